@@ -1,0 +1,138 @@
+// MainWindow: the wizard's state and procedures, free of any toolkit.
+//
+// The window holds the whole recovery: the two files and connections, the table list taken from
+// step 2, and the results of the run. Its handlers are called by a front-end (the Qt window, the
+// console program, tests) and reach controls only through WizardControls.
+//
+// Threads: every method runs on the user-interface thread except RecoveringThread_Run, DoRecover,
+// DoLogError and DoUpdateErrorCount, which run on the worker started by NextStepButton_Action.
+// While the worker runs, NextStepButton is disabled and the user-interface thread keeps out of
+// db1, db2, the table arrays and the run results; the worker's last act asks for ThreadFinished
+// through WizardControls::runLater, which hands those over again. No lock is needed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "wizard/WizardControls.h"
+
+namespace ostrell {
+
+class Database;
+
+class MainWindow {
+public:
+  // Row id bound used where step 2 found none ("N/A") and for a bound that reads as 0.
+  static constexpr int64_t kDefaultBound = 100000;
+  // Background of the even rows of TablesListbox (red 237, green 243, blue 254).
+  static constexpr uint32_t kTablesListboxBandColour = 0xEDF3FE;
+  // Where the unrecoverable message sends the user.
+  static constexpr const char* kSqliteCliDocumentation = "https://sqlite.org/cli.html";
+
+  // `controls` must outlive the window.
+  explicit MainWindow(WizardControls& controls);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // ---- state ----
+  std::optional<std::string> f1;  // damaged input file (full native path), or absent
+  std::optional<std::string> f2;  // output file to create (full native path), or absent
+  std::unique_ptr<Database> db1;  // input connection, only read (opened protected)
+  std::unique_ptr<Database> db2;  // output connection
+  std::vector<std::string> names;  // table names, from SetUpPreRecover
+  std::vector<int64_t> rvalues;    // last row id to copy per table
+  std::vector<std::string> svalues;  // CREATE statement per table
+  int64_t count = 0;                 // highest index of the three arrays (-1: no table)
+  int64_t errorCount = 0;            // errors recorded by the run
+  double recoveringTime = 0;         // seconds the whole run took, set at its normal end
+  bool DBIsUnrecoverable = false;    // the run aborted on a malformed image
+
+  // ---- window events ----
+  // The window has opened: StepBar shows 33.
+  void Event_Open();
+  // The user closed the window: the application quits.
+  void Event_Close();
+
+  // ---- navigation ----
+  // The wizard's one button: "Close" quits; otherwise checks the current step, disables the
+  // button, moves to the next page and starts that step's work (table list, or the run).
+  void NextStepButton_Action();
+  // Enables NextStepButton exactly when both f1 and f2 are present.
+  void CheckButtonEnabledStep1();
+
+  // ---- step 1 ----
+  // Asks for the damaged input file; cancelling clears f1 and disables the button.
+  void Step1_SelectButton_Action();
+  // Asks for the output file (nothing is created yet); cancelling clears f2.
+  void Step1_CreateButton_Action();
+  // Refuses an output that is the input, opens the input (trying the key forms when a key was
+  // typed), deletes any old output file, creates the output and keys it alike. Shows one
+  // message and returns false on the first failure; true leaves db1 and db2 open.
+  bool SanityCheckStep1();
+  // Opens db1 on f1 (steps of SanityCheckStep1 before the output is touched): with an empty key
+  // one plain open and probe, else the six prefix and form attempts. On success `winningKey`
+  // holds the prefixed key that opened the input ("" without key); on failure one message has
+  // been shown and false is returned.
+  bool OpenInputDatabase(const std::string& key, std::string& winningKey);
+  // Applies `key` (when not empty) with the key or, when `hex`, the hexkey pragma, then probes
+  // the connection; false only when the probe fails with code 26 (not a database / wrong key).
+  bool IsValidDatabaseKey(Database& db, const std::string& key, bool hex);
+  // Shows message, an empty line and detail in one message box; returns false.
+  bool ShowError(const std::string& message, const std::string& detail);
+
+  // ---- step 2 ----
+  // Fills TablesListbox from db1: name, bound ("N/A" when none was found), CREATE statement.
+  // A table list that cannot be read ends the application after a message.
+  void SetUpTablesListBox();
+  // Replaces every "N/A" bound by the default bound; always true.
+  bool SanityCheckStep2();
+  // Background for a cell of TablesListbox: the band colour on even rows, none on odd rows.
+  static std::optional<uint32_t> TablesListbox_CellBackgroundPaint(int row, int column);
+
+  // ---- step 3: the run and its job ----
+  // Reads TablesListbox into names, rvalues, svalues and count.
+  void SetUpPreRecover();
+  // Shows or hides RecoveringLabel and RecoveringProgress.
+  void SetUpProgress(bool visible);
+  // Worker body: runs DoRecover.
+  void RecoveringThread_Run();
+  // The recovery itself (worker thread): every table of the arrays from db1 into db2, then a
+  // deferred call of ThreadFinished.
+  void DoRecover();
+  // Worker thread: shows the error indicator for one more error (neither text is shown).
+  void DoLogError(const std::string& message, const std::string& statement);
+  // Worker thread: errorCount + 1.
+  void DoUpdateErrorCount();
+  // User-interface thread, after the run: re-enables the button ("Close"), hides the progress
+  // display and shows the summary message.
+  void ThreadFinished();
+
+  // ---- helpers shared with the front-ends ----
+  // Seconds with the mask "########.00": no leading zeros, two decimals (0.5 -> ".50").
+  static std::string FormatSeconds(double seconds);
+  // A bound typed into TablesListbox: its leading decimal number (blanks and a sign allowed
+  // before it), fraction cut off towards zero, saturated to the 64-bit range; 0 when none.
+  static int64_t LeadingNumber(const std::string& text);
+  // The last path component of `path`, as messages name a file.
+  static std::string FileName(const std::string& path);
+  // Why `output` cannot be written without harming `input` (the same file through any path or
+  // link, or one of the input's -wal, -journal, -shm companions); nullopt when it can.
+  static std::optional<std::string> OutputClashWithInput(const std::string& input,
+                                                         const std::string& output);
+
+private:
+  void CopyTableByScan(const std::string& name, bool& aborted);
+  void Abort();
+  void AppendLog(const std::string& text);
+  void RecordError(const std::string& message, const std::string& statement);
+  bool ExecuteCreate(const std::string& create);
+
+  WizardControls& mControls;
+  bool mLogStarted = false;
+};
+
+}  // namespace ostrell
