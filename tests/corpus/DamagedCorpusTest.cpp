@@ -1,0 +1,285 @@
+// Runs the console front-end over every damaged file of the corpus and checks what a user is
+// promised: no crash, no hang, the input untouched, and an outcome that keeps its word: a run that
+// completes has every row whose pages were intact, value for value; a run aborted as unrecoverable
+// leaves no output file and says so; a file that cannot be opened gets the step-1 message.
+#include "CorpusGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#ifndef OSTRELL_CLI_PATH
+#error "OSTRELL_CLI_PATH must name the ostrell-cli executable"
+#endif
+
+namespace fs = std::filesystem;
+using namespace ostrell::corpus;
+
+namespace {
+
+// A generous limit: a sanitizer build scans the default bound of 100000 row ids for some tables.
+constexpr unsigned kRunLimitSeconds = 240;
+
+struct RunResult {
+    bool timedOut = false;
+    int signal = 0;
+    int exitCode = -1;
+    std::string output;   // stdout and stderr together
+};
+
+RunResult RunCli(const std::vector<std::string>& args, const fs::path& outputFile) {
+    std::vector<char*> argv;
+    std::string program = OSTRELL_CLI_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) _exit(127);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        int devnull = open("/dev/null", O_RDONLY);
+        if (devnull >= 0) dup2(devnull, 0);
+        alarm(kRunLimitSeconds);   // survives exec: a hung run is killed by SIGALRM
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    RunResult result;
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+        result.exitCode = -2;
+        return result;
+    }
+    if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+        result.timedOut = result.signal == SIGALRM;
+    } else if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    }
+    std::ifstream in(outputFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    result.output = text.str();
+    return result;
+}
+
+// What the program must do with one damaged file. Exit status as ostrell-cli documents it.
+enum class Outcome { Recovered = 0, RecoveredWithErrors = 1, Unrecoverable = 2, CannotStart = 3 };
+
+struct Expectation {
+    const char* damage;
+    std::vector<Outcome> outcomes;   // more than one where SQLite may notice the damage or not
+    const char* message;             // must appear in the program's output ("" = none checked)
+};
+
+void PrintTo(const Expectation& expectation, std::ostream* out) { *out << expectation.damage; }
+
+std::string PrintName(const ::testing::TestParamInfo<Expectation>& info) {
+    std::string name = info.param.damage;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+constexpr const char* kUnrecoverable = "Database is severely corrupted and cannot be recovered.";
+constexpr const char* kNoTables = "Database is severely corrupted and Ostrell is not able to retrieve tables.";
+constexpr const char* kSeemsEncrypted = "Database file damaged.sqlite seems encrypted.";
+
+const std::vector<Expectation> kExpectations = {
+    {"healthy", {Outcome::Recovered}, "Database recovering completed in "},
+    {"leaf-zeroed", {Outcome::Unrecoverable}, kUnrecoverable},
+    {"leaf-random", {Outcome::Unrecoverable}, kUnrecoverable},
+    {"leaf-cells-random", {Outcome::Recovered, Outcome::RecoveredWithErrors, Outcome::Unrecoverable}, ""},
+    {"interior-zeroed", {Outcome::Unrecoverable}, kUnrecoverable},
+    {"interior-cross-link", {Outcome::Recovered, Outcome::RecoveredWithErrors, Outcome::Unrecoverable}, ""},
+    {"root-random", {Outcome::Unrecoverable}, kUnrecoverable},
+    {"truncated-half", {Outcome::CannotStart}, kNoTables},
+    {"truncated-mid-page", {Outcome::Recovered, Outcome::RecoveredWithErrors, Outcome::Unrecoverable}, ""},
+    {"schema-page-random", {Outcome::CannotStart}, kNoTables},
+    {"schema-root-pointer", {Outcome::CannotStart}, kNoTables},
+    {"header-magic", {Outcome::CannotStart}, kSeemsEncrypted},
+    {"header-page-size", {Outcome::CannotStart}, kSeemsEncrypted},
+    {"header-schema-format", {Outcome::CannotStart}, kNoTables},
+    {"header-page-count", {Outcome::CannotStart}, kNoTables},
+    {"header-encoding", {Outcome::CannotStart}, kNoTables},
+    {"freelist-trunk-out-of-range", {Outcome::Recovered}, "Database recovering completed in "},
+    {"freelist-trunk-random", {Outcome::Recovered}, "Database recovering completed in "},
+    {"overflow-zeroed", {Outcome::Unrecoverable}, kUnrecoverable},
+    {"overflow-loop", {Outcome::Unrecoverable}, kUnrecoverable},
+    {"not-a-database-text", {Outcome::CannotStart}, kSeemsEncrypted},
+    {"not-a-database-random", {Outcome::CannotStart}, kSeemsEncrypted},
+    {"zero-length", {Outcome::CannotStart}, ""},
+};
+
+// The healthy file, its layout and its rows, built once for the whole suite.
+struct HealthySource {
+    fs::path folder;
+    fs::path file;
+    FileLayout layout;
+    std::map<std::string, std::map<int64_t, Row>> rows;
+    ~HealthySource() {
+        std::error_code ignored;
+        if (!folder.empty()) fs::remove_all(folder, ignored);
+    }
+};
+
+const HealthySource& Source() {
+    static const HealthySource source = [] {
+        HealthySource s;
+        std::random_device seed;
+        s.folder = fs::temp_directory_path() / ("ostrell-corpus-" + std::to_string(getpid()) + "-" +
+                                                std::to_string(seed()));
+        fs::create_directories(s.folder);
+        s.file = s.folder / "source.sqlite";
+        WriteHealthyDatabase(s.file);
+        s.layout = ReadLayout(s.file);
+        for (const auto& [name, table] : s.layout.tables) s.rows[name] = ReadRowsByRowid(s.file, name);
+        return s;
+    }();
+    return source;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device seed;
+        m_path = fs::temp_directory_path() / ("ostrell-corpus-run-" + std::to_string(getpid()) + "-" +
+                                              std::to_string(seed()));
+        fs::create_directories(m_path);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+std::vector<std::string> FolderListing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DamagedCorpus : public ::testing::TestWithParam<Expectation> {};
+
+TEST_P(DamagedCorpus, RunKeepsItsPromise) {
+    const Expectation& expected = GetParam();
+    const HealthySource& source = Source();
+    const DamageCase& damage = FindDamageCase(expected.damage);
+
+    TempFolder inputFolder, outputFolder;
+    const fs::path input = inputFolder.path() / "damaged.sqlite";
+    const fs::path output = outputFolder.path() / "recovered.sqlite";
+    fs::copy_file(source.file, input);
+    const DamageReport report = damage.apply(input, source.layout);
+    const std::vector<uint8_t> inputBefore = ReadBytes(input);
+    const std::vector<std::string> listingBefore = FolderListing(inputFolder.path());
+
+    RunResult run = RunCli({input.string(), output.string()}, outputFolder.path() / "cli-output.txt");
+    SCOPED_TRACE("program output:\n" + run.output);
+
+    ASSERT_FALSE(run.timedOut) << damage.description << ": the run did not end within " << kRunLimitSeconds << " s";
+    ASSERT_EQ(run.signal, 0) << damage.description << ": the program died of signal " << run.signal;
+    EXPECT_EQ(ReadBytes(input), inputBefore) << "the input file was changed";
+    EXPECT_EQ(FolderListing(inputFolder.path()), listingBefore) << "files appeared or vanished beside the input";
+
+    const auto outcome = static_cast<Outcome>(run.exitCode);
+    ASSERT_TRUE(std::find(expected.outcomes.begin(), expected.outcomes.end(), outcome) != expected.outcomes.end())
+        << damage.description << ": unexpected exit status " << run.exitCode;
+    if (*expected.message) {
+        EXPECT_NE(run.output.find(expected.message), std::string::npos) << "message missing: " << expected.message;
+    }
+
+    switch (outcome) {
+        case Outcome::Unrecoverable:
+            EXPECT_NE(run.output.find(kUnrecoverable), std::string::npos);
+            EXPECT_FALSE(fs::exists(output)) << "an aborted run must not leave its output behind";
+            break;
+        case Outcome::CannotStart:
+            EXPECT_FALSE(fs::exists(output) && fs::file_size(output) > 0) << "nothing should have been written";
+            break;
+        case Outcome::Recovered:
+        case Outcome::RecoveredWithErrors: {
+            ASSERT_TRUE(fs::exists(output));
+            ASSERT_FALSE(report.wholeFile);
+            for (const auto& [name, table] : source.layout.tables) {
+                std::vector<Row> recovered = ReadRows(output, name);
+                std::multiset<Row> have(recovered.begin(), recovered.end());
+                size_t intact = 0;
+                for (const auto& [rowid, row] : source.rows.at(name)) {
+                    const auto& pages = table.rowPages.at(rowid);
+                    bool touched = std::any_of(pages.begin(), pages.end(),
+                                               [&](uint32_t p) { return report.pages.count(p) != 0; });
+                    if (touched) continue;
+                    ++intact;
+                    auto it = have.find(row);
+                    EXPECT_TRUE(it != have.end()) << "table " << name << ", row id " << rowid
+                                                  << ": intact row missing " << Describe(row);
+                    if (it != have.end()) have.erase(it);
+                }
+                if (report.pages.empty()) {
+                    EXPECT_EQ(intact, recovered.size()) << "table " << name << ": rows that were never in the input";
+                }
+            }
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DamagedCorpus, ::testing::ValuesIn(kExpectations), PrintName);
+
+// Every damage recipe of the generator has an expectation, so a new recipe cannot go untested.
+TEST(DamagedCorpusTable, EveryDamageCaseHasAnExpectation) {
+    for (const auto& damage : DamageCases()) {
+        bool found = std::any_of(kExpectations.begin(), kExpectations.end(),
+                                 [&](const Expectation& e) { return damage.name == e.damage; });
+        EXPECT_TRUE(found) << damage.name;
+    }
+}
+
+// The recipes are fixed: the same damaged bytes on every run, so a failure can be reproduced.
+TEST(DamagedCorpusTable, DamageIsDeterministic) {
+    const HealthySource& source = Source();
+    TempFolder folder;
+    for (const char* name : {"leaf-random", "schema-page-random", "not-a-database-random"}) {
+        fs::path a = folder.path() / "a.sqlite", b = folder.path() / "b.sqlite";
+        fs::copy_file(source.file, a, fs::copy_options::overwrite_existing);
+        fs::copy_file(source.file, b, fs::copy_options::overwrite_existing);
+        FindDamageCase(name).apply(a, source.layout);
+        FindDamageCase(name).apply(b, source.layout);
+        EXPECT_EQ(ReadBytes(a), ReadBytes(b)) << name;
+        EXPECT_NE(ReadBytes(a), ReadBytes(source.file)) << name;
+    }
+}
+
+// The layout reader is what the row check trusts: each row lies on exactly one leaf of its table,
+// the long rows have overflow chains, and the mixed table is deep enough for an inner interior page.
+TEST(DamagedCorpusTable, LayoutMatchesTheHealthyFile) {
+    const HealthySource& source = Source();
+    for (const auto& [name, table] : source.layout.tables) {
+        EXPECT_EQ(table.rowPages.size(), source.rows.at(name).size()) << name;
+        for (const auto& [rowid, pages] : table.rowPages) {
+            ASSERT_FALSE(pages.empty());
+            EXPECT_EQ(pages.front(), table.rootPage);
+        }
+    }
+    EXPECT_FALSE(source.layout.tables.at("longs").overflowPages.empty());
+    EXPECT_GE(source.layout.tables.at("mixed").rowPages.begin()->second.size(), 3u);
+    EXPECT_FALSE(source.layout.freelistPages.empty());
+}
+
+}  // namespace
