@@ -1,0 +1,94 @@
+#include "reporting/CrashReport.h"
+#include "reporting/ThrowTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace reporting_test {
+
+struct DeepFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[gnu::noinline]] void ThrowFromDeep(int depth) {
+  if (depth > 0) {
+    ThrowFromDeep(depth - 1);
+    asm volatile("");  // keeps the recursion a real call
+    return;
+  }
+  throw DeepFailure("secret-key-text");
+}
+
+[[gnu::noinline]] std::exception_ptr CatchFrom(void (*fn)(int), int arg) {
+  try {
+    fn(arg);
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace reporting_test
+
+namespace {
+
+using ostrell::reporting::DescribeException;
+
+TEST(ThrowTraceTest, NamesClassAndThrowingFunction) {
+  const std::exception_ptr e = reporting_test::CatchFrom(reporting_test::ThrowFromDeep, 3);
+  const auto described = DescribeException(e);
+  ASSERT_TRUE(described.has_value());
+  EXPECT_EQ(described->className, "reporting_test::DeepFailure");
+  ASSERT_TRUE(described->hasStack);
+  ASSERT_FALSE(described->frames.empty());
+  // The innermost frame is the function that threw, in the cleaner's frame-name form.
+  EXPECT_EQ(described->frames.front(), "reporting_test.ThrowFromDeep%%i4");
+  // Callers follow in order: three more levels of the recursion, then the catching function.
+  ASSERT_GE(described->frames.size(), 5u);
+  for (int level = 1; level <= 3; ++level) EXPECT_EQ(described->frames[level], "reporting_test.ThrowFromDeep%%i4");
+  EXPECT_EQ(described->frames[4], "reporting_test.CatchFrom%%i4");
+  // The raw frames are the platform's own text, one per frame, naming the executable.
+  ASSERT_EQ(described->rawFrames.size(), described->frames.size());
+  EXPECT_NE(described->rawFrames.front().find("test_crashinfo"), std::string::npos) << described->rawFrames.front();
+}
+
+TEST(ThrowTraceTest, StackSurvivesHandOverToAnotherThread) {
+  std::exception_ptr e;
+  std::thread worker([&] { e = reporting_test::CatchFrom(reporting_test::ThrowFromDeep, 1); });
+  worker.join();
+  const auto described = DescribeException(e);
+  ASSERT_TRUE(described.has_value());
+  ASSERT_TRUE(described->hasStack);
+  EXPECT_EQ(described->frames.front(), "reporting_test.ThrowFromDeep%%i4");
+}
+
+TEST(ThrowTraceTest, RethrowKeepsTheOriginalStack) {
+  std::exception_ptr e;
+  try {
+    try {
+      reporting_test::ThrowFromDeep(0);
+    } catch (...) {
+      throw;
+    }
+  } catch (...) {
+    e = std::current_exception();
+  }
+  const auto described = DescribeException(e);
+  ASSERT_TRUE(described.has_value() && described->hasStack);
+  EXPECT_EQ(described->frames.front(), "reporting_test.ThrowFromDeep%%i4");
+}
+
+TEST(ThrowTraceTest, AbsentExceptionIsNotDescribed) { EXPECT_FALSE(DescribeException(nullptr).has_value()); }
+
+TEST(ThrowTraceTest, ReportNamesFunctionButNotMessage) {
+  const std::string text =
+      ostrell::reporting::BuildReportText(DescribeException(reporting_test::CatchFrom(reporting_test::ThrowFromDeep, 2)));
+  EXPECT_EQ(text.rfind("Error: reporting_test::DeepFailure\n\nSub reporting_test.ThrowFromDeep( int32 )\n", 0), 0u)
+      << text;
+  EXPECT_EQ(text.find("secret-key-text"), std::string::npos);
+}
+
+}  // namespace
