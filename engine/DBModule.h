@@ -1,0 +1,66 @@
+// The program's SQL text helpers, schema and row id probes and row copier. Every statement is
+// built as text: table names in the quoted form of SQLiteEscape, column names as double-quoted
+// identifiers, values as SQL literals chosen by the class of their kind code.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Database.h"
+
+namespace DBModule {
+
+// Class codes of DatabaseIntTypeToSQLite.
+inline constexpr std::int64_t ClassNull = 100;
+inline constexpr std::int64_t ClassInteger = 90;
+inline constexpr std::int64_t ClassReal = 93;
+inline constexpr std::int64_t ClassBlob = 91;
+inline constexpr std::int64_t ClassText = 92;
+
+// The text as a quoted SQL string: single quotes around, inner single quotes doubled. Every other
+// byte passes unchanged. Also used for table names (SQLite reads a quoted token where only a table
+// name can stand as that name).
+std::string SQLiteEscape(std::string_view text);
+
+// Sorts a kind code into its class: 0 -> 100 (null); 1, 2, 3, 19 -> 90 (integer);
+// 6, 7, 11, 13 -> 93 (real); 14, 15, 16, 17 -> 91 (blob); every other code -> 92 (text).
+std::int64_t DatabaseIntTypeToSQLite(std::int64_t kindCode);
+
+// A column name as an SQL identifier: double quotes around, inner double quotes doubled.
+std::string QuoteIdentifier(std::string_view name);
+
+// Appends the SQL literal of one field of the cursor's current row, by the class of its kind:
+// NULL; integers in decimal; reals in a form that reads back as the identical double (see
+// ostrell::realText); blobs as X'hex' (upper-case digits); texts quoted with SQLiteEscape, or as
+// CAST(X'hex' AS TEXT) when the text holds a NUL byte, so that it comes back whole.
+void AppendLiteral(const ostrell::Cursor& cursor, int index, std::string& out);
+
+// The user tables (views, indexes, triggers and tables named sqlite + one more character or more,
+// in any letter case, are left out; virtual tables are listed): one row per table, field 1 its
+// name, ordered by name. nullptr when the query fails (the connection's error state says why).
+std::unique_ptr<ostrell::Cursor> GetTables(ostrell::Database& db);
+
+// The table's CREATE statement as stored in the schema; "" when there is none or the query fails.
+std::string GetSQL(ostrell::Database& db, const std::string& table);
+
+// An upper bound of the table's row ids, from the first probe that answers, in this order:
+//   1 the AUTOINCREMENT counter (sqlite_sequence), 2 the row count of the last ANALYZE
+//   (sqlite_stat1), 3 max(rowid), 4 the row id of the last row of a full scan, 5 count(*).
+// When probe 1 or 2 answers, probe 3 is asked too and the higher of the two numbers is the bound,
+// so rows added after the counter or the statistics were written are not left out.
+// -1 when no probe answers. Failing probes are passed over in silence.
+std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table);
+
+// Reads the row with this row id from the table and builds the INSERT statement that writes it.
+//   1: read. statement = "INSERT INTO 'table' ("col",...) VALUES (literal,...);"
+//      A row id WITHOUT a row also gives 1, with statement = "" (empty): the recovery run executes
+//      nothing and records nothing for it (the cursor of such a row id reports no fields).
+//  -1: the select could not be prepared or run (e.g. a table without row ids, a malformed page);
+//      statement unchanged, the connection's error state says why.
+// Uses only the connection given; one statement is prepared, run and released per call.
+std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std::int64_t rowid,
+                            std::string& statement);
+
+}  // namespace DBModule

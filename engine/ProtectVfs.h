@@ -1,0 +1,22 @@
+// "ostrell-protect": a VFS layer that keeps a database file, its -journal and its -wal
+// byte-identical on disk while SQLite works with them as usual.
+//
+// Every write or truncation of those files lands in an in-memory copy-on-write overlay shared by
+// all connections of the process that open the same file through this layer; reads see the
+// overlay over the file's bytes. Deleting them only marks the overlay copy deleted. Shared memory
+// of WAL mode is served from process memory, so no -shm file is made or touched, and memory
+// mapping is never used. Locks are kept in the process; only shared locks reach the file.
+// Everything else (file controls such as an encryption key, temporary files) goes to the lower VFS.
+// So a hot journal is rolled back and a WAL is recovered and read, all in memory.
+//
+// The overlay lives while at least one connection has the main file open; it is then dropped.
+#pragma once
+
+namespace ostrell {
+
+// Registers the layer over the named lower VFS (nullptr: SQLite's default) and returns the name
+// to open connections with. Safe to call repeatedly and from several threads; each lower VFS gets
+// its own instance. nullptr when the lower VFS does not exist.
+const char* RegisterProtectVfs(const char* lowerVfsName);
+
+}  // namespace ostrell
