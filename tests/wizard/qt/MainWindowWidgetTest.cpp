@@ -1,0 +1,344 @@
+// The wizard's Qt window: controls in place, dialogs answered through the test seam, and a whole
+// recovery run on a small database made by the test.
+#include "wizard/qt/MainWindowWidget.h"
+#include "wizard/qt/WizardDialogs.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using ostrell::Control;
+using ostrell::qt::MainWindowWidget;
+using ostrell::qt::WizardDialogs;
+
+Q_DECLARE_METATYPE(ostrell::Control)
+
+namespace {
+
+// Runs SQL on a database file made for the test; fails the test on any error.
+bool RunSql(const QString& file, const char* sql) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK;
+  char* message = nullptr;
+  ok = ok && sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK;
+  if (message) qWarning("sqlite: %s", message);
+  sqlite3_free(message);
+  sqlite3_close(db);
+  return ok;
+}
+
+// Rows of a query as "a|b|c" lines.
+QStringList Rows(const QString& file, const char* sql) {
+  QStringList rows;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      QStringList fields;
+      for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+      rows << fields.join(QLatin1Char('|'));
+    }
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+QPushButton* Button(MainWindowWidget& w, Control c) {
+  return qobject_cast<QPushButton*>(w.widget(c));
+}
+
+// Where a control stands in the window's client area.
+QRect Place(MainWindowWidget& w, Control c) {
+  QWidget* widget = w.widget(c);
+  return QRect(widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size());
+}
+
+}  // namespace
+
+class MainWindowWidgetTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir mDir;
+  QStringList mMessages;
+
+  QString input() const { return mDir.filePath(QStringLiteral("damaged.sqlite")); }
+  QString output() const { return mDir.filePath(QStringLiteral("recovered.sqlite")); }
+
+  // Steps 1 and 2 through the window's own buttons, dialogs answered by the test.
+  void ChooseFilesAndList(MainWindowWidget& w) {
+    WizardDialogs::setNextFileAnswer(input());
+    Button(w, Control::Step1_SelectButton)->click();
+    QCOMPARE(WizardDialogs::lastFileDialogTitle(), QStringLiteral("Select an sqlite database to recover"));
+    QVERIFY(!Button(w, Control::NextStepButton)->isEnabled());
+
+    WizardDialogs::setNextFileAnswer(output());
+    Button(w, Control::Step1_CreateButton)->click();
+    QCOMPARE(WizardDialogs::lastFileDialogTitle(), QStringLiteral("Create output sqlite database"));
+    QCOMPARE(WizardDialogs::lastSuggestedName(), QStringLiteral("recovered.sqlite"));
+    QVERIFY(Button(w, Control::NextStepButton)->isEnabled());
+    QCOMPARE(QString::fromStdString(w.text(Control::Step1_InputPath)), QDir::toNativeSeparators(input()));
+
+    Button(w, Control::NextStepButton)->click();
+    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(QLatin1Char('/'))));
+    QCOMPARE(w.selectedPage(), 1);
+    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(QLatin1Char('/'))));
+    QCOMPARE(QString::fromStdString(w.text(Control::StepLabel1)), QStringLiteral("Step 2/3"));
+  }
+
+private slots:
+  void initTestCase() {
+    QVERIFY(mDir.isValid());
+    WizardDialogs::setMessageSink([this](const QString& text) { mMessages << text; });
+  }
+
+  void init() {
+    mMessages.clear();
+    QFile::remove(input());
+    QFile::remove(output());
+    QVERIFY(RunSql(input(),
+                   "CREATE TABLE alpha(id INTEGER PRIMARY KEY, name TEXT, score REAL);"
+                   "INSERT INTO alpha VALUES(1,'one',1.5),(2,'it''s two',NULL),(3,'three',-0.25);"
+                   "CREATE TABLE beta(x, y);"
+                   "INSERT INTO beta VALUES(10,X'00FF'),(20,'twenty');"));
+  }
+
+  void cleanupTestCase() { WizardDialogs::resetTestSeam(); }
+
+  void controlsStandWhereTheyBelong_data() {
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<int>("page");
+    const struct {
+      Control control;
+      QRect place;
+      int page;
+    } rows[] = {
+        {Control::StepLabel1, {20, 14, 58, 20}, -1},
+        {Control::StepLabel2, {77, 14, 136, 20}, -1},
+        {Control::StepBar, {20, 30, 220, 20}, -1},
+        {Control::ErrCanvas, {20, 69, 24, 24}, -1},
+        {Control::ErrLabel, {48, 74, 192, 20}, -1},
+        {Control::RecoveringLabel, {20, 106, 220, 20}, -1},
+        {Control::RecoveringProgress, {20, 127, 220, 20}, -1},
+        {Control::RecoveringLabel2, {20, 149, 220, 20}, -1},
+        {Control::NextStepButton, {576, 436, 80, 20}, -1},
+        {Control::PagePanels, {252, 14, 404, 410}, -1},
+        {Control::Step1_Label1, {286, 31, 344, 20}, 0},
+        {Control::Step1_GroupBox, {286, 57, 355, 205}, 0},
+        {Control::Step1_InputPath, {297, 69, 333, 45}, 0},
+        {Control::Step1_SelectButton, {550, 126, 80, 20}, 0},
+        {Control::Step1_OutputPath, {297, 166, 333, 45}, 0},
+        {Control::Step1_CreateButton, {550, 223, 80, 20}, 0},
+        {Control::Step1_Label2, {286, 274, 355, 20}, 0},
+        {Control::Step1_DatabaseKeyField, {286, 298, 355, 22}, 0},
+        {Control::Step2_Label1, {297, 34, 227, 20}, 1},
+        {Control::TablesListboxHeader, {297, 59, 340, 22}, 1},
+        {Control::TablesListbox, {297, 80, 340, 316}, 1},
+        {Control::NoteLabel, {297, 398, 340, 20}, 1},
+        {Control::LogArea, {297, 27, 348, 385}, 2},
+    };
+    for (const auto& row : rows)
+      QTest::newRow(ostrell::controlName(row.control)) << row.control << row.place << row.page;
+  }
+
+  void controlsStandWhereTheyBelong() {
+    QFETCH(Control, control);
+    QFETCH(QRect, place);
+    QFETCH(int, page);
+    MainWindowWidget w;
+    if (page >= 0) w.selectPage(page);
+    QCOMPARE(Place(w, control), place);
+    QCOMPARE(w.widget(control)->objectName(), QString::fromLatin1(ostrell::controlName(control)));
+  }
+
+  void windowStartsAtStepOne() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Ostrell"));
+    QCOMPARE(w.centralWidget()->size(), QSize(676, 475));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.selectedPage(), 0);
+    QCOMPARE(qobject_cast<QProgressBar*>(w.widget(Control::StepBar))->value(), 33);
+    QCOMPARE(QString::fromStdString(w.text(Control::StepLabel2)), QStringLiteral("select databases..."));
+    QCOMPARE(QString::fromStdString(w.text(Control::Step1_OutputPath)),
+             QStringLiteral("No output database created..."));
+    QCOMPARE(qobject_cast<QLineEdit*>(w.widget(Control::Step1_DatabaseKeyField))->echoMode(),
+             QLineEdit::Password);
+    QVERIFY(!w.widget(Control::ErrCanvas)->isVisible());
+    QVERIFY(!w.widget(Control::RecoveringProgress)->isVisible());
+    QVERIFY(!Button(w, Control::NextStepButton)->isEnabled());
+    auto* progress = qobject_cast<QProgressBar*>(w.widget(Control::RecoveringProgress));
+    QCOMPARE(progress->maximum(), 0);
+    QVERIFY(qobject_cast<QPlainTextEdit*>(w.widget(Control::LogArea))->isReadOnly());
+    QVERIFY(w.tablesListbox()->isColumnHidden(2));
+    QCOMPARE(w.tablesListbox()->columnWidth(1), 100);
+  }
+
+  void cancellingADialogClearsTheChoice() {
+    MainWindowWidget w;
+    WizardDialogs::setNextFileAnswer(input());
+    WizardDialogs::setNextFileAnswer(output());
+    Button(w, Control::Step1_SelectButton)->click();
+    Button(w, Control::Step1_CreateButton)->click();
+    QVERIFY(Button(w, Control::NextStepButton)->isEnabled());
+    WizardDialogs::setNextFileAnswer(std::nullopt);
+    Button(w, Control::Step1_CreateButton)->click();
+    QVERIFY(!Button(w, Control::NextStepButton)->isEnabled());
+    QCOMPARE(QString::fromStdString(w.text(Control::Step1_OutputPath)),
+             QStringLiteral("No output database created......"));
+  }
+
+  void evenRowsAreBanded() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    QTableWidget* list = w.tablesListbox();
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    for (int i = 0; i < 2; ++i) w.addRow("extra");
+    QCOMPARE(list->rowCount(), 4);
+
+    const QImage image = list->viewport()->grab().toImage();
+    const QColor band(0xED, 0xF3, 0xFE);
+    const QColor plain = list->palette().color(QPalette::Base);
+    QVERIFY(band != plain);
+    // A point of the name column right of any text, in the middle of each row.
+    for (int row = 0; row < 4; ++row) {
+      const QRect cell = list->visualItemRect(list->item(row, 0));
+      const QPoint probe(cell.right() - 3, cell.center().y());
+      QCOMPARE(image.pixelColor(probe), row % 2 == 0 ? band : plain);
+      QCOMPARE(cell.height(), 24);
+    }
+  }
+
+  void wholeRun() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
+    ChooseFilesAndList(w);
+
+    // Step 2: the tables by name with their bounds and CREATE statements.
+    QCOMPARE(w.rowCount(), 2);
+    QCOMPARE(w.cell(0, 0), std::string("alpha"));
+    QCOMPARE(w.cell(0, 1), std::string("3"));
+    QCOMPARE(w.cell(1, 0), std::string("beta"));
+    QCOMPARE(w.cell(1, 1), std::string("2"));
+    QVERIFY(w.cell(0, 2).find("CREATE TABLE alpha") == 0);
+    QVERIFY(w.tablesListbox()->item(0, 1)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(w.tablesListbox()->item(0, 0)->flags() & Qt::ItemIsEditable));
+    QVERIFY(Button(w, Control::NextStepButton)->isEnabled());
+
+    // Step 3: the run starts on the worker; until the completion call comes back through the
+    // event loop the button stays disabled and the progress display is shown.
+    Button(w, Control::NextStepButton)->click();
+    QCOMPARE(w.selectedPage(), 2);
+    QCOMPARE(QString::fromStdString(w.text(Control::NextStepButton)), QStringLiteral("Close"));
+    QCOMPARE(QString::fromStdString(w.text(Control::StepLabel2)), QStringLiteral("Recovering database..."));
+    QCOMPARE(qobject_cast<QProgressBar*>(w.widget(Control::StepBar))->value(), 100);
+    QVERIFY(!Button(w, Control::NextStepButton)->isEnabled());
+    QVERIFY(w.widget(Control::RecoveringProgress)->isVisible());
+    QVERIFY(w.widget(Control::RecoveringLabel)->isVisible());
+
+    // The summary message is the run's last word.
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
+    QVERIFY(Button(w, Control::NextStepButton)->isEnabled());
+    QVERIFY(!w.widget(Control::RecoveringProgress)->isVisible());
+    QVERIFY(!w.widget(Control::ErrCanvas)->isVisible());
+    QVERIFY(!w.workerRunning() || (w.waitForWorker(), true));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Database recovering completed in \\d*\\.\\d\\d seconds\\.$"))
+                 .match(mMessages.first())
+                 .hasMatch(),
+             qPrintable(mMessages.first()));
+
+    const QStringList log = QString::fromStdString(w.text(Control::LogArea)).split(QLatin1Char('\n'));
+    const QString seconds = QStringLiteral("\\d*\\.\\d\\d");
+    const QStringList expected = {
+        QStringLiteral("^Database recovering started\\.\\.\\.$"),
+        QStringLiteral("^$"),
+        QStringLiteral("^Recovering table: alpha$"),
+        QStringLiteral("^Maximum rowid value: 3$"),
+        QStringLiteral("^Table declaration: CREATE TABLE alpha\\(id INTEGER PRIMARY KEY, name TEXT, score REAL\\)$"),
+        QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
+        QStringLiteral("^$"),
+        QStringLiteral("^$"),
+        QStringLiteral("^Recovering table: beta$"),
+        QStringLiteral("^Maximum rowid value: 2$"),
+        QStringLiteral("^Table declaration: CREATE TABLE beta\\(x, y\\)$"),
+        QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
+        QStringLiteral("^$"),
+        QStringLiteral("^$"),
+        QStringLiteral("^$"),
+        QStringLiteral("^Database recovering finished in %1 seconds\\.$").arg(seconds),
+        QStringLiteral("^$"),
+    };
+    QCOMPARE(log.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+      QVERIFY2(QRegularExpression(expected.at(i)).match(log.at(i)).hasMatch(),
+               qPrintable(QStringLiteral("line %1: %2").arg(i).arg(log.at(i))));
+
+    // The rows arrived.
+    QCOMPARE(Rows(output(), "SELECT id, name, quote(score) FROM alpha ORDER BY id"),
+             QStringList({"1|one|1.5", "2|it's two|NULL", "3|three|-0.25"}));
+    QCOMPARE(Rows(output(), "SELECT x, quote(y) FROM beta ORDER BY rowid"),
+             QStringList({"10|X'00FF'", "20|'twenty'"}));
+
+    // "Close" ends the program.
+    Button(w, Control::NextStepButton)->click();
+    QCOMPARE(quitSpy.count(), 1);
+  }
+
+  void errorsShowTheIndicator() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    // A CREATE statement the output refuses costs that table, counted as one error.
+    w.setCell(1, 2, "CREATE TABLE beta(");
+    Button(w, Control::NextStepButton)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
+    w.waitForWorker();
+    QCOMPARE(mMessages.first(), QStringLiteral("Database recovering completed with 1 errors."));
+    QVERIFY(w.widget(Control::ErrCanvas)->isVisible());
+    QVERIFY(w.widget(Control::ErrLabel)->isVisible());
+    QCOMPARE(QString::fromStdString(w.text(Control::ErrLabel)), QStringLiteral("Errors: 1"));
+  }
+
+  void closingTheWindowEndsTheProgram() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
+    QVERIFY(w.close());
+    QCOMPARE(quitSpy.count(), 1);
+  }
+
+  void oneSharedInstance() {
+    MainWindowWidget* first = MainWindowWidget::instance();
+    QVERIFY(first->isVisible());
+    QCOMPARE(MainWindowWidget::instance(), first);
+    delete first;
+  }
+};
+
+QTEST_MAIN(MainWindowWidgetTest)
+#include "MainWindowWidgetTest.moc"

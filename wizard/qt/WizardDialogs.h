@@ -1,0 +1,41 @@
+// WizardDialogs: the wizard window's modal dialogs (message box, open and save file dialogs),
+// with a seam that lets tests answer them without showing anything.
+//
+// Tests queue the next file dialog answers with setNextFileAnswer and catch messages with
+// setMessageSink; production code never sets either, and then the real dialogs are shown.
+// User-interface thread only.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace ostrell::qt {
+
+class WizardDialogs {
+public:
+  // A modal message box with the text and one OK button.
+  static void ShowMessage(QWidget* parent, const QString& text);
+  // Open-file dialog with this title; the chosen file's native path or nullopt when cancelled.
+  static std::optional<QString> AskOpenFile(QWidget* parent, const QString& title);
+  // Save-file dialog offering `suggestedName`; nothing is created. nullopt when cancelled.
+  static std::optional<QString> AskSaveFile(QWidget* parent, const QString& title,
+                                            const QString& suggestedName);
+
+  // ---- test seam ----
+  // The next file dialog returns `answer` (nullopt: cancelled) instead of being shown.
+  // Answers are used in the order they were queued.
+  static void setNextFileAnswer(std::optional<QString> answer);
+  // Messages go to `sink` instead of a message box while it is set; pass {} to restore.
+  static void setMessageSink(std::function<void(const QString&)> sink);
+  // Title and suggested name of the last file dialog asked for (shown or answered).
+  static QString lastFileDialogTitle();
+  static QString lastSuggestedName();
+  // Drops queued answers, the sink and the last dialog's details.
+  static void resetTestSeam();
+};
+
+}  // namespace ostrell::qt
