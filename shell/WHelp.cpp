@@ -1,0 +1,81 @@
+#include "shell/WHelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+QPointer<WHelp> WHelp::sInstance;
+
+WHelp::WHelp(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName("WHelp");
+  setWindowTitle("Ostrell Help");
+  setMinimumSize(800, 64);
+  setMaximumSize(32000, 32000);
+  resize(970, 640);
+
+  HTMLViewer1 = new QTextBrowser(this);
+  HTMLViewer1->setObjectName("HTMLViewer1");
+  HTMLViewer1->setOpenLinks(true);
+  HTMLViewer1->setOpenExternalLinks(true);  // web and mail addresses go to the desktop
+  HTMLViewer1->setFocusPolicy(Qt::StrongFocus);
+  // A layout without margins keeps the view on all four edges as the window is resized.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(HTMLViewer1);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+WHelp* WHelp::Instance() {
+  if (!sInstance) {
+    sInstance = new WHelp;
+    sInstance->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  return sInstance;
+}
+
+WHelp* WHelp::Existing() { return sInstance; }
+
+void WHelp::Reload(const std::optional<QString>& folder) {
+  f = folder.value_or(QString());
+  if (!folder) return;
+  f = QDir(*folder).filePath("index.html");
+  // clear() first, so that asking for the page already shown loads it again.
+  HTMLViewer1->clear();
+  HTMLViewer1->setSource(QUrl::fromLocalFile(f));
+}
+
+QString HelpFolderMissingMessage() {
+  return QStringLiteral("Help folder not found.\n\nPlease reinstall Ostrell since the Help folder cannot be located.");
+}
+
+bool OpenHelp(const QString& programFolder, const std::function<void(const QString&)>& showMessage) {
+  const QString folder = programFolder.isEmpty() ? QString() : QDir(programFolder).filePath("Help");
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (showMessage) {
+      showMessage(HelpFolderMissingMessage());
+    } else {
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostrell"), HelpFolderMissingMessage(), QMessageBox::Ok);
+      box.exec();
+    }
+    return true;
+  }
+  WHelp* help = WHelp::Instance();
+  help->Reload(folder);
+  help->show();
+  help->raise();
+  help->activateWindow();
+  return true;
+}
+
+bool OpenHelp() { return OpenHelp(QCoreApplication::applicationDirPath()); }
