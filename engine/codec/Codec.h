@@ -1,0 +1,45 @@
+// Ostrell's encryption codec: a VFS shim between SQLite and the default VFS that encrypts and
+// decrypts database pages, so that the system SQLite (which has no codec of its own) reads and
+// writes encrypted databases.
+//
+// Use: open a connection through the VFS named by RegisterCodecVfs(), then run
+//     PRAGMA key='<prefix><passphrase>';      or      PRAGMA hexkey='<prefix><hex digits>';
+// The prefix picks the format:
+//   "aes256:"  AES-256 with 4096-byte pages and SHA-512 (the current default of the common encrypted
+//              SQLite format); an existing file that does not open so is tried in the older layout
+//              (1024-byte pages, SHA-1). New databases get the current layout.
+//   "aes128:"  the older layout with AES-128.
+//   "rc4:"     whole-page RC4 with a key from SHA-1 of the password (no salt, MAC or reserve).
+//   no prefix  as "aes256:".
+// With hexkey the digits are decoded first; for the AES prefixes 64 digits (AES-128: 32) are the raw
+// encryption key and 96 (AES-128: 64) the raw key followed by the file's salt, other lengths are the
+// passphrase bytes. A text that is not hexadecimal opens nothing.
+//
+// A key that does not open the file makes every read answer zeros, so the first statement fails with
+// SQLITE_NOTADB (26). A page whose MAC fails is still decrypted and handed to SQLite, whose own
+// checks then decide what is lost: only that page's rows. Without a key statement every file passes
+// through unchanged, exactly as with the default VFS.
+//
+// Rollback journals and WAL files of an encrypted database are encrypted page by page like the
+// database (headers and checksums stay in clear). Temporary files and statement journals are not
+// covered: connections that hold secrets should use temp_store=MEMORY.
+//
+// Key material lives only in the shim's own memory and is wiped when the connection closes or a new
+// key statement replaces it; nothing here logs or reports a key.
+#pragma once
+
+#include <string>
+
+struct sqlite3;
+
+namespace ostrell::codec {
+
+// Registers the shim over the default VFS (not as the default) and returns its name. Idempotent and
+// thread-safe; returns nullptr only when SQLite has no default VFS.
+const char* RegisterCodecVfs();
+
+// Name of the format the main database of `db` is keyed with ("" when no key was applied, "none"
+// when the last key statement opened nothing). For tests and diagnostics; never reveals a key.
+std::string ActiveFormat(sqlite3* db);
+
+}  // namespace ostrell::codec

@@ -1,0 +1,656 @@
+// The codec's VFS shim. Its file object is CodecFile followed by the lower VFS's file object. Only
+// main database files, their rollback journals and their WAL files are wrapped; every other file is
+// opened directly by the lower VFS in the space SQLite gave us.
+//
+// Keying happens in xFileControl(SQLITE_FCNTL_PRAGMA) for the pragmas key and hexkey, once per key
+// statement: the key is derived there and the file's format is found by checking page 1 against each
+// candidate format. A new (empty) file gets an encrypted empty page 1 right away, so that SQLite reads
+// the page size and reserve of the chosen format from it like from any existing file.
+//
+// Journal and WAL files find the state of their main database through a private file control sent
+// to the main file's top-level object (sqlite3_database_file_object), so other shims may sit above.
+#include "engine/codec/Codec.h"
+#include "engine/codec/KeyText.h"
+#include "engine/codec/PageCipher.h"
+
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace ostrell::codec {
+
+namespace {
+
+constexpr const char* kVfsName = "ostrell-codec";
+// Private file control: a main database file of this shim answers with its MainState*.
+constexpr int kFcntlCodecState = 0x4f535443;
+constexpr std::uint8_t kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                            'o', 'r', 'm', 'a', 't', ' ', '3', 0};
+constexpr int kWalHeaderBytes = 32;
+constexpr int kWalFrameHeaderBytes = 24;
+
+enum class Role { Main, Journal, Wal };
+enum class Mode { Plain, Active, Failed };
+
+// Keying state of one main database file; its journal and WAL borrow it.
+struct MainState {
+    Mode mode = Mode::Plain;
+    std::unique_ptr<PageCipher> cipher;
+    std::vector<std::uint8_t> scratch;      // one WAL frame: encryption output, partial reads
+    std::vector<std::uint8_t> page1Raw;     // page 1 as stored, and decrypted: serves the small
+    std::vector<std::uint8_t> page1Plain;   // header reads SQLite makes at every transaction
+    bool page1Cached = false;
+
+    ~MainState() { reset(); }
+
+    void wipeBuffers() {
+        if (!scratch.empty()) OPENSSL_cleanse(scratch.data(), scratch.size());
+        if (!page1Plain.empty()) OPENSSL_cleanse(page1Plain.data(), page1Plain.size());
+        scratch.clear();
+        page1Raw.clear();
+        page1Plain.clear();
+        page1Cached = false;
+    }
+
+    void reset() {
+        wipeBuffers();
+        cipher.reset();
+        mode = Mode::Plain;
+    }
+
+    void fail() {
+        reset();
+        mode = Mode::Failed;
+    }
+
+    void activate(std::unique_ptr<PageCipher> chosen) {
+        wipeBuffers();
+        cipher = std::move(chosen);
+        const std::size_t size = static_cast<std::size_t>(cipher->pageSize());
+        scratch.assign(size + kWalFrameHeaderBytes, 0);
+        page1Raw.assign(size, 0);
+        page1Plain.assign(size, 0);
+        mode = Mode::Active;
+    }
+};
+
+struct CodecFile {
+    sqlite3_file base;
+    Role role;
+    MainState* state;       // owned by a Main file; borrowed (owner's) for Journal and Wal
+    sqlite3_file* lower;
+};
+
+constexpr int kLowerOffset = static_cast<int>((sizeof(CodecFile) + 7) & ~std::size_t{7});
+
+sqlite3_vfs g_vfs;
+
+sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
+CodecFile* asCodec(sqlite3_file* file) { return reinterpret_cast<CodecFile*>(file); }
+
+int lowerRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+    return f->lower->pMethods->xRead(f->lower, out, amount, offset);
+}
+int lowerWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+    return f->lower->pMethods->xWrite(f->lower, in, amount, offset);
+}
+
+bool allZero(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        if (data[i]) return false;
+    return true;
+}
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Reads the big-endian page number stored at `offset` of a journal or WAL; 0 when unreadable.
+std::uint32_t readPageNumber(CodecFile* f, sqlite3_int64 offset) {
+    std::uint8_t bytes[4];
+    if (lowerRead(f, bytes, 4, offset) != SQLITE_OK) return 0;
+    return bigEndian32(bytes);
+}
+
+// Decrypts one stored page in place. A page that was never written (all zeros) stays zeros; a page
+// whose MAC fails is decrypted anyway, so SQLite's corruption checks see the best we have.
+void decryptStored(MainState& s, std::uint32_t pgno, std::uint8_t* page) {
+    const std::size_t size = static_cast<std::size_t>(s.cipher->pageSize());
+    if (s.cipher->format().cipher == CipherKind::Rc4) {
+        if (allZero(page, size)) return;
+    } else if (!s.cipher->verify(pgno, page) && allZero(page, size)) {
+        return;
+    }
+    s.cipher->decrypt(pgno, page);
+}
+
+// --- main database file -------------------------------------------------------------------------------
+
+// Plaintext of page `pgno` for a read that covers only part of it. Page 1 is cached because SQLite
+// reads its header at the start of every transaction.
+int plainPage(CodecFile* f, std::uint32_t pgno, const std::uint8_t** plain) {
+    MainState& s = *f->state;
+    const int size = s.cipher->pageSize();
+    std::uint8_t* buffer = s.scratch.data();
+    std::memset(buffer, 0, static_cast<std::size_t>(size));
+    const int rc = lowerRead(f, buffer, size, static_cast<sqlite3_int64>(pgno - 1) * size);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    if (pgno == 1) {
+        if (!s.page1Cached || std::memcmp(buffer, s.page1Raw.data(), static_cast<std::size_t>(size)) != 0) {
+            std::memcpy(s.page1Raw.data(), buffer, static_cast<std::size_t>(size));
+            decryptStored(s, 1, buffer);
+            std::memcpy(s.page1Plain.data(), buffer, static_cast<std::size_t>(size));
+            s.page1Cached = true;
+        }
+        *plain = s.page1Plain.data();
+        return rc;
+    }
+    decryptStored(s, pgno, buffer);
+    *plain = buffer;
+    return rc;
+}
+
+int mainRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+    MainState& s = *f->state;
+    if (s.mode == Mode::Plain) return lowerRead(f, out, amount, offset);
+    if (s.mode == Mode::Failed) {
+        // Zeros: SQLite finds no database header and reports SQLITE_NOTADB.
+        std::memset(out, 0, static_cast<std::size_t>(amount));
+        return SQLITE_OK;
+    }
+    auto* bytes = static_cast<std::uint8_t*>(out);
+    const int size = s.cipher->pageSize();
+    if (offset % size == 0 && amount % size == 0) {
+        const int rc = lowerRead(f, out, amount, offset);
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        const auto first = static_cast<std::uint32_t>(offset / size) + 1;
+        for (int k = 0; k < amount / size; ++k) decryptStored(s, first + static_cast<std::uint32_t>(k), bytes + k * size);
+        return rc;
+    }
+    int result = SQLITE_OK;
+    while (amount > 0) {
+        const auto pgno = static_cast<std::uint32_t>(offset / size) + 1;
+        const int within = static_cast<int>(offset % size);
+        const int take = std::min(amount, size - within);
+        const std::uint8_t* plain = nullptr;
+        const int rc = plainPage(f, pgno, &plain);
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        if (rc != SQLITE_OK) result = rc;
+        std::memcpy(bytes, plain + within, static_cast<std::size_t>(take));
+        bytes += take;
+        offset += take;
+        amount -= take;
+    }
+    return result;
+}
+
+int mainWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+    MainState& s = *f->state;
+    if (s.mode == Mode::Plain) return lowerWrite(f, in, amount, offset);
+    if (s.mode == Mode::Failed) return SQLITE_IOERR_WRITE;
+    const int size = s.cipher->pageSize();
+    // SQLite writes whole pages; anything else would land in clear, so refuse it.
+    if (offset % size != 0 || amount % size != 0) return SQLITE_IOERR_WRITE;
+    const auto* bytes = static_cast<const std::uint8_t*>(in);
+    for (int k = 0; k < amount / size; ++k) {
+        const auto pgno = static_cast<std::uint32_t>(offset / size) + 1 + static_cast<std::uint32_t>(k);
+        if (!s.cipher->encrypt(pgno, bytes + k * size, s.scratch.data())) return SQLITE_IOERR_WRITE;
+        const int rc = lowerWrite(f, s.scratch.data(), size, offset + static_cast<sqlite3_int64>(k) * size);
+        if (rc != SQLITE_OK) return rc;
+        if (pgno == 1) s.page1Cached = false;
+    }
+    return SQLITE_OK;
+}
+
+// --- rollback journal -----------------------------------------------------------------------------------
+// A journal record is a 4-byte page number, the page image and a 4-byte checksum, starting after a
+// header of a multiple of 512 bytes; so page images, and nothing else of page size, start at an offset
+// of 4 modulo 8.
+
+bool isJournalPage(const MainState& s, int amount, sqlite3_int64 offset) {
+    return amount == s.cipher->pageSize() && offset >= 4 && offset % 8 == 4;
+}
+
+int journalRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+    MainState* s = f->state;
+    if (!s || s->mode != Mode::Active || !isJournalPage(*s, amount, offset)) return lowerRead(f, out, amount, offset);
+    const int rc = lowerRead(f, out, amount, offset);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    decryptStored(*s, readPageNumber(f, offset - 4), static_cast<std::uint8_t*>(out));
+    return rc;
+}
+
+int journalWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+    MainState* s = f->state;
+    if (!s || s->mode == Mode::Plain) return lowerWrite(f, in, amount, offset);
+    if (s->mode == Mode::Failed) return SQLITE_IOERR_WRITE;
+    if (!isJournalPage(*s, amount, offset)) return lowerWrite(f, in, amount, offset);
+    const std::uint32_t pgno = readPageNumber(f, offset - 4);
+    if (!s->cipher->encrypt(pgno, static_cast<const std::uint8_t*>(in), s->scratch.data())) return SQLITE_IOERR_WRITE;
+    return lowerWrite(f, s->scratch.data(), amount, offset);
+}
+
+// --- WAL ----------------------------------------------------------------------------------------------------
+// A 32-byte header, then frames of a 24-byte header (page number first) and one page image.
+
+int walRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+    MainState* s = f->state;
+    if (!s || s->mode != Mode::Active) return lowerRead(f, out, amount, offset);
+    const int size = s->cipher->pageSize();
+    const sqlite3_int64 frame = size + kWalFrameHeaderBytes;
+    const sqlite3_int64 within = offset >= kWalHeaderBytes ? (offset - kWalHeaderBytes) % frame : -1;
+    auto* bytes = static_cast<std::uint8_t*>(out);
+    if (amount == size && within == kWalFrameHeaderBytes) {
+        const int rc = lowerRead(f, out, amount, offset);
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        decryptStored(*s, readPageNumber(f, offset - kWalFrameHeaderBytes), bytes);
+        return rc;
+    }
+    if (amount == frame && within == 0) {
+        const int rc = lowerRead(f, out, amount, offset);
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        decryptStored(*s, bigEndian32(bytes), bytes + kWalFrameHeaderBytes);
+        return rc;
+    }
+    return lowerRead(f, out, amount, offset);
+}
+
+int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+    MainState* s = f->state;
+    if (!s || s->mode == Mode::Plain) return lowerWrite(f, in, amount, offset);
+    if (s->mode == Mode::Failed) return SQLITE_IOERR_WRITE;
+    const int size = s->cipher->pageSize();
+    const sqlite3_int64 frame = size + kWalFrameHeaderBytes;
+    const sqlite3_int64 within = offset >= kWalHeaderBytes ? (offset - kWalHeaderBytes) % frame : -1;
+    const auto* bytes = static_cast<const std::uint8_t*>(in);
+    std::uint8_t* buffer = s->scratch.data();
+    if (amount == size && within == kWalFrameHeaderBytes) {
+        const std::uint32_t pgno = readPageNumber(f, offset - kWalFrameHeaderBytes);
+        if (!s->cipher->encrypt(pgno, bytes, buffer)) return SQLITE_IOERR_WRITE;
+        return lowerWrite(f, buffer, amount, offset);
+    }
+    if (amount == frame && within == 0) {
+        std::memcpy(buffer, bytes, kWalFrameHeaderBytes);
+        if (!s->cipher->encrypt(bigEndian32(bytes), bytes + kWalFrameHeaderBytes, buffer + kWalFrameHeaderBytes))
+            return SQLITE_IOERR_WRITE;
+        return lowerWrite(f, buffer, amount, offset);
+    }
+    return lowerWrite(f, in, amount, offset);
+}
+
+// --- keying ---------------------------------------------------------------------------------------------------
+
+const PageFormat& newFileFormat(KeyFamily family) {
+    switch (family) {
+    case KeyFamily::Aes128: return kAes128Legacy;
+    case KeyFamily::Rc4: return kRc4Whole;
+    case KeyFamily::Aes256: break;
+    }
+    return kAes256Current;
+}
+
+std::unique_ptr<PageCipher> deriveCipher(const PageFormat& format, const KeySpec& spec, const std::uint8_t* salt) {
+    if (format.cipher == CipherKind::Rc4) return PageCipher::fromRc4Password(spec.secret.span());
+    if (spec.raw) return PageCipher::fromRawKey(format, spec.secret.span(), salt);
+    return PageCipher::fromPassphrase(format, spec.secret.span(), salt);
+}
+
+constexpr int kNewRc4PageSize = 4096;
+
+// Empty file: choose the format of the family, write an encrypted empty page 1.
+void keyNewFile(CodecFile* f, const KeySpec& spec) {
+    MainState& s = *f->state;
+    const PageFormat& format = newFileFormat(spec.family);
+    std::uint8_t salt[kSaltBytes];
+    if (spec.hasSalt) {
+        std::memcpy(salt, spec.salt, kSaltBytes);
+    } else if (RAND_bytes(salt, kSaltBytes) != 1) {
+        s.fail();
+        return;
+    }
+    std::unique_ptr<PageCipher> cipher = deriveCipher(format, spec, salt);
+    if (!cipher) {
+        s.fail();
+        return;
+    }
+    if (format.cipher == CipherKind::Rc4) cipher->setPageSize(kNewRc4PageSize);
+    const int size = cipher->pageSize();
+    std::vector<std::uint8_t> plain(static_cast<std::size_t>(size)), stored(static_cast<std::size_t>(size));
+    BuildEmptyPage1(plain.data(), size, cipher->reserve());
+    if (!cipher->encrypt(1, plain.data(), stored.data()) || lowerWrite(f, stored.data(), size, 0) != SQLITE_OK) {
+        s.fail();
+        return;
+    }
+    s.activate(std::move(cipher));
+}
+
+bool validPageSize(int size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
+
+// Existing file: the first candidate format whose page-1 MAC matches wins; failing that (a damaged
+// page 1), the first whose decrypted header has the format's page size and reserve.
+void keyExistingFile(CodecFile* f, const KeySpec& spec) {
+    MainState& s = *f->state;
+    constexpr int kReadBytes = 4096;
+    std::vector<std::uint8_t> raw(kReadBytes, 0);
+    const int rc = lowerRead(f, raw.data(), kReadBytes, 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) {
+        s.fail();
+        return;
+    }
+    if (spec.family == KeyFamily::Rc4) {
+        std::unique_ptr<PageCipher> cipher = deriveCipher(kRc4Whole, spec, nullptr);
+        std::uint8_t header[100];
+        if (!cipher) {
+            s.fail();
+            return;
+        }
+        cipher->decryptPage1Prefix(raw.data(), header, sizeof header);
+        const int stored = (header[16] << 8) | header[17];
+        const int size = stored == 1 ? 65536 : stored;
+        if (std::memcmp(header, kSqliteHeader, sizeof kSqliteHeader) != 0 || !validPageSize(size)) {
+            s.fail();
+            return;
+        }
+        cipher->setPageSize(size);
+        s.activate(std::move(cipher));
+        return;
+    }
+    std::vector<const PageFormat*> formats;
+    if (spec.family == KeyFamily::Aes128) {
+        formats = {&kAes128Legacy};
+    } else {
+        formats = {&kAes256Current, &kAes256Legacy};
+    }
+    const std::uint8_t* salt = spec.hasSalt ? spec.salt : raw.data();
+    std::vector<std::unique_ptr<PageCipher>> derived;
+    for (const PageFormat* format : formats) {
+        std::unique_ptr<PageCipher> cipher = deriveCipher(*format, spec, salt);
+        if (!cipher) continue;
+        if (cipher->verify(1, raw.data())) {
+            s.activate(std::move(cipher));
+            return;
+        }
+        derived.push_back(std::move(cipher));
+    }
+    for (auto& cipher : derived) {
+        std::uint8_t header[100];
+        cipher->decryptPage1Prefix(raw.data(), header, sizeof header);
+        if (HeaderMatchesFormat(header, cipher->pageSize(), cipher->reserve())) {
+            s.activate(std::move(cipher));
+            return;
+        }
+    }
+    s.fail();
+}
+
+void applyKey(CodecFile* f, const char* value, bool hex) {
+    MainState& s = *f->state;
+    s.reset();
+    const KeySpec spec = ParseKeyText(value ? value : "", hex);
+    if (!spec.valid) {
+        s.fail();
+        return;
+    }
+    sqlite3_int64 size = 0;
+    if (f->lower->pMethods->xFileSize(f->lower, &size) != SQLITE_OK) {
+        s.fail();
+        return;
+    }
+    if (size == 0)
+        keyNewFile(f, spec);
+    else
+        keyExistingFile(f, spec);
+}
+
+// --- io methods -----------------------------------------------------------------------------------------------
+
+int xClose(sqlite3_file* file) {
+    CodecFile* f = asCodec(file);
+    int rc = SQLITE_OK;
+    if (f->lower->pMethods) rc = f->lower->pMethods->xClose(f->lower);
+    if (f->role == Role::Main) delete f->state;
+    f->state = nullptr;
+    return rc;
+}
+
+int xRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
+    CodecFile* f = asCodec(file);
+    switch (f->role) {
+    case Role::Main: return mainRead(f, out, amount, offset);
+    case Role::Journal: return journalRead(f, out, amount, offset);
+    case Role::Wal: return walRead(f, out, amount, offset);
+    }
+    return SQLITE_IOERR_READ;
+}
+
+int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset) {
+    CodecFile* f = asCodec(file);
+    switch (f->role) {
+    case Role::Main: return mainWrite(f, in, amount, offset);
+    case Role::Journal: return journalWrite(f, in, amount, offset);
+    case Role::Wal: return walWrite(f, in, amount, offset);
+    }
+    return SQLITE_IOERR_WRITE;
+}
+
+int xTruncate(sqlite3_file* file, sqlite3_int64 size) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xTruncate(f->lower, size);
+}
+int xSync(sqlite3_file* file, int flags) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xSync(f->lower, flags);
+}
+int xFileSize(sqlite3_file* file, sqlite3_int64* size) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xFileSize(f->lower, size);
+}
+int xLock(sqlite3_file* file, int level) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xLock(f->lower, level);
+}
+int xUnlock(sqlite3_file* file, int level) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xUnlock(f->lower, level);
+}
+int xCheckReservedLock(sqlite3_file* file, int* out) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xCheckReservedLock(f->lower, out);
+}
+
+int xFileControl(sqlite3_file* file, int op, void* arg) {
+    CodecFile* f = asCodec(file);
+    if (f->role == Role::Main) {
+        if (op == kFcntlCodecState) {
+            *static_cast<MainState**>(arg) = f->state;
+            return SQLITE_OK;
+        }
+        if (op == SQLITE_FCNTL_PRAGMA) {
+            char** a = static_cast<char**>(arg);
+            const bool isKey = a[1] && sqlite3_stricmp(a[1], "key") == 0;
+            const bool isHexKey = a[1] && sqlite3_stricmp(a[1], "hexkey") == 0;
+            if (isKey || isHexKey) {
+                // Only a key statement with a value keys the file; the statement yields no row.
+                if (a[2]) applyKey(f, a[2], isHexKey);
+                return SQLITE_OK;
+            }
+        }
+    }
+    return f->lower->pMethods->xFileControl(f->lower, op, arg);
+}
+
+int xSectorSize(sqlite3_file* file) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xSectorSize(f->lower);
+}
+int xDeviceCharacteristics(sqlite3_file* file) {
+    CodecFile* f = asCodec(file);
+    return f->lower->pMethods->xDeviceCharacteristics(f->lower);
+}
+int xShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
+    CodecFile* f = asCodec(file);
+    if (f->lower->pMethods->iVersion < 2) return SQLITE_IOERR_SHMMAP;
+    return f->lower->pMethods->xShmMap(f->lower, page, size, extend, out);
+}
+int xShmLock(sqlite3_file* file, int offset, int count, int flags) {
+    CodecFile* f = asCodec(file);
+    if (f->lower->pMethods->iVersion < 2) return SQLITE_IOERR_SHMLOCK;
+    return f->lower->pMethods->xShmLock(f->lower, offset, count, flags);
+}
+void xShmBarrier(sqlite3_file* file) {
+    CodecFile* f = asCodec(file);
+    if (f->lower->pMethods->iVersion >= 2) f->lower->pMethods->xShmBarrier(f->lower);
+}
+int xShmUnmap(sqlite3_file* file, int deleteFlag) {
+    CodecFile* f = asCodec(file);
+    if (f->lower->pMethods->iVersion < 2) return SQLITE_OK;
+    return f->lower->pMethods->xShmUnmap(f->lower, deleteFlag);
+}
+int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
+    CodecFile* f = asCodec(file);
+    // Memory-mapped pages would bypass decryption: only a file without a key may use them.
+    if (f->role != Role::Main || f->state->mode != Mode::Plain || f->lower->pMethods->iVersion < 3) {
+        *out = nullptr;
+        return SQLITE_OK;
+    }
+    return f->lower->pMethods->xFetch(f->lower, offset, amount, out);
+}
+int xUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
+    CodecFile* f = asCodec(file);
+    if (f->lower->pMethods->iVersion < 3) return SQLITE_OK;
+    return f->lower->pMethods->xUnfetch(f->lower, offset, page);
+}
+
+const sqlite3_io_methods kIoMethods = {
+    3, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock, xCheckReservedLock,
+    xFileControl, xSectorSize, xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap,
+    xFetch, xUnfetch,
+};
+
+// --- vfs methods ----------------------------------------------------------------------------------------------
+
+MainState* ownerState(const char* journalOrWalName) {
+    if (!journalOrWalName) return nullptr;
+    sqlite3_file* top = sqlite3_database_file_object(journalOrWalName);
+    if (!top || !top->pMethods || !top->pMethods->xFileControl) return nullptr;
+    MainState* state = nullptr;
+    if (top->pMethods->xFileControl(top, kFcntlCodecState, &state) != SQLITE_OK) return nullptr;
+    return state;
+}
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    sqlite3_vfs* lower = lowerVfs();
+    Role role;
+    MainState* state = nullptr;
+    if (flags & SQLITE_OPEN_MAIN_DB) {
+        role = Role::Main;
+    } else if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) {
+        role = (flags & SQLITE_OPEN_WAL) ? Role::Wal : Role::Journal;
+        state = ownerState(name);
+        if (!state) return lower->xOpen(lower, name, file, flags, outFlags);
+    } else {
+        return lower->xOpen(lower, name, file, flags, outFlags);
+    }
+    CodecFile* f = asCodec(file);
+    std::memset(f, 0, sizeof *f);
+    f->lower = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kLowerOffset);
+    std::memset(f->lower, 0, static_cast<std::size_t>(lower->szOsFile));
+    const int rc = lower->xOpen(lower, name, f->lower, flags, outFlags);
+    if (rc != SQLITE_OK) {
+        f->base.pMethods = nullptr;
+        return rc;
+    }
+    f->role = role;
+    if (role == Role::Main) {
+        state = new (std::nothrow) MainState;
+        if (!state) {
+            f->lower->pMethods->xClose(f->lower);
+            f->base.pMethods = nullptr;
+            return SQLITE_NOMEM;
+        }
+    }
+    f->state = state;
+    f->base.pMethods = &kIoMethods;
+    return SQLITE_OK;
+}
+
+int xDelete(sqlite3_vfs*, const char* name, int syncDir) { return lowerVfs()->xDelete(lowerVfs(), name, syncDir); }
+int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return lowerVfs()->xAccess(lowerVfs(), name, flags, out); }
+int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+    return lowerVfs()->xFullPathname(lowerVfs(), name, size, out);
+}
+void* xDlOpen(sqlite3_vfs*, const char* path) { return lowerVfs()->xDlOpen(lowerVfs(), path); }
+void xDlError(sqlite3_vfs*, int size, char* out) { lowerVfs()->xDlError(lowerVfs(), size, out); }
+void (*xDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void) {
+    return lowerVfs()->xDlSym(lowerVfs(), handle, symbol);
+}
+void xDlClose(sqlite3_vfs*, void* handle) { lowerVfs()->xDlClose(lowerVfs(), handle); }
+int xRandomness(sqlite3_vfs*, int size, char* out) { return lowerVfs()->xRandomness(lowerVfs(), size, out); }
+int xSleep(sqlite3_vfs*, int microseconds) { return lowerVfs()->xSleep(lowerVfs(), microseconds); }
+int xCurrentTime(sqlite3_vfs*, double* out) { return lowerVfs()->xCurrentTime(lowerVfs(), out); }
+int xGetLastError(sqlite3_vfs*, int size, char* out) {
+    return lowerVfs()->xGetLastError ? lowerVfs()->xGetLastError(lowerVfs(), size, out) : 0;
+}
+int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
+    sqlite3_vfs* lower = lowerVfs();
+    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64) return lower->xCurrentTimeInt64(lower, out);
+    double days = 0;
+    const int rc = lower->xCurrentTime(lower, &days);
+    *out = static_cast<sqlite3_int64>(days * 86400000.0);
+    return rc;
+}
+
+}  // namespace
+
+const char* RegisterCodecVfs() {
+    static std::once_flag once;
+    static const char* name = nullptr;
+    std::call_once(once, [] {
+        if (sqlite3_initialize() != SQLITE_OK) return;
+        sqlite3_vfs* lower = sqlite3_vfs_find(nullptr);
+        if (!lower) return;
+        if (sqlite3_vfs* existing = sqlite3_vfs_find(kVfsName)) {
+            name = existing->zName;
+            return;
+        }
+        g_vfs = sqlite3_vfs{};
+        g_vfs.iVersion = 2;
+        g_vfs.szOsFile = kLowerOffset + lower->szOsFile;
+        g_vfs.mxPathname = lower->mxPathname;
+        g_vfs.zName = kVfsName;
+        g_vfs.pAppData = lower;
+        g_vfs.xOpen = xOpen;
+        g_vfs.xDelete = xDelete;
+        g_vfs.xAccess = xAccess;
+        g_vfs.xFullPathname = xFullPathname;
+        g_vfs.xDlOpen = xDlOpen;
+        g_vfs.xDlError = xDlError;
+        g_vfs.xDlSym = xDlSym;
+        g_vfs.xDlClose = xDlClose;
+        g_vfs.xRandomness = xRandomness;
+        g_vfs.xSleep = xSleep;
+        g_vfs.xCurrentTime = xCurrentTime;
+        g_vfs.xGetLastError = xGetLastError;
+        g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
+        if (sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK) name = kVfsName;
+    });
+    return name;
+}
+
+std::string ActiveFormat(sqlite3* db) {
+    MainState* state = nullptr;
+    if (!db || sqlite3_file_control(db, "main", kFcntlCodecState, &state) != SQLITE_OK || !state) return "";
+    switch (state->mode) {
+    case Mode::Plain: return "";
+    case Mode::Failed: return "none";
+    case Mode::Active: break;
+    }
+    return state->cipher->format().name;
+}
+
+}  // namespace ostrell::codec

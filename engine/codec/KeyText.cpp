@@ -1,0 +1,70 @@
+#include "engine/codec/KeyText.h"
+
+#include <cstring>
+
+namespace ostrell::codec {
+
+namespace {
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+}  // namespace
+
+bool DecodeHex(std::string_view digits, SecretBytes& out) {
+    out.clear();
+    if (digits.size() % 2 != 0) return false;
+    SecretBytes bytes(digits.size() / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const int high = hexValue(digits[2 * i]);
+        const int low = hexValue(digits[2 * i + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.data()[i] = static_cast<std::uint8_t>((high << 4) | low);
+    }
+    out = bytes;
+    return true;
+}
+
+KeySpec ParseKeyText(std::string_view text, bool hex) {
+    KeySpec spec;
+    if (startsWith(text, "aes128:")) {
+        spec.family = KeyFamily::Aes128;
+        text.remove_prefix(7);
+    } else if (startsWith(text, "rc4:")) {
+        spec.family = KeyFamily::Rc4;
+        text.remove_prefix(4);
+    } else if (startsWith(text, "aes256:")) {
+        spec.family = KeyFamily::Aes256;
+        text.remove_prefix(7);
+    }
+    if (!hex) {
+        spec.secret = SecretBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        spec.valid = true;
+        return spec;
+    }
+    SecretBytes decoded;
+    if (!DecodeHex(text, decoded)) return spec;
+    spec.valid = true;
+    if (spec.family != KeyFamily::Rc4) {
+        const std::size_t keyBytes = spec.family == KeyFamily::Aes128 ? 16 : 32;
+        if (decoded.size() == keyBytes || decoded.size() == keyBytes + kSaltBytes) {
+            spec.raw = true;
+            spec.secret = SecretBytes(decoded.data(), keyBytes);
+            if (decoded.size() > keyBytes) {
+                spec.hasSalt = true;
+                std::memcpy(spec.salt, decoded.data() + keyBytes, kSaltBytes);
+            }
+            return spec;
+        }
+    }
+    spec.secret = decoded;
+    return spec;
+}
+
+}  // namespace ostrell::codec
