@@ -1,13 +1,18 @@
 #include "shell/App.h"
 
+#include "shell/AboutBox.h"
 #include "shell/MenuBar1.h"
+#include "shell/Pref.h"
+#include "shell/Utils.h"
+#include "shell/WHelp.h"
+#include "reporting/CrashHandler.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
 
-#include <cstdio>
+#include <exception>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -55,12 +60,12 @@ void App::RegisterMenuHandlers() {
 }
 
 void App::Event_Open() {
-  // Pref.Init joins here with the preferences store.
+  Pref::Init();  // shows its own message when it fails; start-up goes on in any case
   setQuitOnLastWindowClosed(true);
 }
 
 void App::Event_Close() {
-  // Pref.Close joins here with the preferences store.
+  Pref::Close();
 }
 
 void App::Event_EnableMenuItems() {
@@ -69,48 +74,38 @@ void App::Event_EnableMenuItems() {
   }
 }
 
-bool App::Event_UnhandledException(std::exception_ptr error) {
-  // Placeholder until the crash report window exists: say what escaped and go on.
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Unhandled exception: %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "Unhandled exception of unknown type\n");
-  }
-  return true;
-}
-
 namespace {
-// Placeholder for the windows of the Help menu that are not part of this build yet.
-void ShowNotAvailable() {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Ostrell"),
-                  QStringLiteral("This window is not available yet."), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.exec();
+// What a crash or bug report says about this build.
+ReportVersionInfo ReportVersion() {
+  return {QString::fromStdString(Utils::AppVersion()), QString::fromLatin1(App::ShortVersion), App::BuildDate(),
+          QString::fromStdString(Utils::Platform())};
 }
 }  // namespace
 
+bool App::Event_UnhandledException(std::exception_ptr error) {
+  return ostrell::reporting::HandleUnhandledException(mCrashHandled, error, ReportVersion());
+}
+
 bool App::HelpAboutOstrell_Handler() {
-  ShowNotAvailable();  // placeholder: the About box
+  AboutBox::ShowShared();
   return true;
 }
 
 bool App::HelpReportabugtoKimbrel_Handler() {
-  ShowNotAvailable();  // placeholder: the bug report window
+  ostrell::reporting::ShowBugReport(ReportVersion());
   return true;
 }
 
 bool App::HelpOstrellHelp_Handler() {
-  ShowNotAvailable();  // placeholder: the help viewer
-  return true;
+  return OpenHelp();
 }
 
 bool App::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    Event_UnhandledException(std::current_exception());
+    // Reporting failed itself: leave it to the run-time's default, which ends the program.
+    if (!Event_UnhandledException(std::current_exception())) std::terminate();
     return false;
   }
 }
