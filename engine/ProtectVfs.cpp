@@ -1,8 +1,794 @@
 #include "engine/ProtectVfs.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace ostrell {
 
-// Not available yet: Protected opens fail until the layer lands.
-const char* RegisterProtectVfs(const char*) { return nullptr; }
+namespace {
+
+constexpr sqlite3_int64 BlockSize = 4096;
+
+// The view of one file: untouched it is the file's bytes on disk; once written, truncated or
+// deleted, the bytes below lowerLimit that no block covers still come from disk, the rest from
+// the blocks (zeros where there is none).
+struct Overlay {
+    bool touched = false;
+    bool exists = true;           // false after a delete, until opened again with create
+    sqlite3_int64 size = 0;       // logical size, when touched
+    sqlite3_int64 lowerLimit = 0; // bytes at or above it never come from disk
+    std::unordered_map<sqlite3_int64, std::unique_ptr<char[]>> blocks;
+
+    void clear()
+    {
+        touched = true;
+        size = 0;
+        lowerLimit = 0;
+        blocks.clear();
+    }
+};
+
+struct ProtectFile;
+
+// Everything shared by the connections that have the same main file open through the layer: the
+// overlays of the main file, its -journal and -wal, the file locks and the WAL shared memory.
+struct Group {
+    std::mutex mutex;
+    std::map<std::string, Overlay> files;  // by full file name; entries live as long as the group
+
+    int sharedCount = 0;
+    const ProtectFile* reserved = nullptr;
+    const ProtectFile* pending = nullptr;
+    const ProtectFile* exclusive = nullptr;
+
+    std::vector<std::unique_ptr<char[]>> shmRegions;
+    int shmRegionSize = 0;
+    int shmUsers = 0;
+    int shmShared[SQLITE_SHM_NLOCK] = {};
+    const ProtectFile* shmExclusive[SQLITE_SHM_NLOCK] = {};
+};
+
+struct Instance {
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* lower = nullptr;
+    std::string name;
+    std::mutex registryMutex;
+    std::map<std::string, std::weak_ptr<Group>> groups;  // by main file name
+
+    // The group of a file name: the main file's own or that of the main file a -journal/-wal
+    // belongs to. Null when no connection has that main file open.
+    std::shared_ptr<Group> findGroup(const std::string& fileName)
+    {
+        std::lock_guard<std::mutex> guard(registryMutex);
+        for (const char* suffix : {"", "-journal", "-wal"}) {
+            const std::size_t length = std::strlen(suffix);
+            if (fileName.size() < length || fileName.compare(fileName.size() - length, length, suffix) != 0)
+                continue;
+            auto it = groups.find(fileName.substr(0, fileName.size() - length));
+            if (it != groups.end()) {
+                if (auto group = it->second.lock())
+                    return group;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<Group> groupOfMain(const std::string& mainName)
+    {
+        std::lock_guard<std::mutex> guard(registryMutex);
+        std::weak_ptr<Group>& slot = groups[mainName];
+        std::shared_ptr<Group> group = slot.lock();
+        if (!group) {
+            group = std::make_shared<Group>();
+            slot = group;
+        }
+        for (auto it = groups.begin(); it != groups.end();) {
+            it = it->second.expired() ? groups.erase(it) : std::next(it);
+        }
+        return group;
+    }
+};
+
+struct FileState {
+    std::shared_ptr<Group> group;
+    Overlay* overlay = nullptr;
+    bool isMain = false;
+    int lockLevel = SQLITE_LOCK_NONE;
+    bool shmMapped = false;
+    unsigned shmSharedMask = 0;
+    unsigned shmExclusiveMask = 0;
+};
+
+// The file object: this struct, then the lower VFS's file object.
+struct ProtectFile {
+    sqlite3_file base;
+    Instance* instance;
+    FileState* state;
+    sqlite3_file* lower;  // its pMethods is null when the file has no copy on disk
+};
+
+bool hasLower(const ProtectFile* file) { return file->lower->pMethods != nullptr; }
+
+// Reads [offset, offset + amount) of the file as it is below the overlay's blocks.
+int readBase(ProtectFile* file, const Overlay& overlay, char* out, sqlite3_int64 amount, sqlite3_int64 offset)
+{
+    const sqlite3_int64 fromDisk = std::clamp<sqlite3_int64>(overlay.lowerLimit - offset, 0, amount);
+    if (fromDisk > 0) {
+        if (!hasLower(file))
+            std::memset(out, 0, static_cast<std::size_t>(fromDisk));
+        else {
+            const int rc = file->lower->pMethods->xRead(file->lower, out, static_cast<int>(fromDisk), offset);
+            if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+                return rc;
+        }
+    }
+    if (fromDisk < amount)
+        std::memset(out + fromDisk, 0, static_cast<std::size_t>(amount - fromDisk));
+    return SQLITE_OK;
+}
+
+int touch(ProtectFile* file, Overlay& overlay)
+{
+    if (overlay.touched)
+        return SQLITE_OK;
+    sqlite3_int64 size = 0;
+    if (hasLower(file)) {
+        const int rc = file->lower->pMethods->xFileSize(file->lower, &size);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    overlay.touched = true;
+    overlay.size = size;
+    overlay.lowerLimit = size;
+    return SQLITE_OK;
+}
+
+int protectClose(sqlite3_file* base);
+int protectRead(sqlite3_file* base, void* buffer, int amount, sqlite3_int64 offset);
+int protectWrite(sqlite3_file* base, const void* buffer, int amount, sqlite3_int64 offset);
+int protectTruncate(sqlite3_file* base, sqlite3_int64 size);
+int protectSync(sqlite3_file*, int) { return SQLITE_OK; }
+int protectFileSize(sqlite3_file* base, sqlite3_int64* size);
+int protectLock(sqlite3_file* base, int level);
+int protectUnlock(sqlite3_file* base, int level);
+int protectCheckReservedLock(sqlite3_file* base, int* result);
+int protectFileControl(sqlite3_file* base, int op, void* arg);
+int protectSectorSize(sqlite3_file* base);
+int protectDeviceCharacteristics(sqlite3_file* base);
+int protectShmMap(sqlite3_file* base, int region, int regionSize, int extend, void volatile** address);
+int protectShmLock(sqlite3_file* base, int offset, int count, int flags);
+void protectShmBarrier(sqlite3_file*) { std::atomic_thread_fence(std::memory_order_seq_cst); }
+int protectShmUnmap(sqlite3_file* base, int deleteFlag);
+int protectFetch(sqlite3_file*, sqlite3_int64, int, void** address)
+{
+    // Never hand out a mapping of the file: every read goes through the overlay.
+    *address = nullptr;
+    return SQLITE_OK;
+}
+int protectUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
+
+const sqlite3_io_methods ProtectIoMethods = {
+    3,
+    protectClose,
+    protectRead,
+    protectWrite,
+    protectTruncate,
+    protectSync,
+    protectFileSize,
+    protectLock,
+    protectUnlock,
+    protectCheckReservedLock,
+    protectFileControl,
+    protectSectorSize,
+    protectDeviceCharacteristics,
+    protectShmMap,
+    protectShmLock,
+    protectShmBarrier,
+    protectShmUnmap,
+    protectFetch,
+    protectUnfetch,
+};
+
+ProtectFile* asFile(sqlite3_file* base) { return reinterpret_cast<ProtectFile*>(base); }
+
+void releaseShmLocks(ProtectFile* file, Group& group)
+{
+    FileState& state = *file->state;
+    for (int i = 0; i < SQLITE_SHM_NLOCK; ++i) {
+        if (state.shmSharedMask & (1u << i))
+            --group.shmShared[i];
+        if (state.shmExclusiveMask & (1u << i))
+            group.shmExclusive[i] = nullptr;
+    }
+    state.shmSharedMask = 0;
+    state.shmExclusiveMask = 0;
+}
+
+void unmapShm(ProtectFile* file, Group& group)
+{
+    releaseShmLocks(file, group);
+    if (file->state->shmMapped) {
+        file->state->shmMapped = false;
+        if (--group.shmUsers == 0) {
+            // The next user starts from zeros and rebuilds the index from the WAL, as after a
+            // fresh open.
+            group.shmRegions.clear();
+            group.shmRegionSize = 0;
+        }
+    }
+}
+
+int protectClose(sqlite3_file* base)
+{
+    ProtectFile* file = asFile(base);
+    FileState* state = file->state;
+    {
+        std::lock_guard<std::mutex> guard(state->group->mutex);
+        if (state->isMain) {
+            unmapShm(file, *state->group);
+            if (state->lockLevel > SQLITE_LOCK_NONE) {
+                Group& group = *state->group;
+                if (group.exclusive == file)
+                    group.exclusive = nullptr;
+                if (group.pending == file)
+                    group.pending = nullptr;
+                if (group.reserved == file)
+                    group.reserved = nullptr;
+                --group.sharedCount;
+            }
+        }
+    }
+    int rc = SQLITE_OK;
+    if (hasLower(file))
+        rc = file->lower->pMethods->xClose(file->lower);
+    delete state;
+    file->state = nullptr;
+    file->base.pMethods = nullptr;
+    return rc;
+}
+
+int protectRead(sqlite3_file* base, void* buffer, int amount, sqlite3_int64 offset)
+{
+    ProtectFile* file = asFile(base);
+    std::lock_guard<std::mutex> guard(file->state->group->mutex);
+    Overlay& overlay = *file->state->overlay;
+    if (!overlay.touched) {
+        if (!hasLower(file)) {
+            std::memset(buffer, 0, static_cast<std::size_t>(amount));
+            return SQLITE_IOERR_SHORT_READ;
+        }
+        return file->lower->pMethods->xRead(file->lower, buffer, amount, offset);
+    }
+    char* out = static_cast<char*>(buffer);
+    const sqlite3_int64 available = std::clamp<sqlite3_int64>(overlay.size - offset, 0, amount);
+    sqlite3_int64 position = offset;
+    const sqlite3_int64 end = offset + available;
+    while (position < end) {
+        const sqlite3_int64 block = position / BlockSize;
+        const sqlite3_int64 within = position % BlockSize;
+        const sqlite3_int64 length = std::min(BlockSize - within, end - position);
+        char* target = out + (position - offset);
+        auto it = overlay.blocks.find(block);
+        if (it != overlay.blocks.end()) {
+            std::memcpy(target, it->second.get() + within, static_cast<std::size_t>(length));
+        } else {
+            const int rc = readBase(file, overlay, target, length, position);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        position += length;
+    }
+    if (available < amount) {
+        std::memset(out + available, 0, static_cast<std::size_t>(amount - available));
+        return SQLITE_IOERR_SHORT_READ;
+    }
+    return SQLITE_OK;
+}
+
+int protectWrite(sqlite3_file* base, const void* buffer, int amount, sqlite3_int64 offset)
+{
+    ProtectFile* file = asFile(base);
+    std::lock_guard<std::mutex> guard(file->state->group->mutex);
+    Overlay& overlay = *file->state->overlay;
+    if (const int rc = touch(file, overlay); rc != SQLITE_OK)
+        return rc;
+    const char* in = static_cast<const char*>(buffer);
+    sqlite3_int64 position = offset;
+    const sqlite3_int64 end = offset + amount;
+    while (position < end) {
+        const sqlite3_int64 block = position / BlockSize;
+        const sqlite3_int64 within = position % BlockSize;
+        const sqlite3_int64 length = std::min(BlockSize - within, end - position);
+        std::unique_ptr<char[]>& data = overlay.blocks[block];
+        if (!data) {
+            data.reset(new char[BlockSize]);
+            if (length != BlockSize) {
+                const int rc = readBase(file, overlay, data.get(), BlockSize, block * BlockSize);
+                if (rc != SQLITE_OK) {
+                    overlay.blocks.erase(block);
+                    return rc;
+                }
+                // Bytes past the logical end read as zeros, whatever the disk holds there.
+                const sqlite3_int64 valid = std::clamp<sqlite3_int64>(overlay.size - block * BlockSize, 0, BlockSize);
+                std::memset(data.get() + valid, 0, static_cast<std::size_t>(BlockSize - valid));
+            }
+        }
+        std::memcpy(data.get() + within, in + (position - offset), static_cast<std::size_t>(length));
+        position += length;
+    }
+    overlay.size = std::max(overlay.size, end);
+    return SQLITE_OK;
+}
+
+int protectTruncate(sqlite3_file* base, sqlite3_int64 size)
+{
+    ProtectFile* file = asFile(base);
+    std::lock_guard<std::mutex> guard(file->state->group->mutex);
+    Overlay& overlay = *file->state->overlay;
+    if (const int rc = touch(file, overlay); rc != SQLITE_OK)
+        return rc;
+    if (size < overlay.size) {
+        for (auto it = overlay.blocks.begin(); it != overlay.blocks.end();) {
+            if (it->first * BlockSize >= size)
+                it = overlay.blocks.erase(it);
+            else
+                ++it;
+        }
+        if (auto it = overlay.blocks.find(size / BlockSize); it != overlay.blocks.end()) {
+            const sqlite3_int64 within = size % BlockSize;
+            std::memset(it->second.get() + within, 0, static_cast<std::size_t>(BlockSize - within));
+        }
+        overlay.lowerLimit = std::min(overlay.lowerLimit, size);
+    }
+    overlay.size = size;
+    return SQLITE_OK;
+}
+
+int protectFileSize(sqlite3_file* base, sqlite3_int64* size)
+{
+    ProtectFile* file = asFile(base);
+    std::lock_guard<std::mutex> guard(file->state->group->mutex);
+    const Overlay& overlay = *file->state->overlay;
+    if (overlay.touched) {
+        *size = overlay.size;
+        return SQLITE_OK;
+    }
+    if (!hasLower(file)) {
+        *size = 0;
+        return SQLITE_OK;
+    }
+    return file->lower->pMethods->xFileSize(file->lower, size);
+}
+
+// Locks of the main file are kept between the connections of this process. Only a shared lock
+// reaches the disk file, which can be taken on a file opened read-only and still keeps a writer
+// in another process from changing the file under us.
+int protectLock(sqlite3_file* base, int level)
+{
+    ProtectFile* file = asFile(base);
+    FileState& state = *file->state;
+    if (!state.isMain)
+        return SQLITE_OK;
+    std::lock_guard<std::mutex> guard(state.group->mutex);
+    Group& group = *state.group;
+    if (state.lockLevel >= level)
+        return SQLITE_OK;
+    if (level == SQLITE_LOCK_SHARED) {
+        if ((group.pending && group.pending != file) || (group.exclusive && group.exclusive != file))
+            return SQLITE_BUSY;
+        if (hasLower(file)) {
+            const int rc = file->lower->pMethods->xLock(file->lower, SQLITE_LOCK_SHARED);
+            if (rc != SQLITE_OK)
+                return rc;
+        }
+        ++group.sharedCount;
+        state.lockLevel = SQLITE_LOCK_SHARED;
+        return SQLITE_OK;
+    }
+    if (level == SQLITE_LOCK_RESERVED) {
+        if ((group.reserved && group.reserved != file) || (group.pending && group.pending != file)
+            || (group.exclusive && group.exclusive != file))
+            return SQLITE_BUSY;
+        group.reserved = file;
+        state.lockLevel = SQLITE_LOCK_RESERVED;
+        return SQLITE_OK;
+    }
+    // PENDING or EXCLUSIVE: announce, then wait for the other readers to go.
+    if ((group.pending && group.pending != file) || (group.exclusive && group.exclusive != file))
+        return SQLITE_BUSY;
+    group.pending = file;
+    if (level == SQLITE_LOCK_PENDING || group.sharedCount > 1) {
+        state.lockLevel = SQLITE_LOCK_PENDING;
+        return level == SQLITE_LOCK_PENDING ? SQLITE_OK : SQLITE_BUSY;
+    }
+    group.exclusive = file;
+    state.lockLevel = SQLITE_LOCK_EXCLUSIVE;
+    return SQLITE_OK;
+}
+
+int protectUnlock(sqlite3_file* base, int level)
+{
+    ProtectFile* file = asFile(base);
+    FileState& state = *file->state;
+    if (!state.isMain)
+        return SQLITE_OK;
+    std::lock_guard<std::mutex> guard(state.group->mutex);
+    Group& group = *state.group;
+    if (state.lockLevel <= level)
+        return SQLITE_OK;
+    if (group.exclusive == file)
+        group.exclusive = nullptr;
+    if (group.pending == file)
+        group.pending = nullptr;
+    if (level < SQLITE_LOCK_RESERVED && group.reserved == file)
+        group.reserved = nullptr;
+    int rc = SQLITE_OK;
+    if (level == SQLITE_LOCK_NONE) {
+        --group.sharedCount;
+        if (hasLower(file))
+            rc = file->lower->pMethods->xUnlock(file->lower, SQLITE_LOCK_NONE);
+    }
+    state.lockLevel = level;
+    return rc;
+}
+
+int protectCheckReservedLock(sqlite3_file* base, int* result)
+{
+    ProtectFile* file = asFile(base);
+    FileState& state = *file->state;
+    *result = 0;
+    if (!state.isMain)
+        return SQLITE_OK;
+    {
+        std::lock_guard<std::mutex> guard(state.group->mutex);
+        const Group& group = *state.group;
+        if (group.reserved || group.pending || group.exclusive) {
+            *result = 1;
+            return SQLITE_OK;
+        }
+    }
+    if (hasLower(file))
+        return file->lower->pMethods->xCheckReservedLock(file->lower, result);
+    return SQLITE_OK;
+}
+
+int protectFileControl(sqlite3_file* base, int op, void* arg)
+{
+    ProtectFile* file = asFile(base);
+    switch (op) {
+    case SQLITE_FCNTL_SIZE_HINT:
+    case SQLITE_FCNTL_CHUNK_SIZE:
+        // Would grow the file on disk.
+        return SQLITE_OK;
+    case SQLITE_FCNTL_MMAP_SIZE:
+        *static_cast<sqlite3_int64*>(arg) = 0;
+        return SQLITE_OK;
+    default: break;
+    }
+    if (!hasLower(file))
+        return SQLITE_NOTFOUND;
+    const int rc = file->lower->pMethods->xFileControl(file->lower, op, arg);
+    if (op == SQLITE_FCNTL_VFSNAME && rc == SQLITE_OK) {
+        char** name = static_cast<char**>(arg);
+        *name = sqlite3_mprintf("%s/%z", file->instance->name.c_str(), *name);
+    }
+    return rc;
+}
+
+int protectSectorSize(sqlite3_file* base)
+{
+    ProtectFile* file = asFile(base);
+    return hasLower(file) ? file->lower->pMethods->xSectorSize(file->lower) : 4096;
+}
+
+int protectDeviceCharacteristics(sqlite3_file* base)
+{
+    ProtectFile* file = asFile(base);
+    return hasLower(file) ? file->lower->pMethods->xDeviceCharacteristics(file->lower) : 0;
+}
+
+int protectShmMap(sqlite3_file* base, int region, int regionSize, int extend, void volatile** address)
+{
+    ProtectFile* file = asFile(base);
+    FileState& state = *file->state;
+    *address = nullptr;
+    if (!state.isMain)
+        return SQLITE_IOERR_SHMMAP;
+    std::lock_guard<std::mutex> guard(state.group->mutex);
+    Group& group = *state.group;
+    if (!state.shmMapped) {
+        state.shmMapped = true;
+        ++group.shmUsers;
+    }
+    if (group.shmRegionSize == 0)
+        group.shmRegionSize = regionSize;
+    if (regionSize != group.shmRegionSize)
+        return SQLITE_IOERR_SHMSIZE;
+    if (static_cast<std::size_t>(region) >= group.shmRegions.size()) {
+        if (!extend)
+            return SQLITE_OK;
+        while (group.shmRegions.size() <= static_cast<std::size_t>(region)) {
+            auto memory = std::make_unique<char[]>(static_cast<std::size_t>(regionSize));  // zeroed
+            group.shmRegions.push_back(std::move(memory));
+        }
+    }
+    *address = group.shmRegions[static_cast<std::size_t>(region)].get();
+    return SQLITE_OK;
+}
+
+int protectShmLock(sqlite3_file* base, int offset, int count, int flags)
+{
+    ProtectFile* file = asFile(base);
+    FileState& state = *file->state;
+    if (offset < 0 || count < 1 || offset + count > SQLITE_SHM_NLOCK)
+        return SQLITE_IOERR_SHMLOCK;
+    std::lock_guard<std::mutex> guard(state.group->mutex);
+    Group& group = *state.group;
+    if (flags & SQLITE_SHM_UNLOCK) {
+        for (int i = offset; i < offset + count; ++i) {
+            const unsigned bit = 1u << i;
+            if ((flags & SQLITE_SHM_SHARED) && (state.shmSharedMask & bit)) {
+                --group.shmShared[i];
+                state.shmSharedMask &= ~bit;
+            }
+            if ((flags & SQLITE_SHM_EXCLUSIVE) && (state.shmExclusiveMask & bit)) {
+                group.shmExclusive[i] = nullptr;
+                state.shmExclusiveMask &= ~bit;
+            }
+        }
+        return SQLITE_OK;
+    }
+    if (flags & SQLITE_SHM_SHARED) {
+        for (int i = offset; i < offset + count; ++i) {
+            if (group.shmExclusive[i] && group.shmExclusive[i] != file)
+                return SQLITE_BUSY;
+        }
+        for (int i = offset; i < offset + count; ++i) {
+            const unsigned bit = 1u << i;
+            if (!(state.shmSharedMask & bit)) {
+                ++group.shmShared[i];
+                state.shmSharedMask |= bit;
+            }
+        }
+        return SQLITE_OK;
+    }
+    for (int i = offset; i < offset + count; ++i) {
+        const int ownShare = (state.shmSharedMask & (1u << i)) ? 1 : 0;
+        if ((group.shmExclusive[i] && group.shmExclusive[i] != file) || group.shmShared[i] - ownShare > 0)
+            return SQLITE_BUSY;
+    }
+    for (int i = offset; i < offset + count; ++i) {
+        group.shmExclusive[i] = file;
+        state.shmExclusiveMask |= 1u << i;
+    }
+    return SQLITE_OK;
+}
+
+int protectShmUnmap(sqlite3_file* base, int)
+{
+    ProtectFile* file = asFile(base);
+    std::lock_guard<std::mutex> guard(file->state->group->mutex);
+    unmapShm(file, *file->state->group);
+    return SQLITE_OK;
+}
+
+Instance* instanceOf(sqlite3_vfs* vfs) { return static_cast<Instance*>(vfs->pAppData); }
+
+int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flags, int* outFlags)
+{
+    Instance* instance = instanceOf(vfs);
+    sqlite3_vfs* lowerVfs = instance->lower;
+    constexpr int Kept = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (!name || !(flags & Kept)) {
+        // Temporary files are none of the input's business.
+        return lowerVfs->xOpen(lowerVfs, name, base, flags, outFlags);
+    }
+
+    ProtectFile* file = asFile(base);
+    std::memset(file, 0, sizeof(ProtectFile));
+    file->instance = instance;
+    file->lower = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + sizeof(ProtectFile));
+    file->lower->pMethods = nullptr;
+
+    const std::string fileName = name;
+    const bool isMain = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    std::shared_ptr<Group> group;
+    if (isMain)
+        group = instance->groupOfMain(fileName);
+    else if (!(flags & SQLITE_OPEN_SUPER_JOURNAL))
+        group = instance->findGroup(fileName);
+    if (!group)
+        group = std::make_shared<Group>();  // a file of its own, in memory only
+
+    // The disk file is only ever read.
+    const int lowerFlags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE
+                                      | SQLITE_OPEN_DELETEONCLOSE))
+                           | SQLITE_OPEN_READONLY;
+
+    std::lock_guard<std::mutex> guard(group->mutex);
+    auto found = group->files.find(fileName);
+    const bool known = found != group->files.end();
+    if (known && !found->second.exists && !(flags & SQLITE_OPEN_CREATE))
+        return SQLITE_CANTOPEN;
+
+    int rc = SQLITE_CANTOPEN;
+    if (!(flags & SQLITE_OPEN_SUPER_JOURNAL)) {
+        int lowerOutFlags = 0;
+        rc = lowerVfs->xOpen(lowerVfs, name, file->lower, lowerFlags, &lowerOutFlags);
+        if (rc != SQLITE_OK) {
+            if (file->lower->pMethods)
+                file->lower->pMethods->xClose(file->lower);
+            file->lower->pMethods = nullptr;
+        }
+    }
+    if (rc != SQLITE_OK && (isMain || !(flags & SQLITE_OPEN_CREATE)) && !(known && found->second.exists))
+        return rc == SQLITE_OK ? SQLITE_CANTOPEN : rc;
+
+    Overlay& overlay = group->files[fileName];
+    if (!known) {
+        if (rc != SQLITE_OK)
+            overlay.clear();  // a new file that exists only here
+    } else if (!overlay.exists) {
+        overlay.clear();
+        overlay.exists = true;
+    } else if (!overlay.touched && rc != SQLITE_OK) {
+        overlay.clear();
+    }
+
+    auto* state = new FileState;
+    state->group = group;
+    state->overlay = &overlay;
+    state->isMain = isMain;
+    file->state = state;
+    file->base.pMethods = &ProtectIoMethods;
+    if (outFlags)
+        *outFlags = flags;
+    return SQLITE_OK;
+}
+
+int protectDelete(sqlite3_vfs* vfs, const char* name, int)
+{
+    // Nothing is ever deleted on disk: the file only disappears from the overlay.
+    if (!name)
+        return SQLITE_OK;
+    const std::string fileName = name;
+    std::shared_ptr<Group> group = instanceOf(vfs)->findGroup(fileName);
+    if (!group)
+        return SQLITE_OK;
+    std::lock_guard<std::mutex> guard(group->mutex);
+    Overlay& overlay = group->files[fileName];
+    overlay.clear();
+    overlay.exists = false;
+    return SQLITE_OK;
+}
+
+int protectAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result)
+{
+    Instance* instance = instanceOf(vfs);
+    if (name) {
+        if (std::shared_ptr<Group> group = instance->findGroup(name)) {
+            std::lock_guard<std::mutex> guard(group->mutex);
+            auto it = group->files.find(name);
+            if (it != group->files.end() && it->second.touched) {
+                const Overlay& overlay = it->second;
+                // As the disk layer answers: an empty file counts as missing.
+                *result = overlay.exists && (flags != SQLITE_ACCESS_EXISTS || overlay.size > 0);
+                return SQLITE_OK;
+            }
+        }
+    }
+    return instance->lower->xAccess(instance->lower, name, flags, result);
+}
+
+int protectFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xFullPathname(lower, name, size, out);
+}
+void* protectDlOpen(sqlite3_vfs* vfs, const char* name)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xDlOpen(lower, name);
+}
+void protectDlError(sqlite3_vfs* vfs, int size, char* out)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    lower->xDlError(lower, size, out);
+}
+void (*protectDlSym(sqlite3_vfs* vfs, void* handle, const char* symbol))(void)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xDlSym(lower, handle, symbol);
+}
+void protectDlClose(sqlite3_vfs* vfs, void* handle)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    lower->xDlClose(lower, handle);
+}
+int protectRandomness(sqlite3_vfs* vfs, int size, char* out)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xRandomness(lower, size, out);
+}
+int protectSleep(sqlite3_vfs* vfs, int microseconds)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xSleep(lower, microseconds);
+}
+int protectCurrentTime(sqlite3_vfs* vfs, double* now)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xCurrentTime(lower, now);
+}
+int protectGetLastError(sqlite3_vfs* vfs, int size, char* out)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    return lower->xGetLastError ? lower->xGetLastError(lower, size, out) : 0;
+}
+int protectCurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* now)
+{
+    sqlite3_vfs* lower = instanceOf(vfs)->lower;
+    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64)
+        return lower->xCurrentTimeInt64(lower, now);
+    double days = 0;
+    const int rc = lower->xCurrentTime(lower, &days);
+    *now = static_cast<sqlite3_int64>(days * 86400000.0);
+    return rc;
+}
+
+}  // namespace
+
+const char* RegisterProtectVfs(const char* lowerVfsName)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<Instance>> instances;  // by lower VFS name; never freed
+
+    sqlite3_vfs* lower = sqlite3_vfs_find(lowerVfsName);
+    if (!lower)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(mutex);
+    std::unique_ptr<Instance>& slot = instances[lower->zName];
+    if (slot)
+        return slot->name.c_str();
+
+    auto instance = std::make_unique<Instance>();
+    instance->lower = lower;
+    instance->name = lower == sqlite3_vfs_find(nullptr) ? std::string("ostrell-protect")
+                                                        : std::string("ostrell-protect-") + lower->zName;
+    sqlite3_vfs& vfs = instance->vfs;
+    vfs.iVersion = 2;
+    vfs.szOsFile = static_cast<int>(sizeof(ProtectFile)) + lower->szOsFile;
+    vfs.mxPathname = lower->mxPathname;
+    vfs.zName = instance->name.c_str();
+    vfs.pAppData = instance.get();
+    vfs.xOpen = protectOpen;
+    vfs.xDelete = protectDelete;
+    vfs.xAccess = protectAccess;
+    vfs.xFullPathname = protectFullPathname;
+    vfs.xDlOpen = protectDlOpen;
+    vfs.xDlError = protectDlError;
+    vfs.xDlSym = protectDlSym;
+    vfs.xDlClose = protectDlClose;
+    vfs.xRandomness = protectRandomness;
+    vfs.xSleep = protectSleep;
+    vfs.xCurrentTime = protectCurrentTime;
+    vfs.xGetLastError = protectGetLastError;
+    vfs.xCurrentTimeInt64 = protectCurrentTimeInt64;
+    if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK) {
+        instances.erase(lower->zName);
+        return nullptr;
+    }
+    slot = std::move(instance);
+    return slot->name.c_str();
+}
 
 }  // namespace ostrell
