@@ -278,6 +278,9 @@ void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page) {
         std::memset(page, 0, size);
     }
     if (pgno == 1) std::memcpy(page, kSqliteHeader, sizeof kSqliteHeader);
+    // SQLite's own page buffers hold zeros in the reserved bytes (it never writes there), and the WAL
+    // checksums it computes cover them: hand them back as zeros, not as IV and MAC.
+    std::memset(page + dataEnd, 0, static_cast<std::size_t>(m_format.reserve));
 }
 
 void PageCipher::decryptPage1Prefix(const std::uint8_t* page, std::uint8_t* out, std::size_t bytes) {

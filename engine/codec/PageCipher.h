@@ -108,7 +108,8 @@ public:
     [[nodiscard]] bool encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_t* out);
     // True when the stored HMAC of the encrypted page matches (always true for RC4).
     bool verify(std::uint32_t pgno, const std::uint8_t* page);
-    // Decrypts the page in place, whatever its HMAC says; page 1 gets SQLite's header string back.
+    // Decrypts the page in place, whatever its HMAC says; page 1 gets SQLite's header string back and
+    // the reserved bytes read as zeros.
     void decrypt(std::uint32_t pgno, std::uint8_t* page);
     // Decrypts only the first `bytes` bytes of page 1 (bytes <= pageSize()) into out: enough to read
     // the header without the page size being known (RC4), or to judge a page 1 whose HMAC failed.
