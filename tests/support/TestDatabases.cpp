@@ -1,0 +1,198 @@
+#include "TestDatabases.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace ostrell::test {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Connection {
+  sqlite3* db = nullptr;
+  explicit Connection(const fs::path& file, int flags = SQLITE_OPEN_READONLY) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+      std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+      sqlite3_close(db);
+      db = nullptr;
+      throw std::runtime_error("cannot open " + file.string() + ": " + message);
+    }
+  }
+  ~Connection() { sqlite3_close(db); }
+};
+
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  Statement(sqlite3* db, const std::string& sql) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      throw std::runtime_error("cannot prepare " + sql + ": " + sqlite3_errmsg(db));
+    }
+  }
+  explicit Statement(sqlite3_stmt* prepared) : stmt(prepared) {}
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+
+std::string quoteName(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  return out + "\"";
+}
+
+std::string describe(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL: return "NULL";
+    case SQLITE_INTEGER: return "integer " + std::to_string(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT: {
+      std::ostringstream s;
+      s.precision(17);
+      s << "real " << sqlite3_column_double(stmt, i);
+      return s.str();
+    }
+    case SQLITE_TEXT:
+      return "text '" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                    sqlite3_column_bytes(stmt, i)) + "'";
+    default: return "blob of " + std::to_string(sqlite3_column_bytes(stmt, i)) + " bytes";
+  }
+}
+
+bool sameValue(sqlite3_stmt* a, sqlite3_stmt* b, int i) {
+  const int type = sqlite3_column_type(a, i);
+  if (type != sqlite3_column_type(b, i)) return false;
+  switch (type) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_column_int64(a, i) == sqlite3_column_int64(b, i);
+    case SQLITE_FLOAT: {
+      const double x = sqlite3_column_double(a, i);
+      const double y = sqlite3_column_double(b, i);
+      return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    default: {
+      const void* x = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(a, i)) : sqlite3_column_blob(a, i);
+      const int nx = sqlite3_column_bytes(a, i);
+      const void* y = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(b, i)) : sqlite3_column_blob(b, i);
+      const int ny = sqlite3_column_bytes(b, i);
+      return nx == ny && (nx == 0 || std::memcmp(x, y, nx) == 0);
+    }
+  }
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+  std::random_device random;
+  for (;;) {
+    mPath = fs::temp_directory_path() / ("ostrell-test-" + std::to_string(random()));
+    if (fs::create_directory(mPath)) break;
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::remove_all(mPath, ignored);
+}
+
+void runSql(const fs::path& file, const std::string& sql) {
+  Connection c(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  char* error = nullptr;
+  if (sqlite3_exec(c.db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    ADD_FAILURE() << "SQL failed on " << file << ": " << message << "\n" << sql;
+  }
+}
+
+std::string queryText(const fs::path& file, const std::string& sql) {
+  Connection c(file);
+  Statement s(c.db, sql);
+  if (sqlite3_step(s.stmt) != SQLITE_ROW) return "";
+  const unsigned char* text = sqlite3_column_text(s.stmt, 0);
+  return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(s.stmt, 0)) : "";
+}
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "";
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void overwriteBytes(const fs::path& file, int64_t offset, int64_t count, unsigned char fill) {
+  std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+  ASSERT_TRUE(io) << "cannot open " << file;
+  io.seekp(offset);
+  const std::string bytes(static_cast<size_t>(count), static_cast<char>(fill));
+  io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(io) << "cannot write " << count << " bytes at " << offset << " of " << file;
+}
+
+void overwritePage(const fs::path& file, int64_t page, int pageSize, unsigned char fill) {
+  overwriteBytes(file, (page - 1) * pageSize, pageSize, fill);
+}
+
+::testing::AssertionResult sameRows(const fs::path& expected, const fs::path& actual) {
+  try {
+    Connection a(expected);
+    Connection b(actual);
+    std::vector<std::string> tables;
+    {
+      Statement list(a.db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
+                           "ESCAPE '\\' ORDER BY name");
+      while (sqlite3_step(list.stmt) == SQLITE_ROW) {
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list.stmt, 0)));
+      }
+    }
+    if (tables.empty()) return ::testing::AssertionFailure() << expected << " has no table to compare";
+    for (const std::string& table : tables) {
+      const std::string sql = "SELECT * FROM " + quoteName(table);
+      Statement x(a.db, sql);
+      sqlite3_stmt* y = nullptr;
+      const int rc = sqlite3_prepare_v2(b.db, sql.c_str(), -1, &y, nullptr);
+      Statement ys(y);
+      if (rc != SQLITE_OK) {
+        return ::testing::AssertionFailure() << "table " << table << " unreadable in " << actual << ": "
+                                             << sqlite3_errmsg(b.db);
+      }
+      const int columns = sqlite3_column_count(x.stmt);
+      if (columns != sqlite3_column_count(ys.stmt)) {
+        return ::testing::AssertionFailure() << "table " << table << ": column count differs";
+      }
+      for (int i = 0; i < columns; ++i) {
+        if (std::strcmp(sqlite3_column_name(x.stmt, i), sqlite3_column_name(ys.stmt, i)) != 0) {
+          return ::testing::AssertionFailure() << "table " << table << ": column " << i << " named differently";
+        }
+      }
+      for (int64_t row = 1;; ++row) {
+        const int rx = sqlite3_step(x.stmt);
+        const int ry = sqlite3_step(ys.stmt);
+        if (rx != ry) {
+          return ::testing::AssertionFailure() << "table " << table << ": row " << row << " is "
+                                               << (rx == SQLITE_ROW ? "missing from " : "extra in ") << actual;
+        }
+        if (rx != SQLITE_ROW) break;
+        for (int i = 0; i < columns; ++i) {
+          if (!sameValue(x.stmt, ys.stmt, i)) {
+            return ::testing::AssertionFailure() << "table " << table << ", row " << row << ", column "
+                                                 << sqlite3_column_name(x.stmt, i) << ": expected "
+                                                 << describe(x.stmt, i) << ", got " << describe(ys.stmt, i);
+          }
+        }
+      }
+    }
+    return ::testing::AssertionSuccess();
+  } catch (const std::exception& e) {
+    return ::testing::AssertionFailure() << e.what();
+  }
+}
+
+void expectSameRows(const fs::path& expected, const fs::path& actual) { EXPECT_TRUE(sameRows(expected, actual)); }
+
+}  // namespace ostrell::test

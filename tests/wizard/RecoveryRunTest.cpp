@@ -1,0 +1,346 @@
+// The recovery run and its job, whole runs on small fixture files through the recording fake.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "TestDatabases.h"
+#include "WizardHarness.h"
+
+namespace ostrell::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::regex kTableTime("Table recovered in \\d*\\.\\d\\d seconds\\.");
+const std::regex kRunTime("Database recovering finished in \\d*\\.\\d\\d seconds\\.");
+const std::regex kCompletedMessage("Database recovering completed in \\d*\\.\\d\\d seconds\\.");
+const std::string kUnrecoverableMessage =
+    "Database is severely corrupted and cannot be recovered.\n\n"
+    "The recovery process has been interrupted.\n\n"
+    "Try to use the .recover option in the official SQLite cli. More at https://sqlite.org/cli.html";
+
+// Compares log lines with expected ones; an expected line starting with "~" is a pattern.
+void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+  ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (!expected[i].empty() && expected[i][0] == '~') {
+      EXPECT_TRUE(std::regex_match(actual[i], std::regex(expected[i].substr(1)))) << "line " << i << ": " << actual[i];
+    } else {
+      EXPECT_EQ(actual[i], expected[i]) << "line " << i;
+    }
+  }
+}
+
+const char* const kTableTimeLine = "~Table recovered in \\d*\\.\\d\\d seconds\\.";
+const char* const kRunTimeLine = "~Database recovering finished in \\d*\\.\\d\\d seconds\\.";
+
+TEST(RecoveryRun, LogOfOneTableLineByLine) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                "INSERT INTO t VALUES(1,'a'),(2,'b'),(30000,'last');");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  expectLines(w.logLines(), {"Database recovering started...", "", "Recovering table: t", "Maximum rowid value: 30000",
+                             "Table declaration: CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT)",
+                             "Recovered 12000/30000 records", "Recovered 24000/30000 records", kTableTimeLine, "", "", "",
+                             kRunTimeLine});
+  EXPECT_EQ(w.window.errorCount, 0);
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_GT(w.window.recoveringTime, 0.0);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_TRUE(std::regex_match(w.ui.messages[0], kCompletedMessage)) << w.ui.messages[0];
+  // The log grew by appending only: one replacement, for its first text.
+  EXPECT_EQ(w.ui.logReplacements, 1);
+  EXPECT_EQ(w.ui.logAppends, 7);
+  expectSameRows(input, dir.file("out.db"));
+}
+
+TEST(RecoveryRun, LogOfSeveralTables) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE a(x); INSERT INTO a VALUES(1),(2);"
+                "CREATE TABLE b(y, z); INSERT INTO b VALUES('p','q');"
+                "CREATE TABLE c(w);");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  expectLines(w.logLines(),
+              {"Database recovering started...", "", "Recovering table: a", "Maximum rowid value: 2",
+               "Table declaration: CREATE TABLE a(x)", kTableTimeLine, "", "", "Recovering table: b",
+               "Maximum rowid value: 1", "Table declaration: CREATE TABLE b(y, z)", kTableTimeLine, "", "",
+               // An empty table's bound 0 becomes the default bound.
+               "Recovering table: c", "Maximum rowid value: 100000", "Table declaration: CREATE TABLE c(w)",
+               "Recovered 12000/100000 records", "Recovered 24000/100000 records", "Recovered 36000/100000 records",
+               "Recovered 48000/100000 records", "Recovered 60000/100000 records", "Recovered 72000/100000 records",
+               "Recovered 84000/100000 records", "Recovered 96000/100000 records", kTableTimeLine, "", "", "",
+               kRunTimeLine});
+  EXPECT_EQ(w.window.errorCount, 0);
+  expectSameRows(input, dir.file("out.db"));
+}
+
+struct ProgressCase {
+  const char* bound;
+  std::vector<std::string> recoveredLines;
+};
+
+class RecoveredLines : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(RecoveredLines, AppearEveryTwelveThousandRowIdsAboveTwelveThousand) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE t(v); INSERT INTO t VALUES(1);");
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  w.ui.setCell(0, 1, GetParam().bound);
+  w.runToEnd();
+  std::vector<std::string> lines;
+  for (const std::string& line : w.logLines()) {
+    if (line.rfind("Recovered ", 0) == 0) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, GetParam().recoveredLines);
+  EXPECT_EQ(w.window.errorCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, RecoveredLines,
+    ::testing::Values(ProgressCase{"24001", {"Recovered 12000/24001 records", "Recovered 24000/24001 records"}},
+                      ProgressCase{"12000", {}}, ProgressCase{"12001", {"Recovered 12000/12001 records"}},
+                      ProgressCase{"-1", {}}));
+
+TEST(RecoveryRun, BoundBelowOneCreatesTheTableAndCopiesNothing) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE t(v); INSERT INTO t VALUES(1);");
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  w.ui.setCell(0, 1, "-1");
+  w.runToEnd();
+  expectLines(w.logLines(), {"Database recovering started...", "", "Recovering table: t", "Maximum rowid value: -1",
+                             "Table declaration: CREATE TABLE t(v)", kTableTimeLine, "", "", "", kRunTimeLine});
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM t"), "0");
+}
+
+TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE a(x); INSERT INTO a VALUES(1); CREATE TABLE b(y); INSERT INTO b VALUES(2);");
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  w.ui.setCell(0, 2, "");  // as when the schema holds no statement for the table
+  w.runToEnd();
+  expectLines(w.logLines(), {"Database recovering started...", "",
+                             "ERROR: Unable to retrieve CREATE TABLE sql statement for table a", "Recovering table: b",
+                             "Maximum rowid value: 1", "Table declaration: CREATE TABLE b(y)", kTableTimeLine, "", "",
+                             "", kRunTimeLine});
+  EXPECT_EQ(w.window.errorCount, 1);
+  EXPECT_EQ(w.ui.text(Control::ErrLabel), "Errors: 1");
+  EXPECT_TRUE(w.ui.isVisible(Control::ErrCanvas));
+  EXPECT_TRUE(w.ui.isVisible(Control::ErrLabel));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT y FROM b"), "2");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM sqlite_master WHERE name='a'"), "0");
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+}
+
+TEST(RecoveryRun, MalformedThirdTableAbortsAndRemovesTheOutput) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "PRAGMA page_size=4096;"
+                "CREATE TABLE t1(x); INSERT INTO t1 VALUES(1),(2);"
+                "CREATE TABLE t2(x); INSERT INTO t2 VALUES(3);"
+                "CREATE TABLE t3(x); INSERT INTO t3 VALUES(4),(5);"
+                "CREATE TABLE t4(x); INSERT INTO t4 VALUES(6);");
+  const int64_t root = std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='t3'"));
+  overwritePage(input, root, 4096, 0xFF);
+  const std::string damaged = readBytes(input);
+
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  ASSERT_EQ(w.ui.rowCount(), 4);
+  EXPECT_EQ(w.ui.cell(2, 1), "N/A");
+  w.runToEnd();
+
+  EXPECT_TRUE(w.window.DBIsUnrecoverable);
+  EXPECT_EQ(w.window.recoveringTime, 0.0);
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+  EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
+  expectLines(w.logLines(),
+              {"Database recovering started...", "", "Recovering table: t1", "Maximum rowid value: 2",
+               "Table declaration: CREATE TABLE t1(x)", kTableTimeLine, "", "", "Recovering table: t2",
+               "Maximum rowid value: 1", "Table declaration: CREATE TABLE t2(x)", kTableTimeLine, "", "",
+               "Recovering table: t3", "Maximum rowid value: 100000", "Table declaration: CREATE TABLE t3(x)", "",
+               "Database recovering aborted."});
+  EXPECT_EQ(w.ui.messages.back(), kUnrecoverableMessage);
+  EXPECT_EQ(readBytes(input), damaged);
+  EXPECT_FALSE(w.window.db1->isOpen());
+  EXPECT_FALSE(w.window.db2->isOpen());
+}
+
+TEST(RecoveryRun, ThreeRejectedRowsShowThreeErrors) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  // Rows that break the table's own CHECK, as a damaged file may hold: the output refuses them.
+  runSql(input, "CREATE TABLE c(x CHECK (x > 0));"
+                "PRAGMA ignore_check_constraints=ON;"
+                "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  EXPECT_EQ(w.window.errorCount, 3);
+  EXPECT_EQ(w.ui.text(Control::ErrLabel), "Errors: 3");
+  std::vector<std::string> indicator;
+  for (const std::string& e : w.ui.events) {
+    if (e.find("ErrLabel") != std::string::npos || e.find("ErrCanvas") != std::string::npos) indicator.push_back(e);
+  }
+  EXPECT_EQ(indicator, (std::vector<std::string>{"postVisible ErrCanvas=1", "postVisible ErrLabel=1",
+                                                 "postText ErrLabel=Errors: 1", "postText ErrLabel=Errors: 2",
+                                                 "postText ErrLabel=Errors: 3"}));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM c"), "1,2");
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 3 errors.");
+  // The log names no failed row: the output's messages go no further than the indicator.
+  for (const std::string& line : w.logLines()) EXPECT_EQ(line.find("constraint failed"), std::string::npos) << line;
+}
+
+TEST(RecoveryRun, RowIdsWithoutRowsWriteAndRecordNothing) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE g(v); INSERT INTO g(rowid, v) VALUES(1,'a'),(5,'b'),(1000,'c');"
+                "CREATE TABLE h(id INTEGER PRIMARY KEY, v); INSERT INTO h VALUES(3,'x'),(70,'y');");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  EXPECT_EQ(w.window.errorCount, 0);
+  EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
+  expectSameRows(input, dir.file("out.db"));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(id) FROM h"), "3,70");
+}
+
+TEST(RecoveryRun, TableWithoutRowIdsIsCopiedByOneScan) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE w(k TEXT, n INTEGER, v, PRIMARY KEY(k, n)) WITHOUT ROWID;"
+                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 500)"
+                " INSERT INTO w SELECT 'key' || (i % 7), i, randomblob(i % 50) FROM s;");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  const auto lines = w.logLines();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[4], "Table declaration: CREATE TABLE w(k TEXT, n INTEGER, v, PRIMARY KEY(k, n)) WITHOUT ROWID");
+  EXPECT_EQ(lines[5], "Table has no row ids: copying it by one scan in primary key order.");
+  EXPECT_TRUE(std::regex_match(lines[6], kTableTime)) << lines[6];
+  EXPECT_EQ(w.window.errorCount, 0);
+  expectSameRows(input, dir.file("out.db"));
+}
+
+struct DeclarationCase {
+  const char* name;
+  std::string declaration;
+  bool runs;
+};
+
+class Declarations : public ::testing::TestWithParam<DeclarationCase> {};
+
+TEST_P(Declarations, OnlyOneCreateTableRuns) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE TABLE x(a); INSERT INTO x VALUES(1);");
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  std::string declaration = GetParam().declaration;
+  const std::string evil = dir.file("evil.db").string();
+  for (size_t at; (at = declaration.find("EVIL")) != std::string::npos;) declaration.replace(at, 4, evil);
+  w.ui.setCell(0, 2, declaration);
+  w.runToEnd();
+  EXPECT_FALSE(fs::exists(evil));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM sqlite_master WHERE name='y'"), "0");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM sqlite_temp_master"), "0");
+  if (GetParam().runs) {
+    EXPECT_EQ(w.window.errorCount, 0);
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT a FROM x"), "1");
+  } else {
+    EXPECT_EQ(w.window.errorCount, 1);
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM sqlite_master"), "0");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, Declarations,
+    ::testing::Values(DeclarationCase{"Plain", "CREATE TABLE x(a)", true},
+                      DeclarationCase{"IfNotExists", "CREATE TABLE IF NOT EXISTS x(a)", true},
+                      DeclarationCase{"TrailingCommentAndSemicolons", "CREATE TABLE x(a); -- note\n ; /* end */", true},
+                      DeclarationCase{"LowerCaseWithComment", "/* c */ create\ttable x(a)", true},
+                      DeclarationCase{"AttachAfterward", "CREATE TABLE x(a); ATTACH 'EVIL' AS e", false},
+                      DeclarationCase{"SecondTable", "CREATE TABLE x(a); CREATE TABLE y(b)", false},
+                      DeclarationCase{"AttachInstead", "ATTACH 'EVIL' AS e", false},
+                      DeclarationCase{"TemporaryTable", "CREATE TEMP TABLE x(a)", false},
+                      DeclarationCase{"View", "CREATE VIEW x AS SELECT 1 AS a", false},
+                      DeclarationCase{"Index", "CREATE INDEX y ON x(a)", false},
+                      DeclarationCase{"Pragma", "PRAGMA user_version=7", false}),
+    [](const ::testing::TestParamInfo<DeclarationCase>& info) { return std::string(info.param.name); });
+
+TEST(RecoveryRun, CraftedSchemaCannotAttachThroughItsDeclaration) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path evil = dir.file("evil.db");
+  runSql(input, "CREATE TABLE t(a); INSERT INTO t VALUES(1);"
+                "PRAGMA writable_schema=ON;"
+                "UPDATE sqlite_master SET sql='CREATE TABLE t(a); ATTACH ''" + evil.string() +
+                    "'' AS e' WHERE name='t';");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  EXPECT_FALSE(fs::exists(evil));
+  EXPECT_EQ(w.window.errorCount, 1);
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+}
+
+TEST(RecoveryRun, HealthyDatabaseComesBackExactly) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input,
+         "CREATE TABLE kinds(id INTEGER PRIMARY KEY, n, r REAL, t TEXT, b BLOB, \"odd \"\"name\"\"\");"
+         "INSERT INTO kinds VALUES(1, NULL, 0.1 + 0.2, 'it''s', x'00ff10', 'x');"
+         "INSERT INTO kinds VALUES(2, 9223372036854775807, 1e308, 'line\nbreak', x'', -9223372036854775808);"
+         "INSERT INTO kinds VALUES(3, -1, 9e999, 'nul' || char(0) || 'inside', randomblob(3000), 2.5);"
+         "INSERT INTO kinds VALUES(5, 42, -9e999, 'caf' || char(233) || ' ' || char(26085, 26412), zeroblob(10), NULL);"
+         "INSERT INTO kinds VALUES(9, 'text in untyped', 3, '', NULL, 1.0000000000000002);"
+         "CREATE TABLE \"it's\"(a, b);"
+         "INSERT INTO \"it's\" VALUES(1, 'quote'), (2, 'name');"
+         "CREATE TABLE seq(id INTEGER PRIMARY KEY AUTOINCREMENT, v);"
+         "INSERT INTO seq(v) VALUES('a'),('b'),('c'); DELETE FROM seq WHERE id = 2;"
+         "CREATE TABLE gaps(v); INSERT INTO gaps(rowid, v) VALUES(2, 'two'), (40, 'forty');"
+         "CREATE TABLE wr(k PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO wr VALUES('b', 2), ('a', 1);"
+         "CREATE TABLE big(v);"
+         "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 3000)"
+         " INSERT INTO big SELECT printf('%d-%s', i, hex(randomblob(20))) FROM s;");
+  const std::string before = readBytes(input);
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
+  expectSameRows(input, dir.file("out.db"));
+  EXPECT_EQ(readBytes(input), before);
+  // The output made its own counter for the AUTOINCREMENT table.
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='seq'"), "3");
+}
+
+TEST(RecoveryRun, VirtualTableShadowTablesAreRecordedAsErrors) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "CREATE VIRTUAL TABLE docs USING fts5(body);"
+                "INSERT INTO docs VALUES('a damaged file'), ('rows come back');");
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  // The full-text table makes its own shadow tables on the output, so creating them again from
+  // the list fails, one error each; the table's rows still come back.
+  const int shadows = std::stoi(queryText(input, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'docs\\_%' ESCAPE '\\'"));
+  EXPECT_GT(shadows, 0);
+  EXPECT_EQ(w.window.errorCount, shadows);
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(body, '|') FROM docs"), "a damaged file|rows come back");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT body FROM docs WHERE docs MATCH 'damaged'"), "a damaged file");
+}
+
+}  // namespace
+}  // namespace ostrell::test

@@ -1,0 +1,439 @@
+// Steps 1 and 2 and the navigation between the steps, on the recording fake.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+
+#include "TestDatabases.h"
+#include "WizardHarness.h"
+
+namespace ostrell::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A healthy input of two small tables.
+fs::path makeInput(const TempDir& dir, const std::string& name = "input.db") {
+  const fs::path file = dir.file(name);
+  runSql(file,
+         "CREATE TABLE b(x INTEGER PRIMARY KEY, y TEXT);"
+         "INSERT INTO b VALUES(1,'one'),(7,'seven');"
+         "CREATE TABLE a(p, q);"
+         "INSERT INTO a VALUES(1,2);");
+  return file;
+}
+
+// Adds a table whose every bound probe fails: its module does not exist.
+void addTableWithoutBound(const fs::path& file, const std::string& name) {
+  runSql(file, "PRAGMA writable_schema=ON;"
+               "INSERT INTO sqlite_master VALUES('table','" + name + "','" + name +
+                   "',0,'CREATE VIRTUAL TABLE " + name + " USING nosuchmodule(x)');");
+}
+
+TEST(Navigation, StepOneEnablesTheButtonOnlyWithBothFiles) {
+  TempDir dir;
+  Wizard w;
+  EXPECT_EQ(w.ui.values[Control::StepBar], 33);
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+
+  w.ui.openFileAnswers.push_back(dir.file("in.db").string());
+  w.window.Step1_SelectButton_Action();
+  EXPECT_EQ(w.ui.text(Control::Step1_InputPath), dir.file("in.db").string());
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+
+  w.ui.saveFileAnswers.push_back(dir.file("out.db").string());
+  w.window.Step1_CreateButton_Action();
+  EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), dir.file("out.db").string());
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+
+  w.ui.openFileAnswers.push_back(std::nullopt);
+  w.window.Step1_SelectButton_Action();
+  EXPECT_FALSE(w.window.f1.has_value());
+  EXPECT_EQ(w.ui.text(Control::Step1_InputPath), "No database selected...");
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+
+  w.ui.openFileAnswers.push_back(dir.file("in.db").string());
+  w.window.Step1_SelectButton_Action();
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+  w.ui.saveFileAnswers.push_back(std::nullopt);
+  w.window.Step1_CreateButton_Action();
+  EXPECT_FALSE(w.window.f2.has_value());
+  EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), "No output database created......");
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+
+  ASSERT_EQ(w.ui.fileDialogs.size(), 5u);
+  EXPECT_EQ(w.ui.fileDialogs[0].kind, "open");
+  EXPECT_EQ(w.ui.fileDialogs[0].title, "Select an sqlite database to recover");
+  EXPECT_EQ(w.ui.fileDialogs[1].kind, "save");
+  EXPECT_EQ(w.ui.fileDialogs[1].title, "Create output sqlite database");
+  EXPECT_EQ(w.ui.fileDialogs[1].suggestedName, "recovered.sqlite");
+}
+
+TEST(Navigation, EachStepShowsItsLabelsBarAndButton) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+
+  ASSERT_TRUE(w.toStep2());
+  EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 2/3");
+  EXPECT_EQ(w.ui.text(Control::StepLabel2), "Analyze tables...");
+  EXPECT_EQ(w.ui.values[Control::StepBar], 66);
+  EXPECT_EQ(w.ui.text(Control::NextStepButton), "Next");
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+  // The labels change and the button is disabled before the list is filled.
+  const auto& e = w.ui.events;
+  const auto disabled = std::find(e.begin(), e.end(), "setEnabled NextStepButton=0");
+  const auto page = std::find(e.begin(), e.end(), "selectPage 1");
+  const auto label = std::find(e.begin(), e.end(), "setText StepLabel1=Step 2/3");
+  const auto enabled = std::find(label, e.end(), "setEnabled NextStepButton=1");
+  EXPECT_TRUE(disabled < page && page < label && label < enabled);
+
+  w.window.NextStepButton_Action();
+  EXPECT_EQ(w.ui.page, 2);
+  EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 3/3");
+  EXPECT_EQ(w.ui.text(Control::StepLabel2), "Recovering database...");
+  EXPECT_EQ(w.ui.values[Control::StepBar], 100);
+  EXPECT_EQ(w.ui.text(Control::NextStepButton), "Close");
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+  EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel));
+  EXPECT_TRUE(w.ui.isVisible(Control::RecoveringProgress));
+  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel2));
+  EXPECT_EQ(w.ui.workerStarts, 1);
+
+  w.ui.finishRun();
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel));
+  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringProgress));
+  EXPECT_EQ(w.ui.laterDelays, std::vector<int>{10});
+  EXPECT_EQ(w.ui.quitCount, 0);
+
+  w.window.NextStepButton_Action();
+  EXPECT_EQ(w.ui.quitCount, 1);
+  EXPECT_EQ(w.ui.workerStarts, 1);
+}
+
+TEST(Navigation, FailedStepOneCheckStaysOnStepOne) {
+  TempDir dir;
+  Wizard w;
+  w.chooseFiles(dir.file("missing.db"), dir.file("out.db"));
+  EXPECT_FALSE(w.toStep2());
+  EXPECT_EQ(w.ui.page, 0);
+  EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 1/3:");
+  EXPECT_EQ(w.ui.text(Control::StepLabel2), "select databases...");
+  EXPECT_EQ(w.ui.values[Control::StepBar], 33);
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+
+  // A second press with a corrected choice starts again and succeeds.
+  const fs::path input = makeInput(dir);
+  w.ui.openFileAnswers.push_back(input.string());
+  w.window.Step1_SelectButton_Action();
+  EXPECT_TRUE(w.toStep2());
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  ASSERT_TRUE(w.window.db1 && w.window.db2);
+  EXPECT_TRUE(w.window.db1->isOpen());
+  EXPECT_TRUE(w.window.db2->isOpen());
+}
+
+TEST(Navigation, ClosingTheWindowQuits) {
+  Wizard w;
+  w.window.Event_Close();
+  EXPECT_EQ(w.ui.quitCount, 1);
+}
+
+struct StepOneCase {
+  const char* name;
+  std::function<void(const TempDir&, fs::path& input, fs::path& output, std::string& key)> setUp;
+  std::string expected;  // the one message; "" when the check passes
+};
+
+class StepOneCheck : public ::testing::TestWithParam<StepOneCase> {};
+
+TEST_P(StepOneCheck, ShowsItsMessageOrPasses) {
+  TempDir dir;
+  fs::path input;
+  fs::path output;
+  std::string key;
+  GetParam().setUp(dir, input, output, key);
+  const std::string inputBefore = readBytes(input);
+  runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
+  const bool outputExisted = fs::exists(output);
+  const std::string outputBefore = readBytes(output);
+
+  Wizard w;
+  w.chooseFiles(input, output, key);
+  const bool passed = w.window.SanityCheckStep1();
+
+  EXPECT_EQ(readBytes(input), inputBefore) << "the input must never be written";
+  if (GetParam().expected.empty()) {
+    EXPECT_TRUE(passed);
+    EXPECT_TRUE(w.ui.messages.empty());
+    ASSERT_TRUE(w.window.db2);
+    EXPECT_TRUE(w.window.db2->isOpen());
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master"), "0");
+  } else {
+    EXPECT_FALSE(passed);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    if (GetParam().expected.front() == '^') {
+      EXPECT_TRUE(std::regex_match(w.ui.messages[0], std::regex(GetParam().expected))) << w.ui.messages[0];
+    } else {
+      EXPECT_EQ(w.ui.messages[0], GetParam().expected);
+    }
+    if (outputExisted) {
+      EXPECT_EQ(readBytes(output), outputBefore) << "an old output goes only after the input passed";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, StepOneCheck,
+    ::testing::Values(
+        StepOneCase{"HealthyInputPasses",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = d.file("out.db");
+                    },
+                    ""},
+        StepOneCase{"OldOutputIsReplaced",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = d.file("old-output.db");
+                    },
+                    ""},
+        StepOneCase{"InputMissing",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("gone.db");
+                      out = d.file("out.db");
+                    },
+                    "^Unable to open database file gone\\.db\\.\n\n.+"},
+        StepOneCase{"NotADatabaseWithoutKey",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("notes.txt");
+                      std::ofstream(in) << std::string(4096, 'x');
+                      out = d.file("old-output.db");
+                    },
+                    "Database file notes.txt seems encrypted.\n\nPlease provide a valid encryption key."},
+        StepOneCase{"KeyFailsEveryAttempt",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
+                      in = d.file("secret.db");
+                      std::ofstream(in) << std::string(4096, 'x');
+                      out = d.file("old-output.db");
+                      key = "it's me";
+                    },
+                    "Password for database file secret.db is wrong.\n\nPlease provide a valid encryption key."},
+        StepOneCase{"OutputFolderMissing",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = d.file("no-such-folder") / "out.db";
+                    },
+                    "^Unable to create database file out\\.db\\.\n\n.+"},
+        StepOneCase{"OutputIsTheInput",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = in;
+                    },
+                    "The output database file input.db is the input database file input.db.\n\n"
+                    "Please choose another location for the output database."},
+        StepOneCase{"OutputIsTheInputThroughAnotherPath",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      fs::create_directory(d.file("sub"));
+                      out = d.file("sub") / ".." / "." / "input.db";
+                    },
+                    "^The output database file input\\.db is the input database file input\\.db\\.\n\n.+"},
+        StepOneCase{"OutputIsASymbolicLinkToTheInput",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = d.file("link.db");
+                      fs::create_symlink(in, out);
+                    },
+                    "^The output database file link\\.db is the input database file input\\.db\\.\n\n.+"},
+        StepOneCase{"OutputIsAHardLinkToTheInput",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = d.file("hard.db");
+                      fs::create_hard_link(in, out);
+                    },
+                    "^The output database file hard\\.db is the input database file input\\.db\\.\n\n.+"},
+        StepOneCase{"OutputIsTheInputsJournal",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      out = d.file("input.db-wal");
+                    },
+                    "^The output database file input\\.db-wal belongs to the input database file "
+                    "input\\.db\\.\n\n.+"}),
+    [](const ::testing::TestParamInfo<StepOneCase>& info) { return std::string(info.param.name); });
+
+TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  const fs::path link = dir.file("link.db");
+  fs::create_symlink(input, link);
+  const std::string before = readBytes(input);
+  Wizard w;
+  w.chooseFiles(input, link);
+  EXPECT_FALSE(w.toStep2());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(readBytes(input), before);
+  EXPECT_FALSE(w.window.db2);
+}
+
+TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.window.SanityCheckStep1());
+  w.window.db2->execute("CREATE TABLE t(x);");
+  w.window.db2->close();
+  EXPECT_EQ(readBytes(dir.file("out.db")).substr(0, 16), std::string("SQLite format 3\0", 16));
+}
+
+TEST(StepOne, DamagedButReadableInputPasses) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  // The schema page's b-tree header is destroyed: reading the schema reports corruption, not
+  // "not a database".
+  overwriteBytes(input, 100, 4096 - 100, 0xFF);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  EXPECT_TRUE(w.window.SanityCheckStep1());
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(StepOne, OutputCannotAttachOtherDatabases) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.window.SanityCheckStep1());
+  const fs::path other = dir.file("other.db");
+  w.window.db2->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
+  EXPECT_TRUE(w.window.db2->error());
+  EXPECT_FALSE(fs::exists(other));
+}
+
+TEST(StepTwo, ListsTablesByNameWithBoundAndDeclaration) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  ASSERT_EQ(w.ui.rowCount(), 2);
+  EXPECT_EQ(w.ui.rows[0], (std::vector<std::string>{"a", "1", "CREATE TABLE a(p, q)"}));
+  EXPECT_EQ(w.ui.rows[1], (std::vector<std::string>{"b", "7", "CREATE TABLE b(x INTEGER PRIMARY KEY, y TEXT)"}));
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(StepTwo, MissingBoundsGiveNotAvailableAndOneMessage) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  addTableWithoutBound(input, "v1");
+  addTableWithoutBound(input, "v2");
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  ASSERT_EQ(w.ui.rowCount(), 4);
+  EXPECT_EQ(w.ui.cell(w.rowOf("v1"), 1), "N/A");
+  EXPECT_EQ(w.ui.cell(w.rowOf("v2"), 1), "N/A");
+  EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0],
+            "Unable to retrieve MaxRowID columns for some tables.\n\n"
+            "You can manually set that values inside the list or a default 100000 value will be used.");
+  // The message comes after the button was enabled.
+  const auto& e = w.ui.events;
+  EXPECT_LT(std::find(e.begin(), e.end(), "setEnabled NextStepButton=1"),
+            std::find_if(e.begin(), e.end(), [](const std::string& s) { return s.rfind("showMessage", 0) == 0; }));
+
+  EXPECT_TRUE(w.window.SanityCheckStep2());
+  EXPECT_EQ(w.ui.cell(w.rowOf("v1"), 1), "100000");
+  EXPECT_EQ(w.ui.cell(w.rowOf("v2"), 1), "100000");
+  EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
+}
+
+TEST(StepTwo, UnreadableTableListQuits) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  overwriteBytes(input, 100, 4096 - 100, 0xFF);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  w.toStep2();
+  EXPECT_EQ(w.ui.rowCount(), 0);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0],
+            "Database is severely corrupted and Ostrell is not able to retrieve tables.\n\n"
+            "This is probably due to a failed write operation that resulted in a database header corruption. "
+            "There is no way to recover this problem and application must Quit.");
+  EXPECT_EQ(w.ui.quitCount, 1);
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+}
+
+TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {
+  TempDir dir;
+  const fs::path input = dir.file("empty.db");
+  // A name starting with "sqlite" and one more character is not a user table.
+  runSql(input, "CREATE TABLE SQLiteLike(x); CREATE VIEW v AS SELECT 1;");
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  EXPECT_EQ(w.ui.rowCount(), 0);
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+TEST(StepTwo, EvenRowsAreTinted) {
+  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(0, 0), std::optional<uint32_t>(0xEDF3FE));
+  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(1, 0), std::nullopt);
+  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(2, 1), std::optional<uint32_t>(0xEDF3FE));
+  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(3, 2), std::nullopt);
+}
+
+struct BoundCase {
+  const char* cell;
+  int64_t bound;
+};
+
+class PreRecoverBounds : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(PreRecoverBounds, CellTextGivesBound) {
+  Wizard w;
+  w.ui.addRow("t");
+  w.ui.setCell(0, 1, GetParam().cell);
+  w.ui.setCell(0, 2, "CREATE TABLE t(x)");
+  w.ui.addRow("u");
+  w.ui.setCell(0 + 1, 1, "5");
+  w.window.SetUpPreRecover();
+  EXPECT_EQ(w.window.count, 1);
+  EXPECT_EQ(w.window.names, (std::vector<std::string>{"t", "u"}));
+  EXPECT_EQ(w.window.svalues, (std::vector<std::string>{"CREATE TABLE t(x)", ""}));
+  ASSERT_EQ(w.window.rvalues.size(), 2u);
+  EXPECT_EQ(w.window.rvalues[0], GetParam().bound);
+  EXPECT_EQ(w.window.rvalues[1], 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PreRecoverBounds,
+                         ::testing::Values(BoundCase{"N/A", 100000}, BoundCase{"0", 100000}, BoundCase{"", 100000},
+                                           BoundCase{"250", 250}, BoundCase{"12.9", 12}, BoundCase{"-1", -1},
+                                           BoundCase{"letters", 100000}, BoundCase{" +42x", 42},
+                                           BoundCase{"-0.7", 100000},
+                                           BoundCase{"99999999999999999999", INT64_MAX},
+                                           BoundCase{"-99999999999999999999", INT64_MIN}));
+
+TEST(Helpers, SecondsUseTheMask) {
+  const std::pair<double, const char*> cases[] = {
+      {0.5, ".50"}, {75, "75.00"}, {0, ".00"}, {1.234, "1.23"}, {2.005001, "2.01"}, {12345678.999, "12345679.00"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(MainWindow::FormatSeconds(seconds), text) << seconds;
+}
+
+TEST(Helpers, FileNameIsTheLastPathComponent) {
+  EXPECT_EQ(MainWindow::FileName("/home/me/data/shop.sqlite"), "shop.sqlite");
+  EXPECT_EQ(MainWindow::FileName("shop.db"), "shop.db");
+}
+
+}  // namespace
+}  // namespace ostrell::test
