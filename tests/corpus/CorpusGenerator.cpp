@@ -421,10 +421,19 @@ std::string Describe(const Row& row) {
     return out.str();
 }
 
-void WriteHealthyDatabase(const fs::path& file) {
+namespace {
+
+struct Shape {
+    int pageSize;
+    int mixedRows, plainRows, longRows, scratchRows;
+    bool extras;   // table without row ids, view, trigger, statistics
+};
+
+void WriteShapedDatabase(const fs::path& file, const Shape& shape) {
     fs::remove(file);
     DbHandle db = OpenDb(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    Exec(db.get(), "PRAGMA page_size=1024; PRAGMA auto_vacuum=NONE; PRAGMA journal_mode=DELETE;");
+    Exec(db.get(), "PRAGMA page_size=" + std::to_string(shape.pageSize) +
+                       "; PRAGMA auto_vacuum=NONE; PRAGMA journal_mode=DELETE;");
     Exec(db.get(), "BEGIN;");
     Exec(db.get(),
          "CREATE TABLE mixed (id INTEGER PRIMARY KEY, i INTEGER, r REAL, t TEXT, b BLOB, n NUMERIC);"
@@ -434,7 +443,7 @@ void WriteHealthyDatabase(const fs::path& file) {
          "CREATE TABLE scratch (x TEXT);");
     {
         auto insert = Prepare(db.get(), "INSERT INTO mixed VALUES (?,?,?,?,?,?);");
-        for (int k = 1; k <= 2400; ++k) {
+        for (int k = 1; k <= shape.mixedRows; ++k) {
             if (k % 37 == 0) continue;   // gaps in the row ids
             sqlite3_stmt* s = insert.get();
             sqlite3_bind_int64(s, 1, k);
@@ -461,7 +470,7 @@ void WriteHealthyDatabase(const fs::path& file) {
     }
     {
         auto insert = Prepare(db.get(), "INSERT INTO plain VALUES (?,?);");
-        for (int k = 1; k <= 500; ++k) {
+        for (int k = 1; k <= shape.plainRows; ++k) {
             std::string a = "plain-" + std::to_string(k) + std::string(size_t(k % 23), 'x');
             sqlite3_bind_text(insert.get(), 1, a.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(insert.get(), 2, int64_t(k) * 3);
@@ -471,7 +480,7 @@ void WriteHealthyDatabase(const fs::path& file) {
     }
     {
         auto insert = Prepare(db.get(), "INSERT INTO longs VALUES (?,?,?);");
-        for (int k = 1; k <= 24; ++k) {
+        for (int k = 1; k <= shape.longRows; ++k) {
             std::string body;
             while (body.size() < size_t(3000 + k * 137)) body += "Line " + std::to_string(body.size()) + " of a long text.\n";
             std::vector<uint8_t> data = RandomBytes(size_t(2500 + k * 61), uint32_t(k));
@@ -491,11 +500,24 @@ void WriteHealthyDatabase(const fs::path& file) {
         Exec(db.get(), "DELETE FROM counter WHERE id > 50;");
     }
     Exec(db.get(), "CREATE INDEX mixed_i ON mixed(i);");
-    Exec(db.get(), "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x < 150) "
-                   "INSERT INTO scratch SELECT printf('%0200d', x) FROM k;");
+    Exec(db.get(), "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x < " +
+                       std::to_string(shape.scratchRows) + ") INSERT INTO scratch SELECT printf('%0200d', x) FROM k;");
+    if (shape.extras) {
+        Exec(db.get(), "CREATE TABLE pairs (k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
+                       "INSERT INTO pairs SELECT 'key' || id, t FROM mixed WHERE id <= 30;"
+                       "CREATE VIEW cheap AS SELECT id, r FROM mixed WHERE r < 5;"
+                       "CREATE TRIGGER counter_log AFTER INSERT ON counter BEGIN SELECT 1; END;");
+    }
     Exec(db.get(), "COMMIT;");
     Exec(db.get(), "DROP TABLE scratch;");   // leaves its pages on the free list
+    if (shape.extras) Exec(db.get(), "ANALYZE;");
 }
+
+}  // namespace
+
+void WriteHealthyDatabase(const fs::path& file) { WriteShapedDatabase(file, Shape{1024, 2400, 500, 24, 150, false}); }
+
+void WriteSmallDatabase(const fs::path& file) { WriteShapedDatabase(file, Shape{512, 90, 30, 2, 12, true}); }
 
 void WriteTinyDatabase(const fs::path& file) {
     fs::remove(file);
@@ -513,7 +535,7 @@ FileLayout ReadLayout(const fs::path& file) {
     {
         DbHandle db = OpenDb(file, SQLITE_OPEN_READONLY);
         auto stmt = Prepare(db.get(), "SELECT name, rootpage FROM sqlite_master WHERE type='table' AND rootpage > 0 "
-                                      "AND name NOT LIKE 'sqlite_stat%' AND sql NOT LIKE '%WITHOUT ROWID%';");
+                                      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND sql NOT LIKE '%WITHOUT ROWID%';");
         while (sqlite3_step(stmt.get()) == SQLITE_ROW)
             roots.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)),
                                uint32_t(sqlite3_column_int64(stmt.get(), 1)));

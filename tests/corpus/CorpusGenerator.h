@@ -52,7 +52,11 @@ struct FileLayout {
 // chains, an AUTOINCREMENT table, an index, and a free list left by a dropped table.
 void WriteHealthyDatabase(const std::filesystem::path& file);
 
-// A much smaller healthy file (one table, a few rows), used to seed the fuzzer.
+// The same tables scaled down to a few dozen 512-byte pages, plus a table without row ids, a view,
+// a trigger and statistics: the fuzzer's seed, small enough to mutate quickly.
+void WriteSmallDatabase(const std::filesystem::path& file);
+
+// A much smaller healthy file (two tables, a few rows), used to seed the fuzzer.
 void WriteTinyDatabase(const std::filesystem::path& file);
 
 // Reads the b-tree layout of a healthy file (throws std::runtime_error when it is not one).

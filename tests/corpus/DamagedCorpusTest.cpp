@@ -79,7 +79,7 @@ enum class Outcome { Recovered = 0, RecoveredWithErrors = 1, Unrecoverable = 2, 
 
 struct Expectation {
     const char* damage;
-    std::vector<Outcome> outcomes;   // more than one where SQLite may notice the damage or not
+    Outcome outcome;
     const char* message;             // must appear in the program's output ("" = none checked)
 };
 
@@ -91,34 +91,38 @@ std::string PrintName(const ::testing::TestParamInfo<Expectation>& info) {
     return name;
 }
 
+constexpr const char* kCompleted = "Database recovering completed in ";
 constexpr const char* kUnrecoverable = "Database is severely corrupted and cannot be recovered.";
 constexpr const char* kNoTables = "Database is severely corrupted and Ostrell is not able to retrieve tables.";
 constexpr const char* kSeemsEncrypted = "Database file damaged.sqlite seems encrypted.";
 
 const std::vector<Expectation> kExpectations = {
-    {"healthy", {Outcome::Recovered}, "Database recovering completed in "},
-    {"leaf-zeroed", {Outcome::Unrecoverable}, kUnrecoverable},
-    {"leaf-random", {Outcome::Unrecoverable}, kUnrecoverable},
-    {"leaf-cells-random", {Outcome::Recovered, Outcome::RecoveredWithErrors, Outcome::Unrecoverable}, ""},
-    {"interior-zeroed", {Outcome::Unrecoverable}, kUnrecoverable},
-    {"interior-cross-link", {Outcome::Recovered, Outcome::RecoveredWithErrors, Outcome::Unrecoverable}, ""},
-    {"root-random", {Outcome::Unrecoverable}, kUnrecoverable},
-    {"truncated-half", {Outcome::CannotStart}, kNoTables},
-    {"truncated-mid-page", {Outcome::Recovered, Outcome::RecoveredWithErrors, Outcome::Unrecoverable}, ""},
-    {"schema-page-random", {Outcome::CannotStart}, kNoTables},
-    {"schema-root-pointer", {Outcome::CannotStart}, kNoTables},
-    {"header-magic", {Outcome::CannotStart}, kSeemsEncrypted},
-    {"header-page-size", {Outcome::CannotStart}, kSeemsEncrypted},
-    {"header-schema-format", {Outcome::CannotStart}, kNoTables},
-    {"header-page-count", {Outcome::CannotStart}, kNoTables},
-    {"header-encoding", {Outcome::CannotStart}, kNoTables},
-    {"freelist-trunk-out-of-range", {Outcome::Recovered}, "Database recovering completed in "},
-    {"freelist-trunk-random", {Outcome::Recovered}, "Database recovering completed in "},
-    {"overflow-zeroed", {Outcome::Unrecoverable}, kUnrecoverable},
-    {"overflow-loop", {Outcome::Unrecoverable}, kUnrecoverable},
-    {"not-a-database-text", {Outcome::CannotStart}, kSeemsEncrypted},
-    {"not-a-database-random", {Outcome::CannotStart}, kSeemsEncrypted},
-    {"zero-length", {Outcome::CannotStart}, ""},
+    {"healthy", Outcome::Recovered, kCompleted},
+    {"leaf-zeroed", Outcome::Unrecoverable, kUnrecoverable},
+    {"leaf-random", Outcome::Unrecoverable, kUnrecoverable},
+    {"leaf-cells-random", Outcome::Recovered, kCompleted},
+    // The rows under the zeroed page cannot be looked up: the run must stop, not finish with
+    // a bound read from an index that hides the table's higher row ids.
+    {"interior-zeroed", Outcome::Unrecoverable, kUnrecoverable},
+    {"interior-cross-link", Outcome::Recovered, kCompleted},
+    {"root-random", Outcome::Unrecoverable, kUnrecoverable},
+    {"truncated-half", Outcome::CannotStart, kNoTables},
+    {"truncated-mid-page", Outcome::Recovered, kCompleted},
+    {"schema-page-random", Outcome::CannotStart, kNoTables},
+    {"schema-root-pointer", Outcome::CannotStart, kNoTables},
+    {"header-magic", Outcome::CannotStart, kSeemsEncrypted},
+    {"header-page-size", Outcome::CannotStart, kSeemsEncrypted},
+    {"header-schema-format", Outcome::CannotStart, kNoTables},
+    {"header-page-count", Outcome::CannotStart, kNoTables},
+    {"header-encoding", Outcome::CannotStart, kNoTables},
+    {"freelist-trunk-out-of-range", Outcome::Recovered, kCompleted},
+    {"freelist-trunk-random", Outcome::Recovered, kCompleted},
+    {"overflow-zeroed", Outcome::Unrecoverable, kUnrecoverable},
+    // SQLite reads a looping chain as long as the value needs: that row comes back garbled.
+    {"overflow-loop", Outcome::Recovered, kCompleted},
+    {"not-a-database-text", Outcome::CannotStart, kSeemsEncrypted},
+    {"not-a-database-random", Outcome::CannotStart, kSeemsEncrypted},
+    {"zero-length", Outcome::CannotStart, "Database file damaged.sqlite holds no tables to recover."},
 };
 
 // The healthy file, its layout and its rows, built once for the whole suite.
@@ -198,8 +202,7 @@ TEST_P(DamagedCorpus, RunKeepsItsPromise) {
     EXPECT_EQ(FolderListing(inputFolder.path()), listingBefore) << "files appeared or vanished beside the input";
 
     const auto outcome = static_cast<Outcome>(run.exitCode);
-    ASSERT_TRUE(std::find(expected.outcomes.begin(), expected.outcomes.end(), outcome) != expected.outcomes.end())
-        << damage.description << ": unexpected exit status " << run.exitCode;
+    ASSERT_EQ(run.exitCode, static_cast<int>(expected.outcome)) << damage.description << ": unexpected exit status";
     if (*expected.message) {
         EXPECT_NE(run.output.find(expected.message), std::string::npos) << "message missing: " << expected.message;
     }

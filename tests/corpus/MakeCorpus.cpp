@@ -1,29 +1,39 @@
-// Writes the healthy file and every damaged variant into a folder: a look at the corpus by hand,
-// and the seeds of the fuzzer.
-//   ostrell-make-corpus FOLDER
+// Writes the healthy file and every damaged variant into a folder, for a look at the corpus by
+// hand; with --small, the small healthy file and its damaged variants: the seeds of the fuzzer.
+//   ostrell-make-corpus [--small] FOLDER
 #include "CorpusGenerator.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: ostrell-make-corpus FOLDER\n";
+    const bool small = argc == 3 && std::string(argv[1]) == "--small";
+    if (argc != 2 && !small) {
+        std::cerr << "usage: ostrell-make-corpus [--small] FOLDER\n";
         return 2;
     }
     namespace fs = std::filesystem;
     using namespace ostrell::corpus;
     try {
-        fs::path folder = argv[1];
+        fs::path folder = argv[argc - 1];
         fs::create_directories(folder);
         WriteTinyDatabase(folder / "tiny.db");
         fs::path healthy = folder / "source.db";
-        WriteHealthyDatabase(healthy);
+        if (small) WriteSmallDatabase(healthy);
+        else WriteHealthyDatabase(healthy);
         FileLayout layout = ReadLayout(healthy);
         for (const auto& damage : DamageCases()) {
             fs::path file = folder / (damage.name + ".db");
             fs::copy_file(healthy, file, fs::copy_options::overwrite_existing);
-            damage.apply(file, layout);
+            try {
+                damage.apply(file, layout);
+            } catch (const std::runtime_error& e) {
+                if (!small) throw;
+                fs::remove(file);   // a recipe that needs more pages than the small file has
+                continue;
+            }
             std::cout << file.string() << ": " << damage.description << "\n";
         }
     } catch (const std::exception& e) {

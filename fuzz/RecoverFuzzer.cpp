@@ -1,0 +1,48 @@
+// libFuzzer entry: every input is written as a database file and recovered end to end.
+// Built only with -DOSTRELL_FUZZ=ON by clang; fuzz/run-fuzzer.sh builds, seeds and runs it.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "RecoverOnce.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of this process on a memory file system where there is one: the run commits once per
+// table, and syncing to a disk would slow every input down.
+fs::path WorkFolder() {
+    fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    fs::path folder = base / ("ostrell-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const fs::path folder = WorkFolder();
+    static const bool cleanUpAtExit = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        });
+        return true;
+    }();
+    (void)cleanUpAtExit;
+
+    const fs::path input = folder / "input.sqlite", output = folder / "output.sqlite";
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    }
+    ostrell::fuzz::RecoverOnce(input, output, 64);
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove(entry.path(), ignored);
+    return 0;
+}
