@@ -25,7 +25,7 @@ QFont SystemFont(int size, bool bold) {
   return font;
 }
 
-QFont SmallSystemFont(bool bold) { return SystemFont(11, bold); }
+QFont SmallSystemFont(bool bold) { return SystemFont(10, bold); }
 
 // The picture area that shows MainIcon from its top-left corner; nothing when the picture is missing.
 class IconCanvas : public QWidget {

@@ -26,6 +26,7 @@ WHelp::WHelp(QWidget* parent)
   HTMLViewer1->setOpenLinks(true);
   HTMLViewer1->setOpenExternalLinks(true);  // web and mail addresses go to the desktop
   HTMLViewer1->setFocusPolicy(Qt::StrongFocus);
+  HTMLViewer1->document()->setDocumentMargin(14);  // keeps the text off the window's edges
   // A layout without margins keeps the view on all four edges as the window is resized.
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
