@@ -168,6 +168,10 @@ bool MainWindow::SanityCheckStep1() {
   RestrictOutputConnection(*db2);
   if (!winningKey.empty()) {
     db2->execute("PRAGMA key=" + DBModule::SQLiteEscape(winningKey) + ";");
+    // Temporary files and statement journals are not encrypted: keep them in memory so no row
+    // of an encrypted database reaches the disk in clear.
+    db1->execute("PRAGMA temp_store=MEMORY;");
+    db2->execute("PRAGMA temp_store=MEMORY;");
   }
   return true;
 }
