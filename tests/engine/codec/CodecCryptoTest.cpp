@@ -10,6 +10,13 @@
 namespace ostrell::codec {
 namespace {
 
+// Test cases print as their names.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 using testing::Bytes;
 using testing::FromHex;
 using testing::ToHex;

@@ -20,6 +20,13 @@
 namespace ostrell::codec {
 namespace {
 
+// Test cases print as their names.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 namespace fs = std::filesystem;
 using testing::CreateEncryptedDatabase;
 using testing::FromHex;
