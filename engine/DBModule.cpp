@@ -1,6 +1,7 @@
 #include "engine/DBModule.h"
 
 #include "engine/RealLiteral.h"
+#include "reporting/TestHooks.h"
 
 namespace DBModule {
 
@@ -182,6 +183,8 @@ std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std
         statement.clear();
         return 1;
     }
+
+    OSTRELL_CRASH_POINT("GetInsertSQLVM");
 
     std::string columns;
     std::string values;
