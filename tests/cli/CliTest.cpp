@@ -1,0 +1,278 @@
+// ostrell-cli end to end: the built executable on real database files.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestDatabases.h"
+#ifdef OSTRELL_HAVE_CODEC_FIXTURE
+#include "tests/engine/codec/EncryptedFixture.h"
+#endif
+
+#ifndef OSTRELL_CLI_PATH
+#error "OSTRELL_CLI_PATH must name the ostrell-cli executable"
+#endif
+
+namespace ostrell::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`.
+CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "") {
+  const fs::path in = dir.file(".stdin");
+  const fs::path out = dir.file(".stdout");
+  const fs::path err = dir.file(".stderr");
+  std::ofstream(in, std::ios::binary) << input;
+  std::vector<std::string> argv{OSTRELL_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pointers;
+  for (auto& a : argv) pointers.push_back(a.data());
+  pointers.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fdIn = open(in.c_str(), O_RDONLY);
+    const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fdIn < 0 || fdOut < 0 || fdErr < 0 || chdir(dir.path().c_str()) != 0) _exit(127);
+    dup2(fdIn, 0);
+    dup2(fdOut, 1);
+    dup2(fdErr, 2);
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  CliRun run;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  run.out = readBytes(out);
+  run.err = readBytes(err);
+  return run;
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+fs::path makeShop(const TempDir& dir) {
+  const fs::path file = dir.file("shop.db");
+  runSql(file, "CREATE TABLE customers(id INTEGER PRIMARY KEY, name TEXT, balance REAL, photo BLOB);"
+               "INSERT INTO customers VALUES(1,'Ann',10.5,x'89504e47'),(2,'Bo''s',0.1,NULL),(40,'Cy',-3,x'');"
+               "CREATE TABLE orders(customer, item, qty);"
+               "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 13000)"
+               " INSERT INTO orders SELECT i % 40, 'item ' || i, i * 0.5 FROM s;"
+               "CREATE TABLE tags(k PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO tags VALUES('a',1),('b',2);");
+  return file;
+}
+
+TEST(Cli, HelpExplainsUsageOptionsAndExitStatus) {
+  TempDir dir;
+  const CliRun run = runCli(dir, {"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* part : {"Usage:", "INPUT OUTPUT", "--key-file FILE", "--key -", "--force", "--bound TABLE=N",
+                           "--list", "Exit status:", "It is only read", "Examples:"}) {
+    EXPECT_TRUE(contains(run.out, part)) << part;
+  }
+}
+
+TEST(Cli, WrongUsageExitsWithThree) {
+  TempDir dir;
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"only-one.db"}, {"a.db", "b.db", "c.db"}, {"--frobnicate", "a.db", "b.db"}, {"--bound", "x", "a.db", "b.db"},
+      {"--key"}, {"--key", "k", "--key-file", "f", "a.db", "b.db"}};
+  for (const auto& args : cases) {
+    const CliRun run = runCli(dir, args);
+    EXPECT_EQ(run.exitCode, 3) << ::testing::PrintToString(args);
+    EXPECT_TRUE(contains(run.err, "usage: ostrell-cli")) << run.err;
+  }
+}
+
+TEST(Cli, RecoversAHealthyDatabaseRowForRow) {
+  TempDir dir;
+  const fs::path input = makeShop(dir);
+  const std::string before = readBytes(input);
+  const CliRun run = runCli(dir, {"shop.db", "rescued.db"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  expectSameRows(input, dir.file("rescued.db"));
+  EXPECT_EQ(readBytes(input), before);
+  // The table list, then the log, then the summary.
+  const size_t list = run.out.find("Tables found:\n");
+  const size_t log = run.out.find("Database recovering started...\n\nRecovering table: customers\n");
+  const size_t summary = run.out.find("\nDatabase recovering completed in ");
+  ASSERT_NE(list, std::string::npos) << run.out;
+  ASSERT_NE(log, std::string::npos) << run.out;
+  ASSERT_NE(summary, std::string::npos) << run.out;
+  EXPECT_TRUE(list < log && log < summary);
+  EXPECT_TRUE(contains(run.out, "  orders     13000\n")) << run.out;
+  EXPECT_TRUE(contains(run.out, "Recovered 12000/13000 records\n"));
+  EXPECT_TRUE(contains(run.out, "Table has no row ids: copying it by one scan in primary key order.\n"));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, ListPrintsTheTablesAndWritesNothing) {
+  TempDir dir;
+  makeShop(dir);
+  const CliRun run = runCli(dir, {"--list", "shop.db"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Tables found:\n"
+            "  Table      Max RowID\n"
+            "  customers  40\n"
+            "  orders     13000\n"
+            "  tags       2\n\n");
+  const CliRun withOutput = runCli(dir, {"--list", "shop.db", "never.db"});
+  EXPECT_EQ(withOutput.exitCode, 0);
+  EXPECT_FALSE(fs::exists(dir.file("never.db")));
+}
+
+TEST(Cli, ExistingOutputNeedsForce) {
+  TempDir dir;
+  const fs::path input = makeShop(dir);
+  runSql(dir.file("old.db"), "CREATE TABLE precious(x); INSERT INTO precious VALUES(1);");
+  const std::string old = readBytes(dir.file("old.db"));
+  const CliRun refused = runCli(dir, {"shop.db", "old.db"});
+  EXPECT_EQ(refused.exitCode, 3);
+  EXPECT_TRUE(contains(refused.err, "old.db already exists; add --force to replace it.")) << refused.err;
+  EXPECT_EQ(readBytes(dir.file("old.db")), old);
+
+  const CliRun forced = runCli(dir, {"--force", "shop.db", "old.db"});
+  EXPECT_EQ(forced.exitCode, 0) << forced.err;
+  expectSameRows(input, dir.file("old.db"));
+  EXPECT_EQ(queryText(dir.file("old.db"), "SELECT count(*) FROM sqlite_master WHERE name='precious'"), "0");
+}
+
+TEST(Cli, RefusesTheInputAsOutputEvenWithForce) {
+  TempDir dir;
+  const fs::path input = makeShop(dir);
+  const std::string before = readBytes(input);
+  fs::create_symlink(input, dir.file("alias.db"));
+  for (const char* output : {"shop.db", "./shop.db", "alias.db", "shop.db-journal"}) {
+    const CliRun run = runCli(dir, {"--force", "shop.db", output});
+    EXPECT_EQ(run.exitCode, 3) << output;
+    EXPECT_TRUE(contains(run.err, "The output database file")) << run.err;
+    EXPECT_EQ(readBytes(input), before) << output;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.file("alias.db")));
+}
+
+TEST(Cli, UnreadableInputExitsWithThree) {
+  TempDir dir;
+  std::ofstream(dir.file("notes.txt")) << std::string(2000, 'n');
+  const CliRun missing = runCli(dir, {"gone.db", "out.db"});
+  EXPECT_EQ(missing.exitCode, 3);
+  EXPECT_TRUE(contains(missing.err, "Unable to open database file gone.db.\n\n")) << missing.err;
+  const CliRun text = runCli(dir, {"notes.txt", "out.db"});
+  EXPECT_EQ(text.exitCode, 3);
+  EXPECT_TRUE(contains(text.err, "Database file notes.txt seems encrypted.\n\nPlease provide a valid encryption key."));
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+  const CliRun folder = runCli(dir, {"--force", "notes.txt", "no/such/folder/out.db"});
+  EXPECT_EQ(folder.exitCode, 3);
+}
+
+TEST(Cli, UnreadableTableListRemovesTheOutput) {
+  TempDir dir;
+  const fs::path input = makeShop(dir);
+  overwriteBytes(input, 100, 3996, 0xFF);
+  const CliRun run = runCli(dir, {"shop.db", "out.db"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_TRUE(contains(run.err, "Database is severely corrupted and Ostrell is not able to retrieve tables."));
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+}
+
+TEST(Cli, RowsTheOutputRejectsExitWithOne) {
+  TempDir dir;
+  runSql(dir.file("in.db"), "CREATE TABLE c(x CHECK (x > 0)); PRAGMA ignore_check_constraints=ON;"
+                            "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  const CliRun run = runCli(dir, {"in.db", "out.db"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(contains(run.out, "\nDatabase recovering completed with 3 errors.\n")) << run.out;
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM c"), "1,2");
+}
+
+TEST(Cli, MalformedTableAbortsWithTwoAndRemovesTheOutput) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "PRAGMA page_size=4096; CREATE TABLE a(x); INSERT INTO a VALUES(1); CREATE TABLE b(x);"
+                "INSERT INTO b VALUES(2);");
+  overwritePage(input, std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='b'")), 4096, 0);
+  const CliRun run = runCli(dir, {"in.db", "out.db"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(contains(run.out, "\nDatabase recovering aborted.\n"));
+  EXPECT_TRUE(contains(run.out, "Database is severely corrupted and cannot be recovered.\n\n"
+                                "The recovery process has been interrupted.\n\n"
+                                "Try to use the .recover option in the official SQLite cli. More at "
+                                "https://sqlite.org/cli.html"))
+      << run.out;
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+}
+
+TEST(Cli, BoundsFromTheCommandLine) {
+  TempDir dir;
+  makeShop(dir);
+  const CliRun run = runCli(dir, {"--bound", "orders=5", "--bound", "customers=2", "shop.db", "out.db"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(contains(run.out, "  orders     5\n")) << run.out;
+  EXPECT_TRUE(contains(run.out, "Maximum rowid value: 5\n"));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM orders"), "5");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(id) FROM customers"), "1,2");
+
+  const CliRun unknown = runCli(dir, {"--force", "--bound", "nosuch=5", "shop.db", "out.db"});
+  EXPECT_EQ(unknown.exitCode, 3);
+  EXPECT_TRUE(contains(unknown.err, "--bound names nosuch, which is not a table of shop.db.")) << unknown.err;
+}
+
+TEST(Cli, KeyIsNeverPrinted) {
+  TempDir dir;
+  makeShop(dir);
+  const std::string key = "Sup3r-Secret-Key";
+  const CliRun onLine = runCli(dir, {"--key", key, "shop.db", "out.db"});
+  EXPECT_EQ(onLine.exitCode, 3);  // a plain file opens with none of the key forms
+  EXPECT_TRUE(contains(onLine.err, "Password for database file shop.db is wrong.")) << onLine.err;
+  EXPECT_FALSE(contains(onLine.out + onLine.err, key));
+  const CliRun fromStdin = runCli(dir, {"--key", "-", "shop.db", "out.db"}, key + "\n");
+  EXPECT_EQ(fromStdin.exitCode, 3);
+  EXPECT_FALSE(contains(fromStdin.out + fromStdin.err, key));
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+}
+
+#ifdef OSTRELL_HAVE_CODEC_FIXTURE
+TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput) {
+  TempDir dir;
+  const fs::path input = dir.file("secret.db");
+  ASSERT_EQ(codec::testing::CreateEncryptedDatabase(input, "aes256:open sesame",
+                                                    "CREATE TABLE t(a, b); INSERT INTO t VALUES(1, 'x'), (2, x'ff');"),
+            "");
+  std::ofstream(dir.file("key.txt")) << "open sesame\n";
+  const CliRun fromFile = runCli(dir, {"--key-file", "key.txt", "secret.db", "a.db"});
+  EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+  const CliRun fromStdin = runCli(dir, {"--key", "-", "secret.db", "b.db"}, "open sesame\n");
+  EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
+  for (const char* output : {"a.db", "b.db"}) {
+    sqlite3* db = codec::testing::OpenKeyed(dir.file(output), "aes256:open sesame", false, SQLITE_OPEN_READONLY);
+    ASSERT_NE(db, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(a || quote(b)) FROM t", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "1'x',2X'FF'") << output;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+  EXPECT_FALSE(contains(fromFile.out + fromFile.err + fromStdin.out + fromStdin.err, "sesame"));
+  const CliRun without = runCli(dir, {"secret.db", "c.db"});
+  EXPECT_EQ(without.exitCode, 3);
+  EXPECT_TRUE(contains(without.err, "Database file secret.db seems encrypted."));
+}
+#endif
+
+}  // namespace
+}  // namespace ostrell::test
