@@ -79,6 +79,15 @@ class PrefTest : public QObject {
     QCOMPARE(CountRows(PrefFile(), "Favorites"), 0LL);
   }
 
+  void missingDataFolderIsCreatedWithIt() {
+    const QString fresh = QDir(mDir->path()).filePath("home/.local/share");
+    Pref::SetDataFolderForTesting(fresh);
+    Pref::Init();
+    QVERIFY(mMessages.isEmpty());
+    QVERIFY(QFileInfo(QDir(fresh).filePath("Ostrell/Ostrell.pref")).isFile());
+    QCOMPARE(Pref::Read("CHECKUPDATES_ATSTARTUP"), QString("1"));
+  }
+
   void secondRunOpensTheFileUnchanged() {
     Pref::Init();
     Pref::Close();
@@ -138,6 +147,27 @@ class PrefTest : public QObject {
     QCOMPARE(Pref::GetStringValue("KEY_PREFVERSION"), QString());
     QCOMPARE(mMessages.size(), 1);
     QVERIFY(!QFileInfo::exists(PrefFile()));
+  }
+
+  // The open of an existing file decides; a file that is not a database is never changed.
+  void preferencesFileThatIsNotADatabaseStaysUntouched() {
+    QVERIFY(QDir(mDir->path()).mkdir("Ostrell"));
+    const QByteArray garbage(4096, 'x');
+    {
+      QFile file(PrefFile());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(garbage);
+    }
+    Pref::Init();
+    QVERIFY(Pref::Connection() != nullptr);
+    QCOMPARE(mMessages.size(), Pref::Connection()->isOpen() ? 0 : 1);
+    QCOMPARE(Pref::Read("KEY_PREFVERSION"), QString());
+    Pref::Write("KEY_PREFVERSION", "2");
+    QCOMPARE(Pref::Read("KEY_PREFVERSION"), QString());
+    Pref::Close();
+    QFile file(PrefFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
   }
 
   void readBeforeInitAndOfAMissingKeyGivesEmptyText() {
