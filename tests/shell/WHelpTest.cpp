@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +170,15 @@ class WHelpTest : public QObject {
       QVERIFY(!MenuBar1::Edit(view, command));
     }
     QCOMPARE(view->toPlainText(), page);
+  }
+
+  // The build copies the pages beside the executables, where the command without arguments looks.
+  void helpCommandFindsThePagesTheBuildCopied() {
+    const QString start = QDir(QCoreApplication::applicationDirPath()).filePath("Help/index.html");
+    QVERIFY2(QFileInfo::exists(start), qPrintable(start + " is missing"));  // checked first: no modal box
+    QVERIFY(OpenHelp());
+    QCOMPARE(WHelp::Existing()->HTMLViewer1->source(), QUrl::fromLocalFile(start));
+    QVERIFY(WHelp::Existing()->HTMLViewer1->toPlainText().contains("Recovery in three steps"));
   }
 
   // The pages that ship: a start page, and every link between them reaches a page of the folder.
