@@ -5,35 +5,59 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ostrell {
 
 namespace {
 
-constexpr sqlite3_int64 BlockSize = 4096;
-
 // The view of one file: untouched it is the file's bytes on disk; once written, truncated or
-// deleted, the bytes below lowerLimit that no block covers still come from disk, the rest from
-// the blocks (zeros where there is none).
+// deleted, it is the written extents over the disk bytes below lowerLimit, zeros elsewhere.
+// Extents are kept as written (never merged), so a read that meets no extent reaches the lower
+// VFS in the very shape SQLite asked for, which a page codec below relies on.
 struct Overlay {
     bool touched = false;
     bool exists = true;           // false after a delete, until opened again with create
     sqlite3_int64 size = 0;       // logical size, when touched
     sqlite3_int64 lowerLimit = 0; // bytes at or above it never come from disk
-    std::unordered_map<sqlite3_int64, std::unique_ptr<char[]>> blocks;
+    std::map<sqlite3_int64, std::string> extents;  // by start offset; never overlapping
 
     void clear()
     {
         touched = true;
         size = 0;
         lowerLimit = 0;
-        blocks.clear();
+        extents.clear();
+    }
+
+    // Removes the bytes in [start, end) from the extents, keeping what lies outside.
+    void cut(sqlite3_int64 start, sqlite3_int64 end)
+    {
+        auto it = extents.lower_bound(start);
+        if (it != extents.begin()) {
+            auto before = std::prev(it);
+            const sqlite3_int64 beforeEnd = before->first + static_cast<sqlite3_int64>(before->second.size());
+            if (beforeEnd > start) {
+                if (beforeEnd > end)
+                    extents.emplace(end, before->second.substr(static_cast<std::size_t>(end - before->first)));
+                before->second.resize(static_cast<std::size_t>(start - before->first));
+            }
+        }
+        while (it != extents.end() && it->first < end) {
+            const sqlite3_int64 itEnd = it->first + static_cast<sqlite3_int64>(it->second.size());
+            if (itEnd > end) {
+                std::string tail = it->second.substr(static_cast<std::size_t>(end - it->first));
+                it = extents.erase(it);
+                extents.emplace(end, std::move(tail));
+                break;
+            }
+            it = extents.erase(it);
+        }
     }
 };
 
@@ -118,7 +142,7 @@ struct ProtectFile {
 
 bool hasLower(const ProtectFile* file) { return file->lower->pMethods != nullptr; }
 
-// Reads [offset, offset + amount) of the file as it is below the overlay's blocks.
+// Reads [offset, offset + amount) of the file as it is below the overlay's extents.
 int readBase(ProtectFile* file, const Overlay& overlay, char* out, sqlite3_int64 amount, sqlite3_int64 offset)
 {
     const sqlite3_int64 fromDisk = std::clamp<sqlite3_int64>(overlay.lowerLimit - offset, 0, amount);
@@ -270,21 +294,27 @@ int protectRead(sqlite3_file* base, void* buffer, int amount, sqlite3_int64 offs
     }
     char* out = static_cast<char*>(buffer);
     const sqlite3_int64 available = std::clamp<sqlite3_int64>(overlay.size - offset, 0, amount);
-    sqlite3_int64 position = offset;
     const sqlite3_int64 end = offset + available;
+    sqlite3_int64 position = offset;
+    auto it = overlay.extents.upper_bound(offset);
+    if (it != overlay.extents.begin())
+        --it;
     while (position < end) {
-        const sqlite3_int64 block = position / BlockSize;
-        const sqlite3_int64 within = position % BlockSize;
-        const sqlite3_int64 length = std::min(BlockSize - within, end - position);
-        char* target = out + (position - offset);
-        auto it = overlay.blocks.find(block);
-        if (it != overlay.blocks.end()) {
-            std::memcpy(target, it->second.get() + within, static_cast<std::size_t>(length));
-        } else {
-            const int rc = readBase(file, overlay, target, length, position);
+        while (it != overlay.extents.end() && it->first + static_cast<sqlite3_int64>(it->second.size()) <= position)
+            ++it;
+        const sqlite3_int64 next = it == overlay.extents.end() ? end : std::min(end, it->first);
+        if (position < next) {
+            // A gap between extents: the file's own bytes.
+            const int rc = readBase(file, overlay, out + (position - offset), next - position, position);
             if (rc != SQLITE_OK)
                 return rc;
+            position = next;
+            continue;
         }
+        const sqlite3_int64 length =
+            std::min(end, it->first + static_cast<sqlite3_int64>(it->second.size())) - position;
+        std::memcpy(out + (position - offset), it->second.data() + (position - it->first),
+                    static_cast<std::size_t>(length));
         position += length;
     }
     if (available < amount) {
@@ -301,30 +331,9 @@ int protectWrite(sqlite3_file* base, const void* buffer, int amount, sqlite3_int
     Overlay& overlay = *file->state->overlay;
     if (const int rc = touch(file, overlay); rc != SQLITE_OK)
         return rc;
-    const char* in = static_cast<const char*>(buffer);
-    sqlite3_int64 position = offset;
     const sqlite3_int64 end = offset + amount;
-    while (position < end) {
-        const sqlite3_int64 block = position / BlockSize;
-        const sqlite3_int64 within = position % BlockSize;
-        const sqlite3_int64 length = std::min(BlockSize - within, end - position);
-        std::unique_ptr<char[]>& data = overlay.blocks[block];
-        if (!data) {
-            data.reset(new char[BlockSize]);
-            if (length != BlockSize) {
-                const int rc = readBase(file, overlay, data.get(), BlockSize, block * BlockSize);
-                if (rc != SQLITE_OK) {
-                    overlay.blocks.erase(block);
-                    return rc;
-                }
-                // Bytes past the logical end read as zeros, whatever the disk holds there.
-                const sqlite3_int64 valid = std::clamp<sqlite3_int64>(overlay.size - block * BlockSize, 0, BlockSize);
-                std::memset(data.get() + valid, 0, static_cast<std::size_t>(BlockSize - valid));
-            }
-        }
-        std::memcpy(data.get() + within, in + (position - offset), static_cast<std::size_t>(length));
-        position += length;
-    }
+    overlay.cut(offset, end);
+    overlay.extents.emplace(offset, std::string(static_cast<const char*>(buffer), static_cast<std::size_t>(amount)));
     overlay.size = std::max(overlay.size, end);
     return SQLITE_OK;
 }
@@ -337,16 +346,7 @@ int protectTruncate(sqlite3_file* base, sqlite3_int64 size)
     if (const int rc = touch(file, overlay); rc != SQLITE_OK)
         return rc;
     if (size < overlay.size) {
-        for (auto it = overlay.blocks.begin(); it != overlay.blocks.end();) {
-            if (it->first * BlockSize >= size)
-                it = overlay.blocks.erase(it);
-            else
-                ++it;
-        }
-        if (auto it = overlay.blocks.find(size / BlockSize); it != overlay.blocks.end()) {
-            const sqlite3_int64 within = size % BlockSize;
-            std::memset(it->second.get() + within, 0, static_cast<std::size_t>(BlockSize - within));
-        }
+        overlay.cut(size, std::numeric_limits<sqlite3_int64>::max());
         overlay.lowerLimit = std::min(overlay.lowerLimit, size);
     }
     overlay.size = size;
