@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -73,21 +74,22 @@ class ProgramSymbols {
     return symbols;
   }
 
-  // The mangled name of the function holding the code address, or nullptr.
-  const char* find(std::uintptr_t address) const {
+  struct Symbol {
+    std::uintptr_t start;
+    std::uintptr_t size;
+    std::string name;  // mangled
+  };
+
+  // The function holding the code address, or nullptr.
+  const Symbol* find(std::uintptr_t address) const {
     auto it = std::upper_bound(mSymbols.begin(), mSymbols.end(), address,
                                [](std::uintptr_t a, const Symbol& s) { return a < s.start; });
     if (it == mSymbols.begin()) return nullptr;
     --it;
-    return address < it->start + it->size ? it->name.c_str() : nullptr;
+    return address < it->start + it->size ? &*it : nullptr;
   }
 
  private:
-  struct Symbol {
-    std::uintptr_t start;
-    std::uintptr_t size;
-    std::string name;
-  };
 
   ProgramSymbols() {
     std::uintptr_t loadBias = 0;
@@ -163,11 +165,11 @@ std::string frameName(void* returnAddress) {
   // A return address may lie just past the function that made the call (calls to functions
   // that do not return end a function), so look up the call instruction instead.
   const auto address = reinterpret_cast<std::uintptr_t>(returnAddress) - 1;
-  if (const char* mangled = ProgramSymbols::instance().find(address)) {
-    const std::string signature = demangle(mangled);
+  if (const ProgramSymbols::Symbol* symbol = ProgramSymbols::instance().find(address)) {
+    const std::string signature = demangle(symbol->name.c_str());
     std::string name = FrameNameFromSignature(signature);
     if (!name.empty()) return name;
-    return signature.find('%') == std::string::npos ? signature : std::string(mangled);
+    return signature.find('%') == std::string::npos ? signature : symbol->name;
   }
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(address), &info) != 0 && info.dli_sname != nullptr) {
@@ -176,6 +178,22 @@ std::string frameName(void* returnAddress) {
     return name;
   }
   return "??";
+}
+
+// The platform's text of a frame ("file(symbol+offset) [address]"). The platform names only
+// exported functions; for the program's other functions the symbol table fills in the same form.
+std::string rawFrame(void* returnAddress, const char* platformText) {
+  std::string text = platformText != nullptr ? platformText : "??";
+  const std::size_t open = text.find("(+0x");
+  if (open == std::string::npos) return text;
+  const auto address = reinterpret_cast<std::uintptr_t>(returnAddress);
+  const ProgramSymbols::Symbol* symbol = ProgramSymbols::instance().find(address - 1);
+  if (symbol == nullptr) return text;
+  const std::size_t close = text.find(')', open);
+  if (close == std::string::npos) return text;
+  char offset[32];
+  std::snprintf(offset, sizeof offset, "+0x%zx", static_cast<std::size_t>(address - symbol->start));
+  return text.substr(0, open + 1) + symbol->name + offset + text.substr(close);
 }
 
 }  // namespace
@@ -200,7 +218,7 @@ std::optional<ThrownException> DescribeException(const std::exception_ptr& excep
       void* frames[kMaxFrames];
       std::copy(record->frames.begin(), record->frames.begin() + record->frameCount, frames);
       if (char** symbols = backtrace_symbols(frames, record->frameCount)) {
-        for (int i = 0; i < record->frameCount; ++i) result.rawFrames.emplace_back(symbols[i]);
+        for (int i = 0; i < record->frameCount; ++i) result.rawFrames.push_back(rawFrame(frames[i], symbols[i]));
         std::free(symbols);
       }
     }

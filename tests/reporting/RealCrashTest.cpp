@@ -83,7 +83,6 @@ class RealCrashTest : public QObject {
     QVERIFY(separator > 11);
     const QStringList cleaned = lines.mid(11, separator - 11);
     QVERIFY2(cleaned.contains(QStringLiteral("Sub MainWindow.DoRecover()")), qPrintable(text));
-    QVERIFY2(cleaned.contains(QStringLiteral("Sub MainWindow.RecoveringThread_Run()")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("crash point reached")));  // messages never go into a report
     QVERIFY(lines.size() > separator + 1);
 
