@@ -4,6 +4,7 @@
 #include "EngineTestSupport.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <functional>
@@ -80,6 +81,51 @@ TEST(GetInsertSQLVM, FailuresGiveMinusOneAndKeepTheStatement)
         EXPECT_EQ(db.errorCode(), SQLITE_ERROR);
         EXPECT_FALSE(db.errorMessage().empty());
     }
+}
+
+// A damaged page costs only the rows on it: their row ids give -1 with code 11, the others copy.
+TEST(GetInsertSQLVM, MalformedPageFailsOnlyItsRows)
+{
+    TempDir dir;
+    const std::string path = dir.file("damaged.db");
+    std::int64_t damagedPage = 0;
+    {
+        RawDb raw(path);
+        raw.exec("PRAGMA page_size = 1024; CREATE TABLE t(v);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                 " INSERT INTO t(v) SELECT printf('row %03d %040d', i, 0) FROM n;");
+        // The third leaf of t.
+        damagedPage = std::stoll(raw.scalar(
+            "SELECT pageno FROM dbstat WHERE name = 't' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 2;"));
+    }
+    {
+        // Garbage over the page's b-tree header and cell pointers.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((damagedPage - 1) * 1024);
+        const std::string garbage(64, '\xff');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    Database db(path);
+    ASSERT_TRUE(db.open(Database::OpenMode::Protected));
+    std::vector<std::int64_t> lost;
+    for (std::int64_t rowid = 1; rowid <= 300; ++rowid) {
+        std::string statement;
+        const std::int64_t result = DBModule::GetInsertSQLVM(db, "t", rowid, statement);
+        if (result == -1) {
+            lost.push_back(rowid);
+            EXPECT_EQ(db.errorCode(), 11) << rowid;
+            EXPECT_EQ(db.errorMessage(), "database disk image is malformed") << rowid;
+        } else {
+            EXPECT_EQ(result, 1);
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "'row %03d ", static_cast<int>(rowid));
+            EXPECT_NE(statement.find(expected), std::string::npos) << statement;
+        }
+    }
+    // One leaf's worth of neighbouring rows, no more.
+    ASSERT_FALSE(lost.empty());
+    EXPECT_LT(lost.size(), 30u);
+    EXPECT_EQ(lost.back() - lost.front() + 1, static_cast<std::int64_t>(lost.size()));
 }
 
 TEST(GetInsertSQLVM, IntegerPrimaryKeyKeepsTheRowId)
