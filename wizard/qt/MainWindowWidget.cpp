@@ -156,8 +156,9 @@ void MainWindowWidget::BuildControls() {
 
   // ---- left column ----
   Register(Control::StepLabel1, MakeLabel(client, {20, 14, 58, 20}, QStringLiteral("Step 1/3:"), smallFont, true));
-  Register(Control::StepLabel2,
-           MakeLabel(client, {77, 14, 136, 20}, QStringLiteral("select databases..."), smallFont, false));
+  QLabel* stepLabel2 = MakeLabel(client, {77, 14, 136, 20}, QStringLiteral("select databases..."), smallFont, false);
+  stepLabel2->setIndent(3);  // the two step labels abut; keep the texts apart
+  Register(Control::StepLabel2, stepLabel2);
 
   auto* stepBar = new QProgressBar(client);
   stepBar->setGeometry(20, 30, 220, 20);

@@ -1,0 +1,148 @@
+// ostrell_screenshot_tour: walks the desktop program through its three steps, a run with an
+// error, the summary message and the Help menu's windows, and takes a screenshot of the whole
+// X screen at each stop (with ImageMagick's `import`). For looking at the program under Xvfb:
+//   xvfb-run -a -s "-screen 0 1024x768x24" <build>/bin/ostrell_screenshot_tour OUTPUT_DIR
+// Dialogs for files are answered through the window's test seam; message boxes are real.
+#include "shell/App.h"
+#include "shell/MenuBar1.h"
+#include "wizard/qt/MainWindowWidget.h"
+#include "wizard/qt/WizardDialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+using ostrell::Control;
+using ostrell::qt::MainWindowWidget;
+using ostrell::qt::WizardDialogs;
+
+namespace {
+
+QString gOutput;
+
+void Settle(int milliseconds = 400) {
+  QTest::qWait(milliseconds);  // let the X server draw what was asked before shooting
+}
+
+void Shoot(const QString& name) {
+  Settle();
+  const QString path = QDir(gOutput).filePath(name + QStringLiteral(".png"));
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+  std::printf("%s\n", qPrintable(path));
+}
+
+// Shoots the first modal window that comes up while `open` runs, then closes it; returns whether
+// one came up.
+bool ShootModal(const QString& name, const std::function<void()>& open) {
+  bool shot = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&watch, &shot, name] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      watch.stop();
+      Shoot(name);
+      shot = true;
+      modal->close();
+    }
+  });
+  watch.start(100);
+  open();
+  return shot;
+}
+
+// Shoots what `open` brings up: a modal window, or else the new top-level windows (then closed).
+void ShootWindow(const QString& name, const std::function<void()>& open) {
+  const QWidgetList before = QApplication::topLevelWidgets();
+  if (ShootModal(name, open)) return;
+  Shoot(name);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!before.contains(w) && w->isVisible()) w->close();
+}
+
+void MakeFixture(const QString& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.toUtf8().constData(), &db);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  const char* names[] = {"albums", "artists", "customers", "employees", "genres", "invoice_items",
+                         "invoices", "media_types", "playlist_track", "playlists", "tracks", "settings"};
+  for (const char* name : names) {
+    const std::string sql = std::string("CREATE TABLE ") + name +
+                            "(id INTEGER PRIMARY KEY, name TEXT, value REAL);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 40) "
+                            "INSERT INTO " + name + " SELECT i, 'row ' || i, i * 0.5 FROM n;";
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  App app(argc, argv);
+  if (app.arguments().size() < 2) {
+    std::fprintf(stderr, "usage: ostrell_screenshot_tour OUTPUT_DIR\n");
+    return 2;
+  }
+  gOutput = app.arguments().at(1);
+  QDir().mkpath(gOutput);
+  QTemporaryDir dir;
+  const QString input = dir.filePath(QStringLiteral("customer-orders.sqlite"));
+  const QString output = dir.filePath(QStringLiteral("recovered.sqlite"));
+  MakeFixture(input);
+
+  app.InstallMenuBar();
+  app.RegisterMenuHandlers();
+  app.Event_Open();
+  MainWindowWidget* w = MainWindowWidget::instance(app.menuBar());
+  QTest::qWaitForWindowExposed(w);
+  auto* next = qobject_cast<QPushButton*>(w->widget(Control::NextStepButton));
+
+  Shoot(QStringLiteral("1-step1-start"));
+
+  WizardDialogs::setNextFileAnswer(input);
+  qobject_cast<QPushButton*>(w->widget(Control::Step1_SelectButton))->click();
+  WizardDialogs::setNextFileAnswer(output);
+  qobject_cast<QPushButton*>(w->widget(Control::Step1_CreateButton))->click();
+  auto* key = qobject_cast<QLineEdit*>(w->widget(Control::Step1_DatabaseKeyField));
+  key->setText(QStringLiteral("secret key"));
+  Shoot(QStringLiteral("2-step1-chosen"));
+  ShootModal(QStringLiteral("3-step1-wrong-key"), [next] { next->click(); });
+  key->clear();
+
+  next->click();
+  Shoot(QStringLiteral("4-step2-tables"));
+
+  // Open the Edit menu over the list, then edit one bound in place.
+  QMenu* edit = app.MenuItem(QStringLiteral("EditMenu"))->menu();
+  edit->popup(w->mapToGlobal(QPoint(40, 20)));
+  Shoot(QStringLiteral("5-edit-menu"));
+  edit->close();
+  w->setCell(1, 1, "60000");
+  w->setCell(3, 2, "CREATE TABLE employees(");  // one table the output refuses: one error
+
+  ShootModal(QStringLiteral("7-step3-summary"), [next] {
+    next->click();
+    // Mid-run: the indeterminate bar runs while the big bound is scanned.
+    QTest::qWait(150);
+    Shoot(QStringLiteral("6-step3-running"));
+    while (!next->isEnabled()) QTest::qWait(50);
+  });
+  Shoot(QStringLiteral("8-step3-finished"));
+
+  ShootWindow(QStringLiteral("9-help-about"), [&app] { app.MenuItem(QStringLiteral("HelpAboutOstrell"))->trigger(); });
+  ShootWindow(QStringLiteral("10-help-help"), [&app] { app.MenuItem(QStringLiteral("HelpOstrellHelp"))->trigger(); });
+  ShootModal(QStringLiteral("11-help-report"),
+             [&app] { app.MenuItem(QStringLiteral("HelpReportabugtoKimbrel"))->trigger(); });
+
+  w->waitForWorker();
+  delete w;
+  return 0;
+}
