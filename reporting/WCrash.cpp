@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -104,6 +105,8 @@ WCrash::WCrash(ReportVersionInfo version, QWidget* parent)
   InfoField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   InfoField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   InfoField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Without a horizontal scroll bar, long raw stack frames must break anywhere to stay readable.
+  InfoField->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   InfoField->setTabChangesFocus(true);
   InfoField->setFrameShape(QFrame::StyledPanel);
   InfoField->setFont(SmallSystemFont());
@@ -208,6 +211,13 @@ void WCrash::SetInfo(const QString& text, bool isCrash) {
   QTextCursor cursor = InfoField->textCursor();
   cursor.setPosition(static_cast<int>(note.size()));
   InfoField->setTextCursor(cursor);
+}
+
+void WCrash::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The text was set before the field had its final size; show it from its first line.
+  InfoField->verticalScrollBar()->setValue(0);
+  InfoField->ensureCursorVisible();
 }
 
 void WCrash::SendButton_Action() {

@@ -98,6 +98,7 @@ class WCrash : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // A control's place at the design size and the window edges it keeps its distance to.

@@ -152,6 +152,9 @@ class CrashHookTest : public QObject {
       modal = windows.front()->isModal() && QApplication::activeModalWidget() == windows.front();
       bugMode = !windows.front()->isCrash();
       text = windows.front()->InfoField->toPlainText();
+      // OSTRELL_SCREENSHOT=<file.png>: a picture of the window, for a look by eye.
+      if (const QByteArray shot = qgetenv("OSTRELL_SCREENSHOT"); !shot.isEmpty())
+        windows.front()->grab().save(QString::fromLocal8Bit(shot));
       windows.front()->close();
     });
     item->trigger();  // returns when the window has closed
