@@ -117,15 +117,12 @@ std::uint32_t readPageNumber(CodecFile* f, sqlite3_int64 offset) {
     return bigEndian32(bytes);
 }
 
-// Decrypts one stored page in place. A page that was never written (all zeros) stays zeros; a page
-// whose MAC fails is decrypted anyway, so SQLite's corruption checks see the best we have.
+// Decrypts one stored page in place. A page that was never written (all zeros) stays zeros. The MAC
+// is not checked here: a page whose MAC fails would be decrypted and handed to SQLite all the same
+// (its own checks then decide what is lost), and skipping the check keeps reading nearly as fast as
+// reading a plain file. The key itself is checked against page 1 once, when it is applied.
 void decryptStored(MainState& s, std::uint32_t pgno, std::uint8_t* page) {
-    const std::size_t size = static_cast<std::size_t>(s.cipher->pageSize());
-    if (s.cipher->format().cipher == CipherKind::Rc4) {
-        if (allZero(page, size)) return;
-    } else if (!s.cipher->verify(pgno, page) && allZero(page, size)) {
-        return;
-    }
+    if (allZero(page, static_cast<std::size_t>(s.cipher->pageSize()))) return;
     s.cipher->decrypt(pgno, page);
 }
 
