@@ -81,7 +81,8 @@ class MainWindowWidgetTest : public QObject {
   QString output() const { return mDir.filePath(QStringLiteral("recovered.sqlite")); }
 
   // Steps 1 and 2 through the window's own buttons, dialogs answered by the test.
-  void ChooseFilesAndList(MainWindowWidget& w) {
+  // `byReturnKey`: leave step 1 with the Return key in the key field instead of a click.
+  void ChooseFilesAndList(MainWindowWidget& w, bool byReturnKey = false) {
     WizardDialogs::setNextFileAnswer(input());
     Button(w, Control::Step1_SelectButton)->click();
     QCOMPARE(WizardDialogs::lastFileDialogTitle(), QStringLiteral("Select an sqlite database to recover"));
@@ -94,7 +95,12 @@ class MainWindowWidgetTest : public QObject {
     QVERIFY(Button(w, Control::NextStepButton)->isEnabled());
     QCOMPARE(QString::fromStdString(w.text(Control::Step1_InputPath)), QDir::toNativeSeparators(input()));
 
-    Button(w, Control::NextStepButton)->click();
+    if (byReturnKey) {
+      // NextStepButton is the default button: Return in a field that does not use it presses it.
+      QTest::keyClick(w.widget(Control::Step1_DatabaseKeyField), Qt::Key_Return);
+    } else {
+      Button(w, Control::NextStepButton)->click();
+    }
     QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(QLatin1Char('/'))));
     QCOMPARE(w.selectedPage(), 1);
     QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(QLatin1Char('/'))));
@@ -311,7 +317,7 @@ private slots:
     MainWindowWidget w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    ChooseFilesAndList(w);
+    ChooseFilesAndList(w, true);
     // A CREATE statement the output refuses costs that table, counted as one error.
     w.setCell(1, 2, "CREATE TABLE beta(");
     Button(w, Control::NextStepButton)->click();
