@@ -20,6 +20,10 @@ std::unique_ptr<Cursor> PreparedStatement::query()
     // The compiled statement goes to the cursor; a second query compiles the text again, so that
     // earlier cursors keep their rows.
     std::shared_ptr<detail::Statement> statement = std::exchange(mStatement, nullptr);
+    if (!mConnection->db) {
+        mConnection->setError(SQLITE_MISUSE, "the database is not open");
+        throw DatabaseError(mConnection->code, mConnection->message);
+    }
     if (!statement) {
         statement = detail::compileOne(*mConnection, mSql);
         if (!statement)

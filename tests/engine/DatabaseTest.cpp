@@ -319,6 +319,15 @@ TEST_F(DatabaseTest, CursorAfterCloseReportsEnd)
     EXPECT_EQ(db.errorCode(), SQLITE_MISUSE);
 }
 
+TEST_F(DatabaseTest, StatementPreparedBeforeCloseDoesNotRunAfterIt)
+{
+    auto statement = db.prepare("SELECT a FROM t;");
+    ASSERT_EQ(db.errorCode(), 0);
+    db.close();
+    EXPECT_THROW(statement->query(), ostrell::DatabaseError);
+    EXPECT_EQ(db.errorCode(), SQLITE_MISUSE);
+}
+
 TEST(DatabaseVersion, VersionTexts)
 {
     EXPECT_EQ(Database::sqliteVersion(), sqlite3_libversion());
