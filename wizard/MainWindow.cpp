@@ -369,16 +369,11 @@ void MainWindow::Abort() {
 
 void MainWindow::CopyTableByScan(const std::string& name, bool& aborted) {
   // A table without row ids cannot be read row id by row id; one scan reads it in primary key
-  // order instead. A scan that breaks off keeps the rows it has read.
+  // order instead. A scan that cannot start or breaks off keeps the rows it has read and costs
+  // one error; only a failing output aborts the run.
   const std::string q = DBModule::SQLiteEscape(name);
   std::unique_ptr<Cursor> rows = db1->select("SELECT * FROM " + q + ";");
-  if (!rows) {
-    if (db1->errorCode() == 11) {
-      aborted = true;
-      return Abort();
-    }
-    return RecordError(db1->errorMessage(), "");
-  }
+  if (!rows) return RecordError(db1->errorMessage(), "");
   int64_t copied = 0;
   while (!rows->atEnd()) {
     const std::string statement = InsertForCurrentRow(*rows, q);
@@ -395,13 +390,8 @@ void MainWindow::CopyTableByScan(const std::string& name, bool& aborted) {
     if (copied % kProgressInterval == 0) mControls.postProgress(name, copied, 0);
     rows->next();
     if (db1->errorCode() != 0) {
-      const int code = db1->errorCode();
       const std::string message = db1->errorMessage();
       rows.reset();
-      if (code == 11) {
-        aborted = true;
-        return Abort();
-      }
       return RecordError(message, "");
     }
   }

@@ -234,6 +234,33 @@ TEST(RecoveryRun, TableWithoutRowIdsIsCopiedByOneScan) {
   expectSameRows(input, dir.file("out.db"));
 }
 
+TEST(RecoveryRun, ScanBreakingOffKeepsTheRowsReadAndCountsOneError) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "PRAGMA page_size=1024;"
+                "CREATE TABLE w(k PRIMARY KEY, v) WITHOUT ROWID;"
+                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
+                " INSERT INTO w SELECT printf('%05d', i), hex(randomblob(30)) FROM s;"
+                "CREATE TABLE z(v); INSERT INTO z VALUES('after');");
+  // The last leaf in key order is destroyed: the scan reads the leaves before it, then fails.
+  const int64_t lastLeaf = std::stoll(
+      queryText(input, "SELECT pageno FROM dbstat WHERE name='w' AND pagetype='leaf' ORDER BY path DESC LIMIT 1"));
+  overwritePage(input, lastLeaf, 1024, 0);
+
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_EQ(w.window.errorCount, 1);
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+  const fs::path output = dir.file("out.db");
+  const int64_t kept = std::stoll(queryText(output, "SELECT count(*) FROM w"));
+  EXPECT_GT(kept, 100);
+  EXPECT_LT(kept, 300);
+  // What was kept is the run of keys before the damage, in order and complete.
+  EXPECT_EQ(queryText(output, "SELECT max(k) FROM w"), queryText(output, "SELECT printf('%05d', count(*)) FROM w"));
+  EXPECT_EQ(queryText(output, "SELECT v FROM z"), "after");
+}
+
 struct DeclarationCase {
   const char* name;
   std::string declaration;
