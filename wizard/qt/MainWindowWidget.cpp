@@ -81,6 +81,29 @@ public:
   }
 };
 
+// A multi-line label showing a full file path. Long paths have no blanks to wrap at, so the label
+// offers a line break after every path separator; text() stays the path itself.
+class PathLabel : public QLabel {
+public:
+  using QLabel::QLabel;
+
+  QString path() const { return mPath; }
+  void setPath(const QString& path) {
+    mPath = path;
+    QString shown;
+    shown.reserve(path.size() + path.size() / 8);
+    for (QChar c : path) {
+      shown += c;
+      if (c == QLatin1Char('/') || c == QLatin1Char('\\')) shown += QChar(0x200B);  // zero-width space
+    }
+    setText(shown);
+    setToolTip(path);
+  }
+
+private:
+  QString mPath;
+};
+
 QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QFont& font, bool bold) {
   auto* label = new QLabel(text, parent);
   QFont f = font;
@@ -224,8 +247,11 @@ void MainWindowWidget::BuildControls() {
   group->setFont(systemFont);
   Register(Control::Step1_GroupBox, group);
 
-  QLabel* inputPath =
-      MakeLabel(group, InGroup(297, 69, 333, 45), QStringLiteral("No database selected..."), smallFont, false);
+  auto* inputPath = new PathLabel(group);
+  inputPath->setGeometry(InGroup(297, 69, 333, 45));
+  inputPath->setFont(smallFont);
+  inputPath->setTextFormat(Qt::PlainText);
+  inputPath->setPath(QStringLiteral("No database selected..."));
   inputPath->setWordWrap(true);
   inputPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Register(Control::Step1_InputPath, inputPath);
@@ -237,8 +263,11 @@ void MainWindowWidget::BuildControls() {
   Register(Control::Step1_SelectButton, select);
   connect(select, &QPushButton::clicked, this, [this] { mLogic->Step1_SelectButton_Action(); });
 
-  QLabel* outputPath = MakeLabel(group, InGroup(297, 166, 333, 45),
-                                 QStringLiteral("No output database created..."), smallFont, false);
+  auto* outputPath = new PathLabel(group);
+  outputPath->setGeometry(InGroup(297, 166, 333, 45));
+  outputPath->setFont(smallFont);
+  outputPath->setTextFormat(Qt::PlainText);
+  outputPath->setPath(QStringLiteral("No output database created..."));
   outputPath->setWordWrap(true);
   outputPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Register(Control::Step1_OutputPath, outputPath);
@@ -354,7 +383,8 @@ QAction* MainWindowWidget::menuItem(const QString& identifier) const {
 std::string MainWindowWidget::text(Control c) const {
   QWidget* w = widget(c);
   QString value;
-  if (auto* label = qobject_cast<QLabel*>(w)) value = label->text();
+  if (auto* pathLabel = dynamic_cast<PathLabel*>(w)) value = pathLabel->path();
+  else if (auto* label = qobject_cast<QLabel*>(w)) value = label->text();
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) value = button->text();
   else if (auto* field = qobject_cast<QLineEdit*>(w)) value = field->text();
   else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) value = area->toPlainText();
@@ -365,7 +395,8 @@ std::string MainWindowWidget::text(Control c) const {
 void MainWindowWidget::setText(Control c, const std::string& text) {
   QWidget* w = widget(c);
   const QString value = Q(text);
-  if (auto* label = qobject_cast<QLabel*>(w)) label->setText(value);
+  if (auto* pathLabel = dynamic_cast<PathLabel*>(w)) pathLabel->setPath(value);
+  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(value);
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(value);
   else if (auto* field = qobject_cast<QLineEdit*>(w)) field->setText(value);
   else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) area->setPlainText(value);

@@ -212,6 +212,21 @@ private slots:
              QStringLiteral("No output database created......"));
   }
 
+  void longPathsWrapInsideTheirLabels() {
+    MainWindowWidget w;
+    const QString deep = QStringLiteral("/srv/backups/2024-10-18/customer_orders_database_snapshots/"
+                                        "nightly/server-eu-west-1/customer-orders-main.sqlite");
+    WizardDialogs::setNextFileAnswer(deep);
+    Button(w, Control::Step1_SelectButton)->click();
+    QCOMPARE(QString::fromStdString(w.text(Control::Step1_InputPath)), deep);
+    auto* label = qobject_cast<QLabel*>(w.widget(Control::Step1_InputPath));
+    QVERIFY(label->wordWrap());
+    // Broken over lines at the separators, the whole path fits the label's box.
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QString::number(label->heightForWidth(label->width()))));
+    QVERIFY(label->fontMetrics().horizontalAdvance(deep) > label->width());
+  }
+
   void evenRowsAreBanded() {
     MainWindowWidget w;
     w.show();

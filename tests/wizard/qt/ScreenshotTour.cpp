@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
   gOutput = app.arguments().at(1);
   QDir().mkpath(gOutput);
   QTemporaryDir dir;
-  const QString input = dir.filePath(QStringLiteral("customer-orders.sqlite"));
+  QDir(dir.path()).mkpath(QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1"));
+  const QString input = dir.filePath(
+      QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1/customer-orders.sqlite"));
   const QString output = dir.filePath(QStringLiteral("recovered.sqlite"));
   MakeFixture(input);
 
