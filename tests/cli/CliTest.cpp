@@ -1,5 +1,6 @@
 // ostrell-cli end to end: the built executable on real database files.
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -243,6 +244,39 @@ TEST(Cli, KeyIsNeverPrinted) {
   EXPECT_EQ(fromStdin.exitCode, 3);
   EXPECT_FALSE(contains(fromStdin.out + fromStdin.err, key));
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
+}
+
+TEST(Cli, ProgressLineOnATerminalOnly) {
+  TempDir dir;
+  runSql(dir.file("in.db"), "CREATE TABLE t(v);");  // empty: the default bound, 100000 row ids
+  const fs::path out = dir.file(".stdout");
+  std::string argv0 = OSTRELL_CLI_PATH;
+  std::string a1 = "in.db";
+  std::string a2 = "out.db";
+  char* argv[] = {argv0.data(), a1.data(), a2.data(), nullptr};
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fdOut < 0 || chdir(dir.path().c_str()) != 0) _exit(127);
+    dup2(fdOut, 1);
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  std::string terminal;
+  char buffer[4096];
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) terminal.append(buffer, n);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  close(master);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(contains(terminal, "\r\033[K  t: row id 4096 of 100000 (4%)")) << terminal;
+  // The log itself carries no progress line.
+  const std::string log = readBytes(out);
+  EXPECT_TRUE(contains(log, "Recovered 96000/100000 records\n"));
+  EXPECT_FALSE(contains(log, "row id"));
+  EXPECT_FALSE(contains(log, "\033"));
 }
 
 #ifdef OSTRELL_HAVE_CODEC_FIXTURE
