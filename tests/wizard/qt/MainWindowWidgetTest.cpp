@@ -28,6 +28,22 @@ Q_DECLARE_METATYPE(ostrell::Control)
 
 namespace {
 
+QStringList gEscaped;  // what() of exceptions that reached the application's notify
+
+// Stands in for the program's application object: records escaped exceptions and goes on.
+class RecordingApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+      gEscaped << QString::fromUtf8(e.what());
+      return false;
+    }
+  }
+};
+
 // Runs SQL on a database file made for the test; fails the test on any error.
 bool RunSql(const QString& file, const char* sql) {
   sqlite3* db = nullptr;
@@ -353,6 +369,17 @@ private slots:
     QCOMPARE(quitSpy.count(), 1);
   }
 
+  // An exception escaping the worker is handed to the user-interface thread, where it passes
+  // through the application's notify like one thrown by any event handler.
+  void workerExceptionReachesTheApplication() {
+    MainWindowWidget w;
+    gEscaped.clear();
+    w.startWorker([] { throw std::runtime_error("thrown by the worker"); });
+    w.waitForWorker();
+    QTRY_COMPARE_WITH_TIMEOUT(gEscaped.size(), 1, 30000);
+    QCOMPARE(gEscaped.first(), QStringLiteral("thrown by the worker"));
+  }
+
   void oneSharedInstance() {
     MainWindowWidget* first = MainWindowWidget::instance();
     QVERIFY(first->isVisible());
@@ -361,5 +388,9 @@ private slots:
   }
 };
 
-QTEST_MAIN(MainWindowWidgetTest)
+int main(int argc, char** argv) {
+  RecordingApplication app(argc, argv);
+  MainWindowWidgetTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "MainWindowWidgetTest.moc"
