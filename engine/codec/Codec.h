@@ -21,8 +21,10 @@
 // through unchanged, exactly as with the default VFS.
 //
 // Rollback journals and WAL files of an encrypted database are encrypted page by page like the
-// database (headers and checksums stay in clear). Temporary files and statement journals are not
-// covered: connections that hold secrets should use temp_store=MEMORY.
+// database (headers and checksums stay in clear; the checksums are SQLite's own, over plaintext, so
+// a hot journal or an unfinished WAL is readable only through this codec). Temporary files
+// (statement journals, temporary tables, sorter spills) are encrypted with a random key of their own
+// that lives only in memory.
 //
 // Key material lives only in the shim's own memory and is wiped when the connection closes or a new
 // key statement replaces it; nothing here logs or reports a key.

@@ -1,6 +1,6 @@
-// The codec's VFS shim. Its file object is CodecFile followed by the lower VFS's file object. Only
-// main database files, their rollback journals and their WAL files are wrapped; every other file is
-// opened directly by the lower VFS in the space SQLite gave us.
+// The codec's VFS shim. Its file object is CodecFile followed by the lower VFS's file object. Main
+// database files, their rollback journals and WAL files, and temporary files are wrapped; every other
+// file (super-journals) is opened directly by the lower VFS in the space SQLite gave us.
 //
 // Keying happens in xFileControl(SQLITE_FCNTL_PRAGMA) for the pragmas key and hexkey, once per key
 // statement: the key is derived there and the file's format is found by checking page 1 against each
@@ -14,6 +14,7 @@
 #include "engine/codec/PageCipher.h"
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
@@ -34,7 +35,7 @@ constexpr std::uint8_t kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', '
 constexpr int kWalHeaderBytes = 32;
 constexpr int kWalFrameHeaderBytes = 24;
 
-enum class Role { Main, Journal, Wal };
+enum class Role { Main, Journal, Wal, Temp };
 enum class Mode { Plain, Active, Failed };
 
 // Keying state of one main database file; its journal and WAL borrow it.
@@ -79,10 +80,45 @@ struct MainState {
     }
 };
 
+// A temporary file (statement journal, temporary database, sorter spill) under a random key of its
+// own, in AES-256-CTR keyed by file offset: pages of an encrypted database pass through such files in
+// clear otherwise. The key exists only in memory and dies with the file, which SQLite deletes anyway.
+struct TempCipher {
+    EVP_CIPHER_CTX* ctx = nullptr;
+    std::uint8_t key[32] = {};
+    std::vector<std::uint8_t> buffer;   // encryption output of one write
+
+    ~TempCipher() {
+        EVP_CIPHER_CTX_free(ctx);
+        OPENSSL_cleanse(key, sizeof key);
+        if (!buffer.empty()) OPENSSL_cleanse(buffer.data(), buffer.size());
+    }
+
+    bool init() {
+        ctx = EVP_CIPHER_CTX_new();
+        return ctx && RAND_bytes(key, sizeof key) == 1 &&
+               EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, key, nullptr) == 1;
+    }
+
+    // XORs the keystream for file bytes [offset, offset + size) into out (in may equal out).
+    bool apply(const std::uint8_t* in, std::uint8_t* out, int size, sqlite3_int64 offset) {
+        std::uint8_t counter[16] = {};
+        auto block = static_cast<std::uint64_t>(offset / 16);
+        for (int i = 15; i >= 8; --i, block >>= 8) counter[i] = static_cast<std::uint8_t>(block);
+        std::uint8_t skip[16];
+        int produced = 0;
+        const int lead = static_cast<int>(offset % 16);
+        if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, counter) != 1) return false;
+        if (lead && EVP_EncryptUpdate(ctx, skip, &produced, skip, lead) != 1) return false;
+        return EVP_EncryptUpdate(ctx, out, &produced, in, size) == 1;
+    }
+};
+
 struct CodecFile {
     sqlite3_file base;
     Role role;
     MainState* state;       // owned by a Main file; borrowed (owner's) for Journal and Wal
+    TempCipher* temp;       // owned by a Temp file
     sqlite3_file* lower;
 };
 
@@ -280,6 +316,31 @@ int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
     return lowerWrite(f, in, amount, offset);
 }
 
+// --- temporary files -----------------------------------------------------------------------------------------
+
+int tempRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+    const int rc = lowerRead(f, out, amount, offset);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    int valid = amount;
+    if (rc == SQLITE_IOERR_SHORT_READ) {
+        // Past the end SQLite expects zeros, not keystream.
+        sqlite3_int64 size = 0;
+        if (f->lower->pMethods->xFileSize(f->lower, &size) != SQLITE_OK) size = offset;
+        valid = static_cast<int>(std::clamp<sqlite3_int64>(size - offset, 0, amount));
+    }
+    auto* bytes = static_cast<std::uint8_t*>(out);
+    if (valid > 0 && !f->temp->apply(bytes, bytes, valid, offset)) return SQLITE_IOERR_READ;
+    if (valid < amount) std::memset(bytes + valid, 0, static_cast<std::size_t>(amount - valid));
+    return rc;
+}
+
+int tempWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+    TempCipher& t = *f->temp;
+    if (t.buffer.size() < static_cast<std::size_t>(amount)) t.buffer.resize(static_cast<std::size_t>(amount));
+    if (!t.apply(static_cast<const std::uint8_t*>(in), t.buffer.data(), amount, offset)) return SQLITE_IOERR_WRITE;
+    return lowerWrite(f, t.buffer.data(), amount, offset);
+}
+
 // --- keying ---------------------------------------------------------------------------------------------------
 
 const PageFormat& newFileFormat(KeyFamily family) {
@@ -411,7 +472,9 @@ int xClose(sqlite3_file* file) {
     int rc = SQLITE_OK;
     if (f->lower->pMethods) rc = f->lower->pMethods->xClose(f->lower);
     if (f->role == Role::Main) delete f->state;
+    delete f->temp;
     f->state = nullptr;
+    f->temp = nullptr;
     return rc;
 }
 
@@ -421,6 +484,7 @@ int xRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
     case Role::Main: return mainRead(f, out, amount, offset);
     case Role::Journal: return journalRead(f, out, amount, offset);
     case Role::Wal: return walRead(f, out, amount, offset);
+    case Role::Temp: return tempRead(f, out, amount, offset);
     }
     return SQLITE_IOERR_READ;
 }
@@ -431,6 +495,7 @@ int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset)
     case Role::Main: return mainWrite(f, in, amount, offset);
     case Role::Journal: return journalWrite(f, in, amount, offset);
     case Role::Wal: return walWrite(f, in, amount, offset);
+    case Role::Temp: return tempWrite(f, in, amount, offset);
     }
     return SQLITE_IOERR_WRITE;
 }
@@ -540,6 +605,9 @@ MainState* ownerState(const char* journalOrWalName) {
     return state;
 }
 
+constexpr int kTempFiles =
+    SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TRANSIENT_DB;
+
 int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     sqlite3_vfs* lower = lowerVfs();
     Role role;
@@ -550,6 +618,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
         role = (flags & SQLITE_OPEN_WAL) ? Role::Wal : Role::Journal;
         state = ownerState(name);
         if (!state) return lower->xOpen(lower, name, file, flags, outFlags);
+    } else if (flags & kTempFiles) {
+        role = Role::Temp;
     } else {
         return lower->xOpen(lower, name, file, flags, outFlags);
     }
@@ -566,6 +636,16 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     if (role == Role::Main) {
         state = new (std::nothrow) MainState;
         if (!state) {
+            f->lower->pMethods->xClose(f->lower);
+            f->base.pMethods = nullptr;
+            return SQLITE_NOMEM;
+        }
+    }
+    if (role == Role::Temp) {
+        f->temp = new (std::nothrow) TempCipher;
+        if (!f->temp || !f->temp->init()) {
+            delete f->temp;
+            f->temp = nullptr;
             f->lower->pMethods->xClose(f->lower);
             f->base.pMethods = nullptr;
             return SQLITE_NOMEM;

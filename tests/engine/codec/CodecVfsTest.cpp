@@ -468,6 +468,33 @@ TEST_F(CodecVfs, WalFramesAreEncryptedAndRecovered) {
     EXPECT_EQ(db.integer("SELECT count(*) FROM t"), 500);
 }
 
+// Temporary files (here a temporary table forced to disk) are encrypted with a key of their own.
+// SQLite unlinks them at once, so the test reads them through this process's open descriptors.
+TEST_F(CodecVfs, TemporaryFilesHoldNothingInClear) {
+    const fs::path file = path("temp.db");
+    Connection db(OpenKeyed(file, "aes256:t", false));
+    ASSERT_TRUE(db.db);
+    ASSERT_EQ(db.exec("PRAGMA temp_store=FILE; CREATE TABLE k(a); CREATE TEMP TABLE s(x TEXT);"
+                      "PRAGMA temp.cache_size=2; BEGIN;"
+                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                      "INSERT INTO s SELECT 'tempsecret-' || i FROM n;"),
+              SQLITE_OK);
+    int deletedFiles = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = fs::read_symlink(entry.path(), error).string();
+        if (error || target.find(" (deleted)") == std::string::npos) continue;
+        const auto bytes = readFile(entry.path());
+        if (bytes.size() < 4096) continue;
+        ++deletedFiles;
+        EXPECT_FALSE(contains(bytes, "tempsecret-")) << target;
+    }
+    EXPECT_GT(deletedFiles, 0);
+    EXPECT_EQ(db.integer("SELECT count(*) FROM s WHERE x LIKE 'tempsecret-%'"), 3000);
+    EXPECT_EQ(db.text("SELECT x FROM s ORDER BY x DESC LIMIT 1"), "tempsecret-999");
+    EXPECT_EQ(db.exec("COMMIT"), SQLITE_OK);
+}
+
 TEST_F(CodecVfs, KeyOnAnAlreadyKeyedNewFileKeepsOneFormat) {
     const fs::path file = path("rekey.db");
     Connection db(OpenKeyed(file, "aes128:x", false));
