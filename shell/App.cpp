@@ -6,6 +6,7 @@
 #include "shell/Utils.h"
 #include "shell/WHelp.h"
 #include "reporting/CrashHandler.h"
+#include "reporting/TestHooks.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,6 +61,7 @@ void App::RegisterMenuHandlers() {
 }
 
 void App::Event_Open() {
+  OSTRELL_CRASH_POINT("Event_Open");  // test builds only: a crash during start-up
   Pref::Init();  // shows its own message when it fails; start-up goes on in any case
   setQuitOnLastWindowClosed(true);
 }
