@@ -20,6 +20,19 @@ namespace {
 constexpr std::uint8_t kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                             'o', 'r', 'm', 'a', 't', ' ', '3', 0};
 constexpr int kMaxHmacBytes = 64;
+
+// out = in XOR stream, eight bytes at a time (in may be out).
+void xorStream(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* stream, std::size_t size) {
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, in + i, 8);
+        std::memcpy(&b, stream + i, 8);
+        a ^= b;
+        std::memcpy(out + i, &a, 8);
+    }
+    for (; i < size; ++i) out[i] = in[i] ^ stream[i];
+}
 }  // namespace
 
 // --- SecretBytes ----------------------------------------------------------------------------------
@@ -230,8 +243,7 @@ void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::
 bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_t* out) {
     const std::size_t size = static_cast<std::size_t>(m_pageSize);
     if (m_format.cipher == CipherKind::Rc4) {
-        const std::uint8_t* stream = rc4Keystream(size);
-        for (std::size_t i = 0; i < size; ++i) out[i] = in[i] ^ stream[i];
+        xorStream(out, in, rc4Keystream(size), size);
         return true;
     }
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
@@ -262,8 +274,7 @@ bool PageCipher::verify(std::uint32_t pgno, const std::uint8_t* page) {
 void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page) {
     const std::size_t size = static_cast<std::size_t>(m_pageSize);
     if (m_format.cipher == CipherKind::Rc4) {
-        const std::uint8_t* stream = rc4Keystream(size);
-        for (std::size_t i = 0; i < size; ++i) page[i] ^= stream[i];
+        xorStream(page, page, rc4Keystream(size), size);
         return;
     }
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
@@ -285,8 +296,7 @@ void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page) {
 
 void PageCipher::decryptPage1Prefix(const std::uint8_t* page, std::uint8_t* out, std::size_t bytes) {
     if (m_format.cipher == CipherKind::Rc4) {
-        const std::uint8_t* stream = rc4Keystream(bytes);
-        for (std::size_t i = 0; i < bytes; ++i) out[i] = page[i] ^ stream[i];
+        xorStream(out, page, rc4Keystream(bytes), bytes);
         return;
     }
     // CBC: the blocks needed, decrypted with the page's IV; only whole blocks of the data area.

@@ -19,8 +19,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -73,20 +75,30 @@ long long lookupRows(sqlite3* db, long long rows) {
     return total;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-double timeRuns(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
+// Wall and processor time of repeated runs; the minimum processor time is the figure least
+// disturbed by other work on the machine.
+struct Timing {
+    std::vector<double> wall, cpu;
+    void add(const std::function<void()>& work) {
         const auto start = Clock::now();
+        const double cpuStart = processSeconds();
         work();
-        times.push_back(seconds(start));
+        cpu.push_back(processSeconds() - cpuStart);
+        wall.push_back(seconds(start));
     }
-    return median(times);
-}
+    double minCpu() const { return *std::min_element(cpu.begin(), cpu.end()); }
+    double medianWall() const {
+        std::vector<double> sorted = wall;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
 
 }  // namespace
 
@@ -127,18 +139,7 @@ int main(int argc, char** argv) {
         sqlite3_close(db);
     }
 
-    const long long lookups = std::min<long long>(rows, 100000);
-    auto measure = [&](const fs::path& file, const char* vfs, const std::string& keyText, double* scan, double* lookup,
-                       double* key) {
-        sqlite3* db = open(file, vfs, keyText, key);
-        long long expected = 0;
-        *scan = timeRuns(runs, [&] { expected = scanAll(db); });
-        *lookup = timeRuns(runs, [&] { lookupRows(db, lookups); });
-        sqlite3_close(db);
-        return expected;
-    };
-
-    // References: the plain file, and a plain copy in 1024-byte pages for the formats that use them.
+    // References: a plain copy in 1024-byte pages for the formats that use them.
     const fs::path plain1024 = dir / "plain1024.db";
     {
         sqlite3* db = open(plain1024, nullptr, "");
@@ -147,30 +148,50 @@ int main(int argc, char** argv) {
                      "INSERT INTO main.t SELECT * FROM plain.t; DETACH plain;");
         sqlite3_close(db);
     }
-    double unusedKey = 0;
-    double plainScan[2] = {}, plainLookup[2] = {};
-    const long long reference = measure(plain, nullptr, "", &plainScan[0], &plainLookup[0], &unusedKey);
-    measure(plain1024, nullptr, "", &plainScan[1], &plainLookup[1], &unusedKey);
-    double shimScan = 0, shimLookup = 0;
-    measure(plain, codec, "", &shimScan, &shimLookup, &unusedKey);
-    std::printf("\n%-40s %10s %7s %12s %7s %9s\n", "database (ratio: to plain, same page size)", "full scan", "ratio",
-                "lookups", "ratio", "key stmt");
-    std::printf("%-40s %8.3f s %7s %10.3f s %7s %9s\n", "plain, 4096-byte pages", plainScan[0], "1.00", plainLookup[0],
-                "1.00", "-");
-    std::printf("%-40s %8.3f s %7s %10.3f s %7s %9s\n", "plain, 1024-byte pages", plainScan[1], "1.00", plainLookup[1],
-                "1.00", "-");
-    std::printf("%-40s %8.3f s %7.2f %10.3f s %7.2f %9s\n", "plain through the codec, no key", shimScan,
-                shimScan / plainScan[0], shimLookup, shimLookup / plainLookup[0], "-");
+
+    struct Subject {
+        std::string label;
+        sqlite3* db;
+        std::size_t reference;   // index of the plain subject with the same page size
+        double keySeconds = 0;
+        Timing scan{}, lookup{};
+        long long result = 0;
+        Subject(std::string name, sqlite3* handle, std::size_t same, double key = 0)
+            : label(std::move(name)), db(handle), reference(same), keySeconds(key) {}
+    };
+    std::vector<Subject> subjects;
+    subjects.emplace_back("plain, 4096-byte pages", open(plain, nullptr, ""), 0);
+    subjects.emplace_back("plain, 1024-byte pages", open(plain1024, nullptr, ""), 1);
+    subjects.emplace_back("plain through the codec, no key", open(plain, codec, ""), 0);
     for (const Format& format : formats) {
         const fs::path file = dir / (format.keyText.substr(0, format.keyText.find(':')) + ".db");
-        double scan = 0, lookup = 0, key = 0;
-        const long long result = measure(file, codec, format.keyText, &scan, &lookup, &key);
-        const int ref = format.keyText.rfind("aes128", 0) == 0 ? 1 : 0;
-        std::printf("%-40s %8.3f s %7.2f %10.3f s %7.2f %7.3f s%s\n", format.name, scan, scan / plainScan[ref], lookup,
-                    lookup / plainLookup[ref], key, result == reference ? "" : "  (ROWS DIFFER)");
+        double key = 0;
+        sqlite3* db = open(file, codec, format.keyText, &key);
+        subjects.emplace_back(format.name, db, format.keyText.rfind("aes128", 0) == 0 ? 1u : 0u, key);
     }
-    std::printf("\n(full scan: median of %d reads of every row; lookups: %lld statements, one per row id)\n", runs,
-                lookups);
+
+    // Runs interleave the subjects, so that changing load on the machine touches all alike.
+    const long long lookups = std::min<long long>(rows, 20000);
+    for (int run = 0; run < runs; ++run) {
+        for (Subject& subject : subjects) subject.scan.add([&] { subject.result = scanAll(subject.db); });
+        for (Subject& subject : subjects) subject.lookup.add([&] { lookupRows(subject.db, lookups); });
+    }
+
+    std::printf("\n%-36s %20s %7s %20s %7s %9s\n", "", "full scan (cpu/wall)", "ratio", "lookups (cpu/wall)", "ratio",
+                "key stmt");
+    for (Subject& subject : subjects) {
+        const Subject& reference = subjects[subject.reference];
+        std::printf("%-36s %8.3f s /%7.3f s %7.2f %8.3f s /%7.3f s %7.2f %7.3f s%s\n", subject.label.c_str(),
+                    subject.scan.minCpu(), subject.scan.medianWall(), subject.scan.minCpu() / reference.scan.minCpu(),
+                    subject.lookup.minCpu(), subject.lookup.medianWall(),
+                    subject.lookup.minCpu() / reference.lookup.minCpu(), subject.keySeconds,
+                    subject.result == subjects[0].result ? "" : "  (ROWS DIFFER)");
+        sqlite3_close(subject.db);
+    }
+    std::printf("\n%d runs each; cpu: least processor time of the runs, wall: median elapsed time; ratio: cpu\n"
+                "against the plain file with the same page size. Full scan reads every row (every page is read\n"
+                "and decrypted on each run); lookups are %lld statements, one per row id, outside a transaction.\n",
+                runs, lookups);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     return 0;
