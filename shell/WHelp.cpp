@@ -1,6 +1,6 @@
 #include "shell/WHelp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -66,7 +66,8 @@ bool OpenHelp(const QString& programFolder, const std::function<void(const QStri
     if (showMessage) {
       showMessage(HelpFolderMissingMessage());
     } else {
-      QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostrell"), HelpFolderMissingMessage(), QMessageBox::Ok);
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostrell"), HelpFolderMissingMessage(), QMessageBox::Ok,
+                      QApplication::activeWindow());
       box.exec();
     }
     return true;
