@@ -142,7 +142,40 @@ std::size_t nameStart(std::string_view head) {
   return start;
 }
 
+bool isForeignName(std::string_view name) {
+  for (std::string_view foreign : {"std::", "__gnu_cxx::", "__cxxabiv1::", "QtPrivate::", "testing::"})
+    if (startsWith(name, foreign)) return true;
+  // Qt's own classes: "Q" and a capital letter.
+  return name.size() > 1 && name[0] == 'Q' && std::isupper(static_cast<unsigned char>(name[1]));
+}
+
 }  // namespace
+
+std::string LambdaFrameName(std::string_view demangled) {
+  const std::size_t lambda = demangled.find("::{lambda(");
+  if (lambda == std::string_view::npos) return {};
+  const std::size_t close = demangled.find('}', lambda);
+  if (close == std::string_view::npos) return {};
+  // Walk left to where the qualified name of the lambda's enclosing function begins: the
+  // bracket, comma or blank that opens the template argument holding it.
+  std::size_t start = lambda;
+  int depth = 0;
+  while (start > 0) {
+    const char c = demangled[start - 1];
+    if (isClose(c)) ++depth;
+    else if (isOpen(c)) {
+      if (depth == 0) break;
+      --depth;
+    } else if (depth == 0 && (c == ',' || c == ' ')) {
+      break;
+    }
+    --start;
+  }
+  const std::string_view name = trim(demangled.substr(start, close + 1 - start));
+  if (name.empty() || isForeignName(name)) return {};
+  const std::string dotted = dottedName(name);
+  return dotted.empty() ? std::string() : dotted + "%%";
+}
 
 std::string TypeCode(std::string_view type) {
   type = trim(type);

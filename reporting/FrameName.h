@@ -20,6 +20,12 @@ namespace ostrell::reporting {
 // signature of the program's own (e.g. a plain C name, or a standard-library template).
 std::string FrameNameFromSignature(std::string_view demangled);
 
+// For a frame of library machinery (std::function, Qt's slot objects, thread start-up) that
+// runs a lambda of the program: the lambda's frame name, e.g. "qt.MainWindowWidget.startWorker.lambda1%%"
+// for "std::_Function_handler<void (), ostrell::qt::MainWindowWidget::startWorker(...)::{lambda()#1}>::_M_invoke(...)".
+// "" when the signature names no lambda of the program.
+std::string LambdaFrameName(std::string_view demangled);
+
 // The type code of one demangled C++ parameter or result type; "" for a type without a code.
 std::string TypeCode(std::string_view type);
 

@@ -160,15 +160,25 @@ std::string demangle(const char* name) {
 }
 
 // The frame name of one return address: the cleaner's form for the program's own functions,
-// otherwise the plain symbol name (or "??"), which the cleaner leaves out.
-std::string frameName(void* returnAddress) {
+// otherwise the plain symbol name (or "??"), which the cleaner leaves out. A frame of library
+// machinery that runs a lambda of the program is named after the lambda, once: the frames of
+// the same machinery further out are left plain.
+std::string frameName(void* returnAddress, std::string& lastLambda) {
   // A return address may lie just past the function that made the call (calls to functions
   // that do not return end a function), so look up the call instruction instead.
   const auto address = reinterpret_cast<std::uintptr_t>(returnAddress) - 1;
   if (const ProgramSymbols::Symbol* symbol = ProgramSymbols::instance().find(address)) {
     const std::string signature = demangle(symbol->name.c_str());
     std::string name = FrameNameFromSignature(signature);
-    if (!name.empty()) return name;
+    if (!name.empty()) {
+      lastLambda.clear();
+      return name;
+    }
+    name = LambdaFrameName(signature);
+    if (!name.empty() && name != lastLambda) {
+      lastLambda = name;
+      return name;
+    }
     return signature.find('%') == std::string::npos ? signature : symbol->name;
   }
   Dl_info info{};
@@ -214,7 +224,8 @@ std::optional<ThrownException> DescribeException(const std::exception_ptr& excep
     std::memcpy(&object, &exception, sizeof object);
     if (const std::optional<ThrowRecord> record = lookup(object)) {
       result.hasStack = true;
-      for (int i = 0; i < record->frameCount; ++i) result.frames.push_back(frameName(record->frames[i]));
+      std::string lastLambda;
+      for (int i = 0; i < record->frameCount; ++i) result.frames.push_back(frameName(record->frames[i], lastLambda));
       void* frames[kMaxFrames];
       std::copy(record->frames.begin(), record->frames.begin() + record->frameCount, frames);
       if (char** symbols = backtrace_symbols(frames, record->frameCount)) {

@@ -121,6 +121,8 @@ class CrashHookTest : public QObject {
     const QStringList report = reportPart(reportWindows().front());
     QCOMPARE(report.value(0), QStringLiteral("Error: std::out_of_range"));
     QCOMPARE(report.value(2), QStringLiteral("Sub hook_test.ThrowInWorker( double )"));
+    // The thread's start-up machinery is named after the program's lambda it ran.
+    QCOMPARE(report.value(3), QStringLiteral("Sub CrashHookTest.workerExceptionIsHandedToTheHook.lambda1()"));
   }
 
   void absentExceptionGivesEmptyText() {

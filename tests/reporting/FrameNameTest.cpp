@@ -75,4 +75,34 @@ INSTANTIATE_TEST_SUITE_P(Signatures, FrameNameTest, ::testing::ValuesIn(kSignatu
                            return name;
                          });
 
+struct LambdaCase {
+  const char* behaviour;
+  const char* signature;
+  const char* frame;
+};
+
+const LambdaCase kLambdas[] = {
+    {"std::function runs a method's lambda",
+     "std::_Function_handler<void (), ostrell::MainWindow::NextStepButton_Action()::{lambda()#1}>::_M_invoke("
+     "std::_Any_data const&)",
+     "MainWindow.NextStepButton_Action.lambda1%%"},
+    {"thread start-up runs the worker's lambda",
+     "std::__future_base::_Deferred_state<std::thread::_Invoker<std::tuple<QThread::create<ostrell::qt::"
+     "MainWindowWidget::startWorker(std::function<void ()>)::{lambda()#1}>(ostrell::qt::MainWindowWidget::"
+     "startWorker(std::function<void ()>)::{lambda()#1}&&)::{lambda((auto:1&&)...)#1}> >, void>::_M_complete_async()",
+     "qt.MainWindowWidget.startWorker.lambda1%%"},
+    {"Qt slot object runs a connected lambda",
+     "QtPrivate::QFunctorSlotObject<App::RegisterMenuHandlers()::{lambda()#2}, 0, QtPrivate::List<>, void>::impl("
+     "int, QtPrivate::QSlotObjectBase*, QObject*, void**, bool*)",
+     "App.RegisterMenuHandlers.lambda2%%"},
+    {"a lambda of Qt itself is not the program's",
+     "std::_Function_handler<void (), QThread::create<int>(int&&)::{lambda()#1}>::_M_invoke(std::_Any_data const&)", ""},
+    {"machinery without a lambda", "std::__future_base::_State_baseV2::_M_do_set(std::function<void ()>*, bool*)", ""},
+};
+
+TEST(LambdaFrameNameTest, NamesTheProgramsLambda) {
+  for (const LambdaCase& c : kLambdas)
+    EXPECT_EQ(ostrell::reporting::LambdaFrameName(c.signature), c.frame) << c.behaviour;
+}
+
 }  // namespace
