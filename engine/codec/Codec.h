@@ -26,6 +26,9 @@
 // (statement journals, temporary tables, sorter spills) are encrypted with a random key of their own
 // that lives only in memory.
 //
+// Another shim may sit above this one if it passes journal and WAL file names through unchanged and
+// forwards file controls it does not know: a journal finds its database's key that way.
+//
 // Key material lives only in the shim's own memory and is wiped when the connection closes or a new
 // key statement replaces it; nothing here logs or reports a key.
 #pragma once

@@ -1,6 +1,7 @@
 // The codec shim against real files: the published samples, files it writes itself (checked with
 // libcrypto directly), wrong keys, damaged pages, rollback journals and WAL.
 #include "engine/codec/Codec.h"
+#include "engine/codec/PageCipher.h"
 #include "tests/engine/codec/EncryptedFixture.h"
 #include "tests/engine/codec/TestHex.h"
 
@@ -349,6 +350,37 @@ TEST_F(CodecVfs, CodecWrittenFileReadsLikeThePublishedSample) {
     // The passphrase of the sample opens it: same salt, same derived key.
     Connection db(OpenKeyed(file, "aes256:testkey", false, SQLITE_OPEN_READWRITE));
     EXPECT_EQ(db.integer("SELECT a FROM t"), 42);
+}
+
+// A whole-page RC4 file built in the test from a plain database: key = first 16 bytes of SHA-1 of
+// the password, every page (page 1 included) XORed with the keystream from its start.
+TEST_F(CodecVfs, Rc4FileBuiltFromItsDescriptionOpens) {
+    const fs::path file = path("rc4.db");
+    ASSERT_EQ(CreateEncryptedDatabase(file, "",
+                                      "PRAGMA page_size=1024; CREATE TABLE t(v TEXT);"
+                                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<300) "
+                                      "INSERT INTO t SELECT 'rc4row-' || i FROM n;"),
+              "");
+    auto bytes = readFile(file);
+    ASSERT_EQ(bytes.size() % 1024, 0u);
+    const std::string password = "legacy";
+    std::uint8_t digest[20];
+    unsigned int digestBytes = 0;
+    ASSERT_EQ(EVP_Digest(password.data(), password.size(), digest, &digestBytes, EVP_sha1(), nullptr), 1);
+    std::vector<std::uint8_t> keystream(1024, 0);
+    Rc4(std::span<const std::uint8_t>(digest, 16)).apply(keystream.data(), keystream.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= keystream[i % 1024];
+    writeFile(file, bytes);
+    EXPECT_FALSE(contains(bytes, "rc4row-"));
+
+    Connection db(OpenKeyed(file, "rc4:" + password, false, SQLITE_OPEN_READWRITE));
+    ASSERT_TRUE(db.db);
+    EXPECT_EQ(db.exec(kProbe), SQLITE_OK);
+    EXPECT_EQ(db.integer("PRAGMA page_size"), 1024);
+    EXPECT_EQ(db.integer("SELECT count(*) FROM t WHERE v LIKE 'rc4row-%'"), 300);
+    // Hexadecimal form of the same password.
+    EXPECT_EQ(probe(file, "rc4:6c6567616379", true), SQLITE_OK);
+    EXPECT_EQ(probe(file, "rc4:Legacy", false), SQLITE_NOTADB);
 }
 
 // --- damage ----------------------------------------------------------------------------------------------------
