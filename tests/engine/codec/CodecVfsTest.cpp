@@ -414,6 +414,55 @@ TEST_F(CodecVfs, DamagedPageCostsOnlyItsRows) {
     EXPECT_GT(readable, 2800);   // ...and only those
 }
 
+// Random damage to one page other than page 1, in every format: the key is still recognised,
+// nothing crashes, and the rows that read back different from the original are at most one leaf
+// page's worth.
+TEST_F(CodecVfs, RandomDamageNeverCrashesAndCostsAtMostOnePage) {
+    std::mt19937 random(20261215);
+    for (const char* keyText : {"aes256:d", "aes128:d", "rc4:d"}) {
+        const fs::path healthy = path("healthy.db");
+        ASSERT_EQ(CreateEncryptedDatabase(healthy, keyText,
+                                          "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1500) "
+                                          "INSERT INTO t SELECT i, 'value-' || i || '-' || hex(zeroblob(i % 40)) FROM n;"),
+                  "");
+        long long rowsPerLeaf = 0;
+        {
+            Connection db(OpenKeyed(healthy, keyText, false, SQLITE_OPEN_READWRITE));
+            rowsPerLeaf = db.integer("SELECT max(ncell) FROM dbstat WHERE name='t' AND pagetype='leaf'");
+        }
+        ASSERT_GT(rowsPerLeaf, 0);
+        const auto original = readFile(healthy);
+        const std::size_t pageSize = std::string(keyText).rfind("aes128", 0) == 0 ? 1024 : 4096;
+        const std::size_t pages = original.size() / pageSize;
+        for (int round = 0; round < 10; ++round) {
+            auto bytes = original;
+            const std::size_t page = 1 + random() % (pages - 1);
+            const std::size_t count = 1 + random() % 64;
+            for (std::size_t n = 0; n < count; ++n)
+                bytes[page * pageSize + random() % pageSize] = static_cast<std::uint8_t>(random());
+            const fs::path file = path("fuzzed.db");
+            writeFile(file, bytes);
+            Connection db(OpenKeyed(file, keyText, false, SQLITE_OPEN_READWRITE));
+            ASSERT_TRUE(db.db);
+            EXPECT_NE(db.exec(kProbe), SQLITE_NOTADB) << keyText << " page " << page + 1;
+            db.exec("PRAGMA integrity_check");
+            long long differing = 0;
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db.db, "SELECT id, v FROM t", -1, &stmt, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(stmt) == SQLITE_ROW) {
+                    const long long id = sqlite3_column_int64(stmt, 0);
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+                    const std::string expected = "value-" + std::to_string(id) + "-";
+                    if (!text || std::string(text).rfind(expected, 0) != 0) ++differing;
+                }
+            }
+            sqlite3_finalize(stmt);
+            EXPECT_LE(differing, rowsPerLeaf) << keyText << " page " << page + 1;
+        }
+    }
+}
+
 TEST_F(CodecVfs, DamagedFirstPageStillOpensWhenItsHeaderDecrypts) {
     const fs::path file = path("damaged1.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "aes128:k", "CREATE TABLE t(a); INSERT INTO t VALUES(7);"), "");
