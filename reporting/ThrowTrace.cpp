@@ -38,15 +38,19 @@ std::size_t gNextSlot = 0;
 
 }  // namespace
 
-[[gnu::noinline]] void RememberThrow(const void* object) noexcept {
+// `thrower` is the return address into the function that threw; the frames before it (this
+// function, the throw entry, and whatever a sanitizer puts in between) are left out.
+[[gnu::noinline]] void RememberThrow(const void* object, const void* thrower) noexcept {
   ThrowRecord record;
   record.object = object;
-  // The first two addresses are this function and the throw entry.
-  constexpr int kOwnFrames = 2;
+  constexpr int kOwnFrames = 4;
   void* frames[kMaxFrames + kOwnFrames];
   const int count = backtrace(frames, kMaxFrames + kOwnFrames);
-  record.frameCount = std::max(0, count - kOwnFrames);
-  std::copy(frames + kOwnFrames, frames + kOwnFrames + record.frameCount, record.frames.begin());
+  int first = 0;
+  while (first < count && first < kOwnFrames && frames[first] != thrower) ++first;
+  if (first == count || first == kOwnFrames) first = std::min(2, count);  // not found: this function and the entry
+  record.frameCount = std::min(kMaxFrames, count - first);
+  std::copy(frames + first, frames + first + record.frameCount, record.frames.begin());
   std::lock_guard<std::mutex> lock(gRingMutex);
   gRing[gNextSlot] = record;
   gNextSlot = (gNextSlot + 1) % gRing.size();
