@@ -37,6 +37,7 @@ void Cursor::clearCache()
     for (sqlite3_value* value : mCache)
         sqlite3_value_free(value);
     mCache.clear();
+    mOnCache = false;
 }
 
 bool Cursor::atEnd() const { return mAtEnd || !mConnection || !mConnection->db || !mStatement; }
@@ -80,6 +81,7 @@ void Cursor::moveToLast()
         if (rc == SQLITE_ROW)
             continue;
         mCache = std::move(row);
+        mOnCache = true;
         if (rc == SQLITE_DONE)
             mConnection->setOk();
         else

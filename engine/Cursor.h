@@ -66,7 +66,7 @@ private:
     Cursor(std::shared_ptr<detail::Connection> connection, std::shared_ptr<detail::Statement> statement);
     // Steps onto the first row; returns SQLite's result code (SQLITE_ROW/SQLITE_DONE on success).
     int start();
-    bool onCachedRow() const { return !mCache.empty(); }
+    bool onCachedRow() const { return mOnCache; }
     void clearCache();
 
     std::shared_ptr<detail::Connection> mConnection;
@@ -75,6 +75,7 @@ private:
     std::vector<sqlite3_value*> mCache;  // the last row after moveToLast() stepped past it
     int mColumnCount = 0;
     bool mAtEnd = true;
+    bool mOnCache = false;
 };
 
 }  // namespace ostrell

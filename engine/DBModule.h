@@ -47,9 +47,11 @@ std::string GetSQL(ostrell::Database& db, const std::string& table);
 
 // An upper bound of the table's row ids, from the first probe that answers, in this order:
 //   1 the AUTOINCREMENT counter (sqlite_sequence), 2 the row count of the last ANALYZE
-//   (sqlite_stat1), 3 max(rowid), 4 the row id of the last row of a full scan, 5 count(*).
+//   (sqlite_stat1), 3 max(rowid), 4 a full scan of the row ids, 5 count(*).
 // When probe 1 or 2 answers, probe 3 is asked too and the higher of the two numbers is the bound,
-// so rows added after the counter or the statistics were written are not left out.
+// so rows added after the counter or the statistics were written are not left out. Probe 4
+// answers the highest row id the scan meets (in a healthy table, that of its last row; a damaged
+// one can hand rows out of order); a scan that fails on the way hands over to probe 5.
 // -1 when no probe answers. Failing probes are passed over in silence.
 std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table);
 

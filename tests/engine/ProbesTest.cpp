@@ -146,4 +146,27 @@ TEST(GetMaxRowID, FullScanAnswersWhenMaxFails)
     EXPECT_EQ(DBModule::GetMaxRowID(db, "base"), 9);
 }
 
+// Rows met out of order (as a damaged b-tree can hand them out): the highest row id met is the
+// bound, not that of the last row.
+TEST(GetMaxRowID, FullScanAnswersTheHighestRowIdMet)
+{
+    TempDir dir;
+    {
+        RawDb raw(dir.file("order.db"));
+        raw.exec("CREATE TABLE base(x); INSERT INTO base VALUES (5), (2400), (7), (1);"
+                 "CREATE VIEW t AS SELECT x AS rowid FROM base;");
+    }
+    Database db(dir.file("order.db"));
+    ASSERT_TRUE(db.open(Database::OpenMode::Protected));
+    ASSERT_EQ(sqlite3_create_function(
+                  db.handle(), "max", 1, SQLITE_UTF8, nullptr,
+                  [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_error(context, "refused", -1); },
+                  nullptr, nullptr),
+              SQLITE_OK);
+    auto scan = db.select("SELECT rowid FROM t;");
+    scan->moveToLast();
+    ASSERT_EQ(scan->field(1).integerValue(), 1);  // the last row of the scan
+    EXPECT_EQ(DBModule::GetMaxRowID(db, "t"), 2400);
+}
+
 }  // namespace
