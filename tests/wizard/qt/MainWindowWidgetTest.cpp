@@ -267,6 +267,52 @@ private slots:
     }
   }
 
+  // One click into the bound column opens an editor in place; Return there commits the value and
+  // does not press the window's default button. The name column opens no editor.
+  void boundsAreEditedInPlace() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    QTableWidget* list = w.tablesListbox();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, 0)).center());
+    QVERIFY(list->findChildren<QLineEdit*>().isEmpty() ||
+            !list->findChildren<QLineEdit*>().first()->isVisible());
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 1)).center());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : list->findChildren<QLineEdit*>())
+      if (candidate->isVisible()) editor = candidate;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("250"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(QString::fromStdString(w.cell(0, 1)), QStringLiteral("250"));  // committed queued
+    QCOMPARE(w.selectedPage(), 1);
+    QVERIFY(mMessages.isEmpty());
+  }
+
+  // A bound still in its editor when the button is pressed reaches the run as typed.
+  void boundBeingTypedCountsWhenTheButtonIsPressed() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    QTableWidget* list = w.tablesListbox();
+    list->editItem(list->item(0, 1));
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : list->findChildren<QLineEdit*>())
+      if (candidate->isVisible()) editor = candidate;
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("2"));
+    Button(w, Control::NextStepButton)->click();  // a click that does not move the focus
+    QCOMPARE(w.logic().rvalues.at(0), int64_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
+    w.waitForWorker();
+    QCOMPARE(Rows(output(), "SELECT count(*) FROM alpha"), QStringList({"2"}));
+  }
+
   void wholeRun() {
     MainWindowWidget w;
     w.show();
