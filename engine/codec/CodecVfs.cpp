@@ -313,6 +313,12 @@ int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
             return SQLITE_IOERR_WRITE;
         return lowerWrite(f, buffer, amount, offset);
     }
+    // What is left in clear: the WAL header and frame headers. A write reaching into a page image in
+    // any other way (SQLite splits one only when padding to sectors, which power-safe overwrite avoids)
+    // is refused rather than written in clear.
+    const bool walHeader = offset + amount <= kWalHeaderBytes;
+    const bool frameHeader = within >= 0 && within + amount <= kWalFrameHeaderBytes;
+    if (!walHeader && !frameHeader) return SQLITE_IOERR_WRITE;
     return lowerWrite(f, in, amount, offset);
 }
 
