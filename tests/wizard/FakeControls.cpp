@@ -51,66 +51,105 @@ int FakeControls::pump() {
   }
 }
 
+void FakeControls::onUiThread(const char* operation) const {
+  if (std::this_thread::get_id() == mUiThread) return;
+  std::lock_guard<std::mutex> lock(mWrongThreadMutex);
+  mWrongThreadCalls.emplace_back(operation);
+}
+
+std::vector<std::string> FakeControls::wrongThreadCalls() const {
+  std::lock_guard<std::mutex> lock(mWrongThreadMutex);
+  return mWrongThreadCalls;
+}
+
 bool FakeControls::isVisible(Control c) const {
   auto it = visible.find(c);
   return it == visible.end() ? true : it->second;
 }
 
 std::string FakeControls::text(Control c) const {
+  onUiThread("text");
   auto it = texts.find(c);
   return it == texts.end() ? std::string() : it->second;
 }
 
 void FakeControls::setText(Control c, const std::string& value) {
+  onUiThread("setText");
   texts[c] = value;
   events.push_back(std::string("setText ") + controlName(c) + "=" + value);
 }
 
 void FakeControls::setVisible(Control c, bool value) {
+  onUiThread("setVisible");
   visible[c] = value;
   events.push_back(std::string("setVisible ") + controlName(c) + "=" + (value ? "1" : "0"));
 }
 
 void FakeControls::setEnabled(Control c, bool value) {
+  onUiThread("setEnabled");
   enabled[c] = value;
   events.push_back(std::string("setEnabled ") + controlName(c) + "=" + (value ? "1" : "0"));
 }
 
 bool FakeControls::isEnabled(Control c) const {
+  onUiThread("isEnabled");
   auto it = enabled.find(c);
   return it == enabled.end() ? true : it->second;
 }
 
 void FakeControls::setValue(Control c, int value) {
+  onUiThread("setValue");
   values[c] = value;
   events.push_back(std::string("setValue ") + controlName(c) + "=" + std::to_string(value));
 }
 
-void FakeControls::refresh(Control c) { events.push_back(std::string("refresh ") + controlName(c)); }
+void FakeControls::refresh(Control c) {
+  onUiThread("refresh");
+  events.push_back(std::string("refresh ") + controlName(c));
+}
 
-int FakeControls::selectedPage() const { return page; }
+int FakeControls::selectedPage() const {
+  onUiThread("selectedPage");
+  return page;
+}
 
 void FakeControls::selectPage(int value) {
+  onUiThread("selectPage");
   page = value;
   events.push_back("selectPage " + std::to_string(value));
 }
 
-void FakeControls::removeAllRows() { rows.clear(); }
+void FakeControls::removeAllRows() {
+  onUiThread("removeAllRows");
+  rows.clear();
+}
 
-int FakeControls::rowCount() const { return static_cast<int>(rows.size()); }
+int FakeControls::rowCount() const {
+  onUiThread("rowCount");
+  return static_cast<int>(rows.size());
+}
 
-void FakeControls::addRow(const std::string& column0) { rows.push_back({column0, "", ""}); }
+void FakeControls::addRow(const std::string& column0) {
+  onUiThread("addRow"); rows.push_back({column0, "", ""}); }
 
-std::string FakeControls::cell(int row, int column) const { return rows.at(row).at(column); }
+std::string FakeControls::cell(int row, int column) const {
+  onUiThread("cell");
+  return rows.at(row).at(column);
+}
 
-void FakeControls::setCell(int row, int column, const std::string& value) { rows.at(row).at(column) = value; }
+void FakeControls::setCell(int row, int column, const std::string& value) {
+  onUiThread("setCell");
+  rows.at(row).at(column) = value;
+}
 
 void FakeControls::showMessage(const std::string& value) {
+  onUiThread("showMessage");
   messages.push_back(value);
   events.push_back("showMessage " + value);
 }
 
 std::optional<std::string> FakeControls::askOpenFile(const std::string& title) {
+  onUiThread("askOpenFile");
   fileDialogs.push_back({"open", title, ""});
   if (openFileAnswers.empty()) throw std::logic_error("unexpected open-file dialog: " + title);
   auto answer = openFileAnswers.front();
@@ -119,6 +158,7 @@ std::optional<std::string> FakeControls::askOpenFile(const std::string& title) {
 }
 
 std::optional<std::string> FakeControls::askSaveFile(const std::string& title, const std::string& suggestedName) {
+  onUiThread("askSaveFile");
   fileDialogs.push_back({"save", title, suggestedName});
   if (saveFileAnswers.empty()) throw std::logic_error("unexpected save-file dialog: " + title);
   auto answer = saveFileAnswers.front();
@@ -127,11 +167,13 @@ std::optional<std::string> FakeControls::askSaveFile(const std::string& title, c
 }
 
 void FakeControls::quit() {
+  onUiThread("quit");
   ++quitCount;
   events.push_back("quit");
 }
 
 void FakeControls::startWorker(std::function<void()> run) {
+  onUiThread("startWorker");
   if (mWorker.joinable()) throw std::logic_error("a second worker was started");
   ++workerStarts;
   events.push_back("startWorker");
@@ -167,7 +209,10 @@ void FakeControls::postAppendText(Control c, const std::string& value) {
     std::lock_guard<std::mutex> lock(mMutex);
     ++logAppends;
   }
-  enqueue([this, c, value] { texts[c] += value; });
+  enqueue([this, c, value] {
+    texts[c] += value;
+    events.push_back(std::string("postAppendText ") + controlName(c));
+  });
 }
 
 void FakeControls::postVisible(Control c, bool value) {

@@ -59,6 +59,9 @@ public:
   // Applies what is queued so far without waiting for the worker.
   int pump();
   bool isVisible(Control c) const;
+  // Calls of user-interface-only operations made from another thread than the one that made
+  // this fake (the worker must use only the thread-safe setters and runLater).
+  std::vector<std::string> wrongThreadCalls() const;
 
   // ---- WizardControls ----
   std::string text(Control c) const override;
@@ -88,6 +91,12 @@ public:
 
 private:
   void enqueue(std::function<void()> fn);
+  // Notes `operation` when it is called off the user-interface thread.
+  void onUiThread(const char* operation) const;
+
+  const std::thread::id mUiThread = std::this_thread::get_id();
+  mutable std::mutex mWrongThreadMutex;
+  mutable std::vector<std::string> mWrongThreadCalls;
 
   std::thread mWorker;
   std::mutex mMutex;  // guards mQueue, progress and the log counters

@@ -54,6 +54,12 @@ TEST(RecoveryRun, LogOfOneTableLineByLine) {
   // The log grew by appending only: one replacement, for its first text.
   EXPECT_EQ(w.ui.logReplacements, 1);
   EXPECT_EQ(w.ui.logAppends, 7);
+  // ThreadFinished comes after the last log text was handed over.
+  const auto& e = w.ui.events;
+  const auto lastAppend = std::find(e.rbegin(), e.rend(), "postAppendText LogArea");
+  const auto finished = std::find(e.rbegin(), e.rend(), "runLater 10");
+  ASSERT_NE(finished, e.rend());
+  EXPECT_LT(finished, lastAppend) << "the deferred call must come last";
   expectSameRows(input, dir.file("out.db"));
 }
 

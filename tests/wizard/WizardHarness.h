@@ -40,6 +40,7 @@ struct Wizard {
     window.NextStepButton_Action();
     ASSERT_EQ(ui.page, 2);
     ui.finishRun();
+    EXPECT_EQ(ui.wrongThreadCalls(), std::vector<std::string>{}) << "the worker touched controls directly";
   }
 
   // The whole wizard: files, step 1, step 2 unchanged, the run.
