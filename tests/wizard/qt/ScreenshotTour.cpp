@@ -127,14 +127,19 @@ int main(int argc, char** argv) {
   edit->popup(w->mapToGlobal(QPoint(40, 20)));
   Shoot(QStringLiteral("5-edit-menu"));
   edit->close();
-  w->setCell(1, 1, "60000");
   w->setCell(3, 2, "CREATE TABLE employees(");  // one table the output refuses: one error
 
+  w->setCell(1, 1, "240000");
   ShootModal(QStringLiteral("7-step3-summary"), [next] {
     next->click();
     // Mid-run: the indeterminate bar runs while the big bound is scanned.
     QTest::qWait(150);
     Shoot(QStringLiteral("6-step3-running"));
+    // The Help commands stay available while the run goes on.
+    QMenu* help = App::instance()->MenuItem(QStringLiteral("HelpMenu"))->menu();
+    help->popup(MainWindowWidget::instance()->mapToGlobal(QPoint(80, 0)));
+    Shoot(QStringLiteral("6b-help-menu-during-run"));
+    help->close();
     while (!next->isEnabled()) QTest::qWait(50);
   });
   Shoot(QStringLiteral("8-step3-finished"));
