@@ -1,6 +1,7 @@
 // ostrell-cli: the recovery wizard without a display. It answers the wizard's dialogs from its
 // arguments, prints the table list, the run log and the summary, and exits with a status that
 // says how the run went.
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -55,7 +56,8 @@ const char* const kHelp =
     "                   and gives OUTPUT the key that worked. A key typed on the command\n"
     "                   line can be seen by other users of this computer (for example in\n"
     "                   'ps'); prefer one of the next two forms.\n"
-    "  --key -          read the key from the first line of standard input.\n"
+    "  --key -          read the key from the first line of standard input; on a\n"
+    "                   terminal it is asked for and not shown as you type.\n"
     "  --key-file FILE  read the key from the first line of FILE.\n"
     "  --force          replace OUTPUT if it already exists (it is deleted first).\n"
     "  --bound TABLE=N  copy row ids 1 to N of TABLE instead of 1 to the bound found.\n"
@@ -98,6 +100,25 @@ std::string firstLine(std::istream& in) {
   std::getline(in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
+}
+
+// The key from standard input; on a terminal it is asked for and not echoed.
+std::string keyFromStandardInput() {
+  if (::isatty(STDIN_FILENO) != 1) return firstLine(std::cin);
+  // Echo goes off before the prompt appears, so nothing typed after it is shown.
+  termios saved{};
+  const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (quiet) {
+    termios silent = saved;
+    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+  }
+  std::fputs("Encryption key: ", stderr);
+  std::fflush(stderr);
+  const std::string key = firstLine(std::cin);
+  if (quiet) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+  std::fputs("\n", stderr);
+  return key;
 }
 
 bool parse(int argc, char** argv, Options& options, std::string& problem) {
@@ -187,7 +208,7 @@ int run(const Options& options) {
     key = *options.key;
   } else if (options.keyFile) {
     if (*options.keyFile == "-") {
-      key = firstLine(std::cin);
+      key = keyFromStandardInput();
     } else {
       std::ifstream in(*options.keyFile);
       if (!in) {

@@ -279,6 +279,42 @@ TEST(Cli, ProgressLineOnATerminalOnly) {
   EXPECT_FALSE(contains(log, "\033"));
 }
 
+TEST(Cli, KeyAskedOnATerminalIsNotEchoed) {
+  TempDir dir;
+  runSql(dir.file("in.db"), "CREATE TABLE t(v);");
+  std::string argv0 = OSTRELL_CLI_PATH;
+  std::string a1 = "--key";
+  std::string a2 = "-";
+  std::string a3 = "in.db";
+  std::string a4 = "out.db";
+  char* argv[] = {argv0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (chdir(dir.path().c_str()) != 0) _exit(127);
+    execv(argv[0], argv);
+    _exit(127);
+  }
+  std::string terminal;
+  char buffer[4096];
+  ssize_t n = 0;
+  while (terminal.find("Encryption key: ") == std::string::npos && (n = read(master, buffer, sizeof buffer)) > 0) {
+    terminal.append(buffer, n);
+  }
+  ASSERT_NE(terminal.find("Encryption key: "), std::string::npos) << terminal;
+  const std::string typed = "Typed-Secret\n";
+  ASSERT_EQ(write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  while ((n = read(master, buffer, sizeof buffer)) > 0) terminal.append(buffer, n);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  close(master);
+  // A plain file opens with none of the key forms: the key was read and tried.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+  EXPECT_TRUE(contains(terminal, "Password for database file in.db is wrong.")) << terminal;
+  EXPECT_FALSE(contains(terminal, "Typed-Secret")) << terminal;
+}
+
 #ifdef OSTRELL_HAVE_CODEC_FIXTURE
 TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput) {
   TempDir dir;
