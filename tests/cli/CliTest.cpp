@@ -190,6 +190,15 @@ TEST(Cli, UnreadableTableListRemovesTheOutput) {
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
 }
 
+TEST(Cli, DatabaseWithoutTablesHasNothingToRecover) {
+  TempDir dir;
+  runSql(dir.file("views.db"), "CREATE VIEW v AS SELECT 1;");
+  const CliRun run = runCli(dir, {"views.db", "out.db"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_TRUE(contains(run.err, "Database file views.db holds no tables to recover.")) << run.err;
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+}
+
 TEST(Cli, RowsTheOutputRejectsExitWithOne) {
   TempDir dir;
   runSql(dir.file("in.db"), "CREATE TABLE c(x CHECK (x > 0)); PRAGMA ignore_check_constraints=ON;"
