@@ -10,6 +10,8 @@
 // So a hot journal is rolled back and a WAL is recovered and read, all in memory.
 //
 // The overlay lives while at least one connection has the main file open; it is then dropped.
+// As with any SQLite file, connections that read a WAL database for the first time at the same
+// moment race for its recovery, and without a busy handler the losers get SQLITE_BUSY.
 #pragma once
 
 namespace ostrell {
