@@ -271,6 +271,48 @@ int journalWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
 // --- WAL ----------------------------------------------------------------------------------------------------
 // A 32-byte header, then frames of a 24-byte header (page number first) and one page image.
 
+// The running checksum SQLite keeps over a WAL: pairs of 32-bit words, in the byte order the WAL
+// header's magic number names.
+void walChecksum(bool bigEndian, const std::uint8_t* data, std::size_t size, std::uint32_t sum[2]) {
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        std::uint32_t x0, x1;
+        if (bigEndian) {
+            x0 = bigEndian32(data + i);
+            x1 = bigEndian32(data + i + 4);
+        } else {
+            x0 = std::uint32_t{data[i]} | (std::uint32_t{data[i + 1]} << 8) | (std::uint32_t{data[i + 2]} << 16) |
+                 (std::uint32_t{data[i + 3]} << 24);
+            x1 = std::uint32_t{data[i + 4]} | (std::uint32_t{data[i + 5]} << 8) | (std::uint32_t{data[i + 6]} << 16) |
+                 (std::uint32_t{data[i + 7]} << 24);
+        }
+        sum[0] += x0 + sum[1];
+        sum[1] += x1 + sum[0];
+    }
+}
+
+// True when the frame just read (header and page image as stored) carries a checksum computed over
+// the encrypted image. Other encrypting builds of SQLite write their WAL that way; this shim sums the
+// plaintext. Such a frame is handed to SQLite's WAL recovery as stored, so that its checksum holds;
+// the page itself is decrypted whenever SQLite reads it as a page.
+bool walChecksumCoversStoredImage(CodecFile* f, const std::uint8_t* frame, std::size_t frameBytes,
+                                  sqlite3_int64 offset) {
+    std::uint8_t header[kWalHeaderBytes];
+    if (lowerRead(f, header, kWalHeaderBytes, 0) != SQLITE_OK) return false;
+    const std::uint32_t magic = bigEndian32(header);
+    if ((magic & 0xfffffffe) != 0x377f0682) return false;
+    std::uint8_t previous[8];
+    if (offset == kWalHeaderBytes) {
+        std::memcpy(previous, header + 24, 8);
+    } else if (lowerRead(f, previous, 8, offset - static_cast<sqlite3_int64>(frameBytes) + 16) != SQLITE_OK) {
+        return false;
+    }
+    std::uint32_t sum[2] = {bigEndian32(previous), bigEndian32(previous + 4)};
+    const bool bigEndian = (magic & 1) != 0;
+    walChecksum(bigEndian, frame, 8, sum);
+    walChecksum(bigEndian, frame + kWalFrameHeaderBytes, frameBytes - kWalFrameHeaderBytes, sum);
+    return sum[0] == bigEndian32(frame + 16) && sum[1] == bigEndian32(frame + 20);
+}
+
 int walRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
     MainState* s = f->state;
     if (!s || s->mode != Mode::Active) return lowerRead(f, out, amount, offset);
@@ -285,8 +327,10 @@ int walRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
         return rc;
     }
     if (amount == frame && within == 0) {
+        // Whole frames are read by WAL recovery, which checks their checksums.
         const int rc = lowerRead(f, out, amount, offset);
         if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        if (rc == SQLITE_OK && walChecksumCoversStoredImage(f, bytes, static_cast<std::size_t>(amount), offset)) return rc;
         decryptStored(*s, bigEndian32(bytes), bytes + kWalFrameHeaderBytes);
         return rc;
     }

@@ -142,6 +142,45 @@ TEST_P(ToolWritesCodecReads, RowsMatch) {
 INSTANTIATE_TEST_SUITE_P(Files, ToolWritesCodecReads, ::testing::ValuesIn(kToolFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tool's WAL: frames it has not checkpointed yet carry checksums over the encrypted images. A copy
+// of the database and its WAL taken while the tool is still running must show the WAL's rows.
+struct ToolWalCase {
+    const char* name;
+    const char* toolKeying;
+    const char* keyText;
+};
+
+const ToolWalCase kToolWals[] = {
+    {"default_cipher", "PRAGMA key='K';", "aes256:K"},
+    {"aes128_cipher", "PRAGMA key='K'; PRAGMA cipher='aes-128-cbc';", "aes128:K"},
+};
+
+class ToolWalCodecReads : public SqlcipherTool, public ::testing::WithParamInterface<ToolWalCase> {};
+
+TEST_P(ToolWalCodecReads, UncheckpointedRowsAreRead) {
+    const ToolWalCase& c = GetParam();
+    const fs::path db = m_dir / "live.db";
+    const fs::path copy = m_dir / "copy.db";
+    int status = -1;
+    runTool(db,
+            std::string(c.toolKeying) + "\nPRAGMA journal_mode=WAL;\nPRAGMA wal_autocheckpoint=0;\n" + kFillRows +
+                "\n.system cp '" + db.string() + "' '" + copy.string() + "'; cp '" + db.string() + "-wal' '" +
+                copy.string() + "-wal'\n",
+            &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(fs::exists(copy.string() + "-wal"));
+    ASSERT_GT(fs::file_size(copy.string() + "-wal"), 32u);
+    const std::string expected = runTool(db, std::string(c.toolKeying) + "\n" + kRowsQuery + "\n");
+    ASSERT_NE(expected.find("400:160000:"), std::string::npos);
+
+    int probe = -1;
+    EXPECT_EQ(rowsThroughCodec(copy, c.keyText, false, &probe), expected);
+    EXPECT_EQ(probe, SQLITE_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ToolWalCodecReads, ::testing::ValuesIn(kToolWals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CodecFileCase {
     const char* name;
     const char* keyText;
