@@ -21,8 +21,10 @@
 // through unchanged, exactly as with the default VFS.
 //
 // Rollback journals and WAL files of an encrypted database are encrypted page by page like the
-// database (headers and checksums stay in clear; the checksums are SQLite's own, over plaintext, so
-// a hot journal or an unfinished WAL is readable only through this codec). Temporary files
+// database; headers and checksums stay in clear. This shim's checksums cover the plaintext (a hot
+// journal or unfinished WAL it wrote is readable only through it); hot journals and WAL files whose
+// checksums cover the encrypted images, as other encrypting builds write them, are recognised by
+// their checksums and rolled back or recovered all the same. Temporary files
 // (statement journals, temporary tables, sorter spills) are encrypted with a random key of their own
 // that lives only in memory.
 //

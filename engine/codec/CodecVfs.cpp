@@ -114,11 +114,22 @@ struct TempCipher {
     }
 };
 
+// What a journal file remembers between SQLite's reads of one record during a rollback.
+struct JournalPlayback {
+    sqlite3_int64 magicAt;       // offset of the last header whose magic SQLite read; -1: none
+    bool haveNonce;
+    std::uint32_t nonce;         // checksum initialiser of that header
+    sqlite3_int64 pageAt;        // offset of the last page image read; -1: none
+    std::uint32_t storedSum;     // record checksum sums over the image as stored and as decrypted
+    std::uint32_t plainSum;
+};
+
 struct CodecFile {
     sqlite3_file base;
     Role role;
     MainState* state;       // owned by a Main file; borrowed (owner's) for Journal and Wal
     TempCipher* temp;       // owned by a Temp file
+    JournalPlayback playback;
     sqlite3_file* lower;
 };
 
@@ -249,12 +260,53 @@ bool isJournalPage(const MainState& s, int amount, sqlite3_int64 offset) {
     return amount == s.cipher->pageSize() && offset >= 4 && offset % 8 == 4;
 }
 
+constexpr std::uint8_t kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+// SQLite's record checksum without its initialiser: every 200th byte from the end of the page.
+std::uint32_t journalSampleSum(const std::uint8_t* page, int size) {
+    std::uint32_t sum = 0;
+    for (int i = size - 200; i > 0; i -= 200) sum += page[i];
+    return sum;
+}
+
+void putBigEndian32(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v >> 24);
+    p[1] = static_cast<std::uint8_t>(v >> 16);
+    p[2] = static_cast<std::uint8_t>(v >> 8);
+    p[3] = static_cast<std::uint8_t>(v);
+}
+
+// Rollback reads a record as page number, page image, checksum. Other encrypting builds of SQLite
+// write the checksum over the encrypted image, this shim over the plaintext; for a hot journal of the
+// former the checksum that SQLite reads is restated over the decrypted image, once the stored one
+// has been verified with the header's initialiser, so that the rollback goes through.
 int journalRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
     MainState* s = f->state;
-    if (!s || s->mode != Mode::Active || !isJournalPage(*s, amount, offset)) return lowerRead(f, out, amount, offset);
+    if (!s || s->mode != Mode::Active) return lowerRead(f, out, amount, offset);
+    JournalPlayback& p = f->playback;
+    auto* bytes = static_cast<std::uint8_t*>(out);
+    if (isJournalPage(*s, amount, offset)) {
+        const int rc = lowerRead(f, out, amount, offset);
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        p.pageAt = offset;
+        p.storedSum = journalSampleSum(bytes, amount);
+        decryptStored(*s, readPageNumber(f, offset - 4), bytes);
+        p.plainSum = journalSampleSum(bytes, amount);
+        return rc;
+    }
     const int rc = lowerRead(f, out, amount, offset);
-    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
-    decryptStored(*s, readPageNumber(f, offset - 4), static_cast<std::uint8_t*>(out));
+    if (rc != SQLITE_OK) return rc;
+    if (amount == 8 && std::memcmp(bytes, kJournalMagic, sizeof kJournalMagic) == 0) {
+        p.magicAt = offset;
+        p.haveNonce = false;
+    } else if (amount == 4 && p.magicAt >= 0 && offset == p.magicAt + 12) {
+        p.nonce = bigEndian32(bytes);
+        p.haveNonce = true;
+    } else if (amount == 4 && p.haveNonce && p.pageAt >= 0 && offset == p.pageAt + s->cipher->pageSize()) {
+        const std::uint32_t stored = bigEndian32(bytes);
+        if (stored == p.nonce + p.storedSum && stored != p.nonce + p.plainSum) putBigEndian32(bytes, p.nonce + p.plainSum);
+        p.pageAt = -1;
+    }
     return rc;
 }
 
@@ -702,6 +754,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
         }
     }
     f->state = state;
+    f->playback.magicAt = -1;
+    f->playback.pageAt = -1;
     f->base.pMethods = &kIoMethods;
     return SQLITE_OK;
 }

@@ -181,6 +181,35 @@ TEST_P(ToolWalCodecReads, UncheckpointedRowsAreRead) {
 INSTANTIATE_TEST_SUITE_P(Files, ToolWalCodecReads, ::testing::ValuesIn(kToolWals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tool's hot journal: a copy taken mid-transaction, after changed pages reached the file, rolls
+// back through the codec to the rows before the transaction.
+class ToolHotJournalCodecRollsBack : public SqlcipherTool, public ::testing::WithParamInterface<ToolWalCase> {};
+
+TEST_P(ToolHotJournalCodecRollsBack, RowsAreThoseBeforeTheTransaction) {
+    const ToolWalCase& c = GetParam();
+    const fs::path db = m_dir / "live.db";
+    const fs::path copy = m_dir / "copy.db";
+    int status = -1;
+    runTool(db,
+            std::string(c.toolKeying) + "\n" + kFillRows + "\nPRAGMA cache_size=2;\nBEGIN;\nUPDATE t SET s='torn';\n" +
+                ".system cp '" + db.string() + "' '" + copy.string() + "'; cp '" + db.string() + "-journal' '" +
+                copy.string() + "-journal'\nROLLBACK;\n",
+            &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(fs::exists(copy.string() + "-journal"));
+    const std::string expected = runTool(db, std::string(c.toolKeying) + "\n" + kRowsQuery + "\n");
+    ASSERT_NE(expected.find("400:160000:"), std::string::npos);
+
+    int probe = -1;
+    EXPECT_EQ(rowsThroughCodec(copy, c.keyText, false, &probe), expected);
+    EXPECT_EQ(probe, SQLITE_OK);
+    EXPECT_FALSE(fs::exists(copy.string() + "-journal"));
+    EXPECT_EQ(runTool(copy, std::string(c.toolKeying) + "\nPRAGMA integrity_check;\n"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ToolHotJournalCodecRollsBack, ::testing::ValuesIn(kToolWals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CodecFileCase {
     const char* name;
     const char* keyText;
