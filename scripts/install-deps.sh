@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libsqlite3-dev libssl-dev
   googletest libgtest-dev libgmock-dev
   sqlite3 sqlcipher
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 
