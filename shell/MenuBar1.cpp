@@ -62,11 +62,11 @@ void MenuBar1::Build() {
       {"UntitledMenu0", "-", "", EditCommand::Undo},
       {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll},
   };
-  for (const auto& spec : editItems) {
-    QAction* item = AddItem(edit, spec.identifier, QString::fromLatin1(spec.caption),
-                            QString::fromLatin1(spec.shortcut));
+  for (const auto& entry : editItems) {
+    QAction* item = AddItem(edit, entry.identifier, QString::fromLatin1(entry.caption),
+                            QString::fromLatin1(entry.shortcut));
     if (item->isSeparator()) continue;
-    const EditCommand command = spec.command;
+    const EditCommand command = entry.command;
     connect(item, &QAction::triggered, this, [command] { Edit(QApplication::focusWidget(), command); });
   }
   connect(edit, &QMenu::aboutToShow, this, &MenuBar1::UpdateEditItems);

@@ -454,26 +454,26 @@ const PageFormat& newFileFormat(KeyFamily family) {
     return kAes256Current;
 }
 
-std::unique_ptr<PageCipher> deriveCipher(const PageFormat& format, const KeySpec& spec, const std::uint8_t* salt) {
-    if (format.cipher == CipherKind::Rc4) return PageCipher::fromRc4Password(spec.secret.span());
-    if (spec.raw) return PageCipher::fromRawKey(format, spec.secret.span(), salt);
-    return PageCipher::fromPassphrase(format, spec.secret.span(), salt);
+std::unique_ptr<PageCipher> deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::uint8_t* salt) {
+    if (format.cipher == CipherKind::Rc4) return PageCipher::fromRc4Password(keySpec.secret.span());
+    if (keySpec.raw) return PageCipher::fromRawKey(format, keySpec.secret.span(), salt);
+    return PageCipher::fromPassphrase(format, keySpec.secret.span(), salt);
 }
 
 constexpr int kNewRc4PageSize = 4096;
 
 // Empty file: choose the format of the family, write an encrypted empty page 1.
-void keyNewFile(CodecFile* f, const KeySpec& spec) {
+void keyNewFile(CodecFile* f, const KeySpec& keySpec) {
     MainState& s = *f->state;
-    const PageFormat& format = newFileFormat(spec.family);
+    const PageFormat& format = newFileFormat(keySpec.family);
     std::uint8_t salt[kSaltBytes];
-    if (spec.hasSalt) {
-        std::memcpy(salt, spec.salt, kSaltBytes);
+    if (keySpec.hasSalt) {
+        std::memcpy(salt, keySpec.salt, kSaltBytes);
     } else if (RAND_bytes(salt, kSaltBytes) != 1) {
         s.fail();
         return;
     }
-    std::unique_ptr<PageCipher> cipher = deriveCipher(format, spec, salt);
+    std::unique_ptr<PageCipher> cipher = deriveCipher(format, keySpec, salt);
     if (!cipher) {
         s.fail();
         return;
@@ -493,7 +493,7 @@ bool validPageSize(int size) { return size >= 512 && size <= 65536 && (size & (s
 
 // Existing file: the first candidate format whose page-1 MAC matches wins; failing that (a damaged
 // page 1), the first whose decrypted header has the format's page size and reserve.
-void keyExistingFile(CodecFile* f, const KeySpec& spec) {
+void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
     MainState& s = *f->state;
     constexpr int kReadBytes = 4096;
     std::vector<std::uint8_t> raw(kReadBytes, 0);
@@ -502,8 +502,8 @@ void keyExistingFile(CodecFile* f, const KeySpec& spec) {
         s.fail();
         return;
     }
-    if (spec.family == KeyFamily::Rc4) {
-        std::unique_ptr<PageCipher> cipher = deriveCipher(kRc4Whole, spec, nullptr);
+    if (keySpec.family == KeyFamily::Rc4) {
+        std::unique_ptr<PageCipher> cipher = deriveCipher(kRc4Whole, keySpec, nullptr);
         std::uint8_t header[100];
         if (!cipher) {
             s.fail();
@@ -521,15 +521,15 @@ void keyExistingFile(CodecFile* f, const KeySpec& spec) {
         return;
     }
     std::vector<const PageFormat*> formats;
-    if (spec.family == KeyFamily::Aes128) {
+    if (keySpec.family == KeyFamily::Aes128) {
         formats = {&kAes128Legacy};
     } else {
         formats = {&kAes256Current, &kAes256Legacy};
     }
-    const std::uint8_t* salt = spec.hasSalt ? spec.salt : raw.data();
+    const std::uint8_t* salt = keySpec.hasSalt ? keySpec.salt : raw.data();
     std::vector<std::unique_ptr<PageCipher>> derived;
     for (const PageFormat* format : formats) {
-        std::unique_ptr<PageCipher> cipher = deriveCipher(*format, spec, salt);
+        std::unique_ptr<PageCipher> cipher = deriveCipher(*format, keySpec, salt);
         if (!cipher) continue;
         if (cipher->verify(1, raw.data())) {
             s.activate(std::move(cipher));
@@ -551,8 +551,8 @@ void keyExistingFile(CodecFile* f, const KeySpec& spec) {
 void applyKey(CodecFile* f, const char* value, bool hex) {
     MainState& s = *f->state;
     s.reset();
-    const KeySpec spec = ParseKeyText(value ? value : "", hex);
-    if (!spec.valid) {
+    const KeySpec keySpec = ParseKeyText(value ? value : "", hex);
+    if (!keySpec.valid) {
         s.fail();
         return;
     }
@@ -562,9 +562,9 @@ void applyKey(CodecFile* f, const char* value, bool hex) {
         return;
     }
     if (size == 0)
-        keyNewFile(f, spec);
+        keyNewFile(f, keySpec);
     else
-        keyExistingFile(f, spec);
+        keyExistingFile(f, keySpec);
 }
 
 // --- io methods -----------------------------------------------------------------------------------------------

@@ -32,39 +32,39 @@ bool DecodeHex(std::string_view digits, SecretBytes& out) {
 }
 
 KeySpec ParseKeyText(std::string_view text, bool hex) {
-    KeySpec spec;
+    KeySpec keySpec;
     if (startsWith(text, "aes128:")) {
-        spec.family = KeyFamily::Aes128;
+        keySpec.family = KeyFamily::Aes128;
         text.remove_prefix(7);
     } else if (startsWith(text, "rc4:")) {
-        spec.family = KeyFamily::Rc4;
+        keySpec.family = KeyFamily::Rc4;
         text.remove_prefix(4);
     } else if (startsWith(text, "aes256:")) {
-        spec.family = KeyFamily::Aes256;
+        keySpec.family = KeyFamily::Aes256;
         text.remove_prefix(7);
     }
     if (!hex) {
-        spec.secret = SecretBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-        spec.valid = true;
-        return spec;
+        keySpec.secret = SecretBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        keySpec.valid = true;
+        return keySpec;
     }
     SecretBytes decoded;
-    if (!DecodeHex(text, decoded)) return spec;
-    spec.valid = true;
-    if (spec.family != KeyFamily::Rc4) {
-        const std::size_t keyBytes = spec.family == KeyFamily::Aes128 ? 16 : 32;
+    if (!DecodeHex(text, decoded)) return keySpec;
+    keySpec.valid = true;
+    if (keySpec.family != KeyFamily::Rc4) {
+        const std::size_t keyBytes = keySpec.family == KeyFamily::Aes128 ? 16 : 32;
         if (decoded.size() == keyBytes || decoded.size() == keyBytes + kSaltBytes) {
-            spec.raw = true;
-            spec.secret = SecretBytes(decoded.data(), keyBytes);
+            keySpec.raw = true;
+            keySpec.secret = SecretBytes(decoded.data(), keyBytes);
             if (decoded.size() > keyBytes) {
-                spec.hasSalt = true;
-                std::memcpy(spec.salt, decoded.data() + keyBytes, kSaltBytes);
+                keySpec.hasSalt = true;
+                std::memcpy(keySpec.salt, decoded.data() + keyBytes, kSaltBytes);
             }
-            return spec;
+            return keySpec;
         }
     }
-    spec.secret = decoded;
-    return spec;
+    keySpec.secret = decoded;
+    return keySpec;
 }
 
 }  // namespace ostrell::codec

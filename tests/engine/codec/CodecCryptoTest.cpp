@@ -239,27 +239,27 @@ class KeyTextParsing : public ::testing::TestWithParam<KeyTextCase> {};
 
 TEST_P(KeyTextParsing, ReadsPrefixAndForm) {
     const KeyTextCase& c = GetParam();
-    const KeySpec spec = ParseKeyText(c.text, c.hex);
-    EXPECT_EQ(spec.valid, c.valid);
+    const KeySpec keySpec = ParseKeyText(c.text, c.hex);
+    EXPECT_EQ(keySpec.valid, c.valid);
     if (!c.valid) return;
-    EXPECT_EQ(spec.family, c.family);
-    EXPECT_EQ(spec.raw, c.raw);
-    EXPECT_EQ(spec.secret.size(), c.secretBytes);
-    EXPECT_EQ(spec.hasSalt, c.hasSalt);
+    EXPECT_EQ(keySpec.family, c.family);
+    EXPECT_EQ(keySpec.raw, c.raw);
+    EXPECT_EQ(keySpec.secret.size(), c.secretBytes);
+    EXPECT_EQ(keySpec.hasSalt, c.hasSalt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyTextParsing, ::testing::ValuesIn(kKeyTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyTextParsing, RawKeyAndSaltBytes) {
-    const KeySpec spec = ParseKeyText(
+    const KeySpec keySpec = ParseKeyText(
         "aes256:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"
         "202122232425262728292a2b2c2d2e2f",
         true);
-    ASSERT_TRUE(spec.valid);
-    EXPECT_EQ(ToHex(spec.secret.data(), spec.secret.size()),
+    ASSERT_TRUE(keySpec.valid);
+    EXPECT_EQ(ToHex(keySpec.secret.data(), keySpec.secret.size()),
               "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-    EXPECT_EQ(ToHex(spec.salt, kSaltBytes), "202122232425262728292a2b2c2d2e2f");
+    EXPECT_EQ(ToHex(keySpec.salt, kSaltBytes), "202122232425262728292a2b2c2d2e2f");
 }
 
 }  // namespace
