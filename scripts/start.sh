@@ -3,8 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-if [ -x build/bin/ostrell ]; then
-  exec build/bin/ostrell
-fi
-exec build/bin/ostrell-cli --help
+scripts/build.sh build -DOSTRELL_TEST_HOOKS=OFF
+exec build/bin/ostrell

@@ -3,15 +3,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-(cd build && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+
+# The test build has the test-only crash points compiled in; the program users start never has.
+scripts/build.sh build-test -DOSTRELL_TEST_HOOKS=ON
 
 # The engine, the wizard's logic, the console front-end and their tests once more, under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the Qt front-end is left out).
-cmake -S . -B build-asan -G Ninja -DOSTRELL_SANITIZE=ON -DOSTRELL_BUILD_GUI=OFF >/dev/null
-cmake --build build-asan -j "$(nproc)"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-   ctest --output-on-failure -j "$(nproc)" --timeout 900)
+scripts/build.sh build-asan -DOSTRELL_SANITIZE=ON -DOSTRELL_BUILD_GUI=OFF
 
 # The fuzzer over the probe-and-copy path, for a bounded time.
 fuzz/run-fuzzer.sh 60
+
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+   ctest --output-on-failure -j "$(nproc)" --timeout 900)
+
+# Last, so that its summary closes the output.
+cd build-test
+ctest --output-on-failure -j "$(nproc)" --timeout 600
