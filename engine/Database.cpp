@@ -16,6 +16,17 @@ namespace ostrell {
 
 namespace {
 
+// Process-wide settings that only take effect before SQLite initializes itself, so they are made
+// while the program starts. Every connection is opened without its own mutex and used by one
+// thread at a time, so the library's multi-thread mode is enough; without memory statistics,
+// SQLite's allocator no longer takes a global mutex for each allocation and release, which the
+// row-by-row recovery makes millions of. Refused (harmlessly) if SQLite is already initialized.
+const bool sqliteConfigured = [] {
+    sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
+
 // The VFS every connection goes through: the codec's when it is built in, else SQLite's default.
 const char* baseVfsName()
 {

@@ -7,6 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <vector>
+#include <thread>
+#include <mutex>
+#include <exception>
+#include <deque>
+#include <condition_variable>
 #include <system_error>
 
 #include "engine/DBModule.h"
@@ -34,6 +40,21 @@ constexpr KeyAttempt kKeyAttempts[] = {
 };
 
 using Clock = std::chrono::steady_clock;
+
+// Holds a read transaction on the input while a table is copied. It ends before the connection
+// is used for anything else, and also when an abort closes the connection first.
+class ReadTransaction {
+public:
+  explicit ReadTransaction(Database& db) : mDb(db) { mDb.execute("BEGIN;"); }
+  ~ReadTransaction() {
+    if (mDb.isOpen()) mDb.execute("COMMIT;");
+  }
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+  Database& mDb;
+};
 
 double SecondsSince(Clock::time_point start) {
   const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
@@ -397,6 +418,183 @@ void MainWindow::CopyTableByScan(const std::string& name, bool& aborted) {
   }
 }
 
+// What reading one row id asked the run to do, in row id order.
+struct MainWindow::RowStep {
+  enum class Kind : uint8_t { Insert, ReadFailed, Log, Progress };
+  Kind kind;
+  int code = 0;        // ReadFailed: db1's error code
+  int64_t rowid = 0;   // Progress
+  std::string text;    // Insert: the statement; ReadFailed: db1's message; Log: the line
+};
+
+namespace {
+
+// Hands batches of row steps from the reading thread to the writing one. Bounded by the bytes of
+// text it holds, so a run keeps a small memory footprint whatever the table's size.
+template <typename Step>
+class StepQueue {
+public:
+  using Batch = std::vector<Step>;
+
+  // Waits while the queue is full. False once the consumer has stopped: the batch is dropped.
+  bool push(Batch&& batch, size_t bytes) {
+    std::unique_lock lock(mMutex);
+    mNotFull.wait(lock, [&] { return mStopped || mBytes == 0 || mBytes + bytes <= kMaxBytes; });
+    if (mStopped) return false;
+    mBatches.push_back({std::move(batch), bytes});
+    mBytes += bytes;
+    mNotEmpty.notify_one();
+    return true;
+  }
+  // The producer is done (normally or not).
+  void finish() {
+    std::lock_guard lock(mMutex);
+    mFinished = true;
+    mNotEmpty.notify_one();
+  }
+  // The consumer wants nothing more; a waiting producer returns at once.
+  void stop() {
+    std::lock_guard lock(mMutex);
+    mStopped = true;
+    mNotFull.notify_all();
+  }
+  // Waits for the next batch; false when the producer has finished and everything was taken.
+  bool pop(Batch& batch) {
+    std::unique_lock lock(mMutex);
+    mNotEmpty.wait(lock, [&] { return mFinished || !mBatches.empty(); });
+    if (mBatches.empty()) return false;
+    batch = std::move(mBatches.front().first);
+    mBytes -= mBatches.front().second;
+    mBatches.pop_front();
+    mNotFull.notify_one();
+    return true;
+  }
+
+private:
+  static constexpr size_t kMaxBytes = size_t{8} << 20;
+  std::mutex mMutex;
+  std::condition_variable mNotEmpty, mNotFull;
+  std::deque<std::pair<Batch, size_t>> mBatches;
+  size_t mBytes = 0;
+  bool mFinished = false;
+  bool mStopped = false;
+};
+
+// Tables with more row ids than this are read on a thread of their own while the run's thread
+// writes; below it, starting a thread costs more than it saves.
+constexpr int64_t kPipelineThreshold = 2048;
+constexpr size_t kBatchSteps = 256;
+constexpr size_t kBatchBytes = size_t{1} << 20;
+
+}  // namespace
+
+void MainWindow::ReadRowSteps(const std::string& name, int64_t bound, const std::function<bool(RowStep&&)>& emit) {
+  // One read transaction over the table's row ids: otherwise every select opens and closes its
+  // own (locks, a header read, a look for a hot journal). A read transaction writes nothing, and
+  // the input connection is protected anyway.
+  ReadTransaction reading(*db1);
+  std::string statement;
+  for (int64_t rowid = 1; rowid <= bound; ++rowid) {
+    if (DBModule::GetInsertSQLVM(*db1, name, rowid, statement) == -1) {
+      const int code = db1->errorCode();
+      if (!emit(RowStep{RowStep::Kind::ReadFailed, code, rowid, db1->errorMessage()}) || code == 11) return;
+    } else {
+      // An empty statement is a row id without a row: nothing to write, nothing to record.
+      if (!statement.empty() && !emit(RowStep{RowStep::Kind::Insert, 0, rowid, std::move(statement)})) return;
+      statement.clear();
+      if (bound > kLogInterval && rowid % kLogInterval == 0 &&
+          !emit(RowStep{RowStep::Kind::Log, 0, rowid,
+                        "Recovered " + std::to_string(rowid) + "/" + std::to_string(bound) + " records" + kLineEnd}))
+        return;
+    }
+    if (rowid % kProgressInterval == 0 && !emit(RowStep{RowStep::Kind::Progress, 0, rowid, {}})) return;
+    if (rowid == std::numeric_limits<int64_t>::max()) break;
+  }
+}
+
+bool MainWindow::ApplyRowStep(const std::string& name, int64_t bound, RowStep& step) {
+  switch (step.kind) {
+    case RowStep::Kind::Insert:
+      db2->execute(step.text);
+      if (db2->error()) {
+        if (db2->errorCode() == 11) return false;
+        RecordError(db2->errorMessage(), step.text);
+      }
+      return true;
+    case RowStep::Kind::ReadFailed:
+      if (step.code == 11) return false;
+      RecordError(step.text, "");
+      return true;
+    case RowStep::Kind::Log:
+      AppendLog(step.text);
+      return true;
+    case RowStep::Kind::Progress:
+      mControls.postProgress(name, step.rowid, bound);
+      return true;
+  }
+  return true;
+}
+
+bool MainWindow::CopyTableByRowid(const std::string& name, int64_t bound) {
+  if (bound <= kPipelineThreshold) {
+    bool aborted = false;
+    ReadRowSteps(name, bound, [&](RowStep&& step) { return !(aborted = !ApplyRowStep(name, bound, step)); });
+    return aborted;
+  }
+
+  // Two threads: this one writes to db2 and records everything, in row id order, exactly as the
+  // one-thread loop above would; a reader prepares, runs and releases each row id's select on
+  // db1 and builds the INSERT. Neither connection is ever used by both threads.
+  using RowStepQueue = StepQueue<RowStep>;
+  RowStepQueue queue;
+  std::exception_ptr readerFailure;
+  std::thread reader([&] {
+    try {
+      RowStepQueue::Batch batch;
+      size_t bytes = 0;
+      bool open = true;
+      ReadRowSteps(name, bound, [&](RowStep&& step) {
+        bytes += step.text.size() + sizeof(RowStep);
+        batch.push_back(std::move(step));
+        if (batch.size() < kBatchSteps && bytes < kBatchBytes) return true;
+        open = queue.push(std::move(batch), bytes);
+        batch = {};
+        bytes = 0;
+        return open;
+      });
+      if (open && !batch.empty()) queue.push(std::move(batch), bytes);
+    } catch (...) {
+      readerFailure = std::current_exception();
+    }
+    queue.finish();
+  });
+  // Whatever happens here, the reader is stopped and joined before db1 is touched again.
+  struct JoinReader {
+    RowStepQueue& queue;
+    std::thread& reader;
+    ~JoinReader() {
+      queue.stop();
+      if (reader.joinable()) reader.join();
+    }
+  } joinReader{queue, reader};
+
+  bool aborted = false;
+  RowStepQueue::Batch batch;
+  while (!aborted && queue.pop(batch)) {
+    for (RowStep& step : batch) {
+      if (!ApplyRowStep(name, bound, step)) {
+        aborted = true;
+        break;
+      }
+    }
+  }
+  queue.stop();
+  reader.join();
+  // A failure the reader met after the point where the run stopped would never have happened.
+  if (readerFailure && !aborted) std::rethrow_exception(readerFailure);
+  return aborted;
+}
+
 void MainWindow::DoRecover() {
   AppendLog(std::string("Database recovering started...") + kLineEnd + kLineEnd);
   const Clock::time_point runStart = Clock::now();
@@ -451,27 +649,7 @@ void MainWindow::DoRecover() {
         if (aborted) return;
       }
     } else {
-      for (int64_t rowid = 1; rowid <= bound; ++rowid) {
-        std::string statement;
-        if (DBModule::GetInsertSQLVM(*db1, name, rowid, statement) == -1) {
-          if (db1->errorCode() == 11) return Abort();
-          RecordError(db1->errorMessage(), "");
-        } else {
-          // An empty statement is a row id without a row: nothing to write, nothing to record.
-          if (!statement.empty()) {
-            db2->execute(statement);
-            if (db2->error()) {
-              if (db2->errorCode() == 11) return Abort();
-              RecordError(db2->errorMessage(), statement);
-            }
-          }
-          if (bound > kLogInterval && rowid % kLogInterval == 0) {
-            AppendLog("Recovered " + std::to_string(rowid) + "/" + std::to_string(bound) + " records" + kLineEnd);
-          }
-        }
-        if (rowid % kProgressInterval == 0) mControls.postProgress(name, rowid, bound);
-        if (rowid == std::numeric_limits<int64_t>::max()) break;
-      }
+      if (CopyTableByRowid(name, bound)) return Abort();
     }
 
     db2->execute("COMMIT;");

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,7 +126,16 @@ public:
                                                          const std::string& output);
 
 private:
+  struct RowStep;
   void CopyTableByScan(const std::string& name, bool& aborted);
+  // Copies row ids 1 to bound of a table with row ids (inside the output's transaction). True when
+  // a malformed image stopped it; the caller then aborts the run.
+  bool CopyTableByRowid(const std::string& name, int64_t bound);
+  // Reads row ids 1 to bound from db1 and hands each outcome, in row id order, to `emit`; stops
+  // when `emit` returns false. Touches db1 only.
+  void ReadRowSteps(const std::string& name, int64_t bound, const std::function<bool(RowStep&&)>& emit);
+  // Does on db2 and the controls what one row id's outcome asks for; false: abort the run.
+  bool ApplyRowStep(const std::string& name, int64_t bound, RowStep& step);
   void Abort();
   void AppendLog(const std::string& text);
   void RecordError(const std::string& message, const std::string& statement);

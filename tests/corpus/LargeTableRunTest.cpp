@@ -1,0 +1,163 @@
+// Runs over tables large enough that rows are read on one thread while they are written on
+// another: the log, the error count and the abort must come out exactly as a row-by-row run
+// gives them.
+#include "CorpusGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <random>
+#include <sstream>
+
+#include "wizard/MainWindow.h"
+#include "wizard/WizardControls.h"
+
+namespace fs = std::filesystem;
+using namespace ostrell;
+using namespace ostrell::corpus;
+
+namespace {
+
+// Keeps the log, the error label and every message; the worker and the deferred call run at once.
+class RecordingControls : public WizardControls {
+public:
+    std::string log, errLabel;
+    std::vector<std::string> messages;
+    std::vector<std::vector<std::string>> rows;
+
+    std::string text(Control) const override { return ""; }
+    void setText(Control, const std::string&) override {}
+    void setVisible(Control, bool) override {}
+    void setEnabled(Control, bool) override {}
+    bool isEnabled(Control) const override { return false; }
+    void setValue(Control, int) override {}
+    void refresh(Control) override {}
+    int selectedPage() const override { return 0; }
+    void selectPage(int) override {}
+    void removeAllRows() override { rows.clear(); }
+    int rowCount() const override { return int(rows.size()); }
+    void addRow(const std::string& column0) override { rows.push_back({column0, "", ""}); }
+    std::string cell(int row, int column) const override { return rows.at(size_t(row)).at(size_t(column)); }
+    void setCell(int row, int column, const std::string& text) override { rows.at(size_t(row)).at(size_t(column)) = text; }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> askOpenFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+    void quit() override {}
+    void startWorker(std::function<void()> run) override { run(); }
+    void runLater(int, std::function<void()> fn) override { fn(); }
+    void postText(Control c, const std::string& text) override {
+        std::lock_guard lock(mMutex);
+        (c == Control::LogArea ? log : errLabel) = text;
+    }
+    void postAppendText(Control, const std::string& text) override {
+        std::lock_guard lock(mMutex);
+        log += text;
+    }
+    void postVisible(Control, bool) override {}
+
+private:
+    std::mutex mMutex;
+};
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device seed;
+        m_path = fs::temp_directory_path() / ("ostrell-large-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
+        fs::create_directories(m_path);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    fs::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    fs::path m_path;
+};
+
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+struct WizardRun {
+    RecordingControls controls;
+    MainWindow window{controls};
+    void Recover(const fs::path& input, const fs::path& output) {
+        window.f1 = input.string();
+        window.f2 = output.string();
+        ASSERT_TRUE(window.SanityCheckStep1());
+        window.SetUpTablesListBox();
+        window.SanityCheckStep2();
+        window.SetUpPreRecover();
+        window.RecoveringThread_Run();
+    }
+    bool LogHas(const std::string& line) const { return controls.log.find(line + "\n") != std::string::npos; }
+};
+
+constexpr int kRows = 30000;
+const char* const kFill = "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x < 30000) ";
+
+TEST(LargeTableRun, HealthyTableComesBackWhole) {
+    TempFolder folder;
+    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL, b BLOB);") + kFill +
+                                 "INSERT INTO big SELECT x, 'row ' || x, x / 7.0, randomblob(x % 50) FROM k;");
+    WizardRun run;
+    run.Recover(folder / "in.db", folder / "out.db");
+    EXPECT_EQ(run.window.errorCount, 0);
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_TRUE(run.LogHas("Recovered 12000/30000 records"));
+    EXPECT_TRUE(run.LogHas("Recovered 24000/30000 records"));
+    EXPECT_EQ(ReadRows(folder / "out.db", "big"), ReadRows(folder / "in.db", "big"));
+}
+
+// Rows the output rejects (a CHECK the input's rows break) are counted one by one, in any number.
+TEST(LargeTableRun, RejectedRowsAreEachCounted) {
+    TempFolder folder;
+    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER CHECK (n % 10 <> 3));"
+                                         "PRAGMA ignore_check_constraints = 1;") +
+                                 kFill + "INSERT INTO big SELECT x, x FROM k;");
+    WizardRun run;
+    run.Recover(folder / "in.db", folder / "out.db");
+    EXPECT_EQ(run.window.errorCount, kRows / 10);
+    EXPECT_EQ(run.controls.errLabel, "Errors: " + std::to_string(kRows / 10));
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(ReadRows(folder / "out.db", "big").size(), size_t(kRows - kRows / 10));
+    ASSERT_EQ(run.controls.messages.size(), 1u);
+    EXPECT_EQ(run.controls.messages[0], "Database recovering completed with 3000 errors.");
+}
+
+// A malformed page half-way: the run stops there, says so, and the output is removed. The log has
+// the line for row id 12000, read before the damage, and none after it.
+TEST(LargeTableRun, MalformedPageHalfWayStopsTheRunThere) {
+    TempFolder folder;
+    const fs::path input = folder / "in.db";
+    RunSql(input, std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill +
+                      "INSERT INTO big SELECT x, printf('%040d', x) FROM k;");
+    const FileLayout layout = ReadLayout(input);
+    const uint32_t page = layout.tables.at("big").rowPages.at(18000).back();
+    std::vector<uint8_t> bytes = ReadBytes(input);
+    std::fill_n(bytes.begin() + std::ptrdiff_t(uint64_t(page - 1) * layout.pageSize), layout.pageSize, 0);
+    WriteBytes(input, bytes);
+
+    WizardRun run;
+    run.Recover(input, folder / "out.db");
+    EXPECT_TRUE(run.window.DBIsUnrecoverable);
+    EXPECT_TRUE(run.LogHas("Recovered 12000/30000 records"));
+    EXPECT_FALSE(run.LogHas("Recovered 24000/30000 records"));
+    EXPECT_TRUE(run.LogHas("Database recovering aborted."));
+    EXPECT_FALSE(fs::exists(folder / "out.db"));
+    EXPECT_EQ(ReadBytes(input), bytes);
+}
+
+}  // namespace
