@@ -84,30 +84,29 @@ std::string QuoteIdentifier(std::string_view name)
     return out;
 }
 
+namespace {
+
+void appendLiteral(const RowImage::Field& field, std::string& out);
+
+// One field of the cursor's current row, detached from it.
+void readField(const ostrell::Cursor& cursor, int index, RowImage::Field& field)
+{
+    field.valueClass = DatabaseIntTypeToSQLite(cursor.columnKind(index));
+    switch (field.valueClass) {
+    case ClassNull: break;
+    case ClassInteger: field.integer = cursor.columnInteger(index); break;
+    case ClassReal: field.real = cursor.columnReal(index); break;
+    default: field.bytes.assign(cursor.columnBytes(index)); break;
+    }
+}
+
+}  // namespace
+
 void AppendLiteral(const ostrell::Cursor& cursor, int index, std::string& out)
 {
-    switch (DatabaseIntTypeToSQLite(cursor.columnKind(index))) {
-    case ClassNull: out += "NULL"; break;
-    case ClassInteger: out += ostrell::integerText(cursor.columnInteger(index)); break;
-    case ClassReal: out += ostrell::realLiteral(cursor.columnReal(index)); break;
-    case ClassBlob:
-        out += "X'";
-        appendHex(cursor.columnBytes(index), out);
-        out += '\'';
-        break;
-    default: {
-        const std::string_view text = cursor.columnBytes(index);
-        if (text.find('\0') != std::string_view::npos) {
-            // A quoted string would end at the NUL byte.
-            out += "CAST(X'";
-            appendHex(text, out);
-            out += "' AS TEXT)";
-        } else {
-            appendEscaped(text, out);
-        }
-        break;
-    }
-    }
+    RowImage::Field field;
+    readField(cursor, index, field);
+    appendLiteral(field, out);
 }
 
 std::unique_ptr<ostrell::Cursor> GetTables(ostrell::Database& db)
@@ -162,9 +161,12 @@ std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table)
     return -1;
 }
 
-std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std::int64_t rowid, std::string& statement)
+namespace {
+
+// Prepares and runs the row's select; -1 when it fails (the connection's error state says why).
+std::int64_t selectRow(ostrell::Database& db, const std::string& q, std::int64_t rowid,
+                       std::unique_ptr<ostrell::Cursor>& cursor)
 {
-    const std::string q = SQLiteEscape(table);
     std::string select;
     select.reserve(q.size() + 48);
     select += "SELECT * FROM ";
@@ -176,45 +178,114 @@ std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std
     const std::unique_ptr<ostrell::PreparedStatement> prepared = db.prepare(select);
     if (db.errorCode() != 0)
         return -1;
-    std::unique_ptr<ostrell::Cursor> cursor;
     try {
         cursor = prepared->query();
     } catch (const ostrell::DatabaseError&) {
         return -1;
     }
+    return 1;
+}
+
+void appendLiteral(const RowImage::Field& field, std::string& out)
+{
+    switch (field.valueClass) {
+    case ClassNull: out += "NULL"; break;
+    case ClassInteger: out += ostrell::integerText(field.integer); break;
+    case ClassReal: out += ostrell::realLiteral(field.real); break;
+    case ClassBlob:
+        out += "X'";
+        appendHex(field.bytes, out);
+        out += '\'';
+        break;
+    default:
+        if (field.bytes.find('\0') != std::string::npos) {
+            // A quoted string would end at the NUL byte.
+            out += "CAST(X'";
+            appendHex(field.bytes, out);
+            out += "' AS TEXT)";
+        } else {
+            appendEscaped(field.bytes, out);
+        }
+        break;
+    }
+}
+
+// "INSERT INTO q (names) VALUES (" for the last table and name list seen on this thread.
+const std::string& insertPrefix(const std::string& table, const std::shared_ptr<const std::vector<std::string>>& names)
+{
+    thread_local std::string cachedTable;
+    thread_local std::shared_ptr<const std::vector<std::string>> cachedNames;  // held, so never a reused address
+    thread_local std::string prefix;
+    if (names != cachedNames || table != cachedTable) {
+        prefix = "INSERT INTO ";
+        prefix += SQLiteEscape(table);
+        prefix += " (";
+        for (std::size_t i = 0; i < names->size(); ++i) {
+            if (i)
+                prefix += ',';
+            prefix += QuoteIdentifier((*names)[i]);
+        }
+        prefix += ") VALUES (";
+        cachedTable = table;
+        cachedNames = names;
+    }
+    return prefix;
+}
+
+}  // namespace
+
+std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int64_t rowid, RowImage& row)
+{
+    std::unique_ptr<ostrell::Cursor> cursor;
+    if (selectRow(db, SQLiteEscape(table), rowid, cursor) == -1)
+        return -1;
 
     // A row id without a row: the cursor reports no fields, and there is nothing to write.
     const int n = cursor->fieldCount();
-    if (n == 0) {
-        statement.clear();
+    row.fields.clear();
+    if (n == 0)
         return 1;
-    }
 
     OSTRELL_CRASH_POINT("GetInsertSQLVM");
 
-    std::string columns;
-    std::string values;
-    columns.reserve(q.size() + 16 + 16 * static_cast<std::size_t>(n));
-    values.reserve(16 + 24 * static_cast<std::size_t>(n));
-    columns += "INSERT INTO ";
-    columns += q;
-    columns += " (";
-    values += " VALUES (";
-    for (int i = 0; i < n; ++i) {
-        columns += QuoteIdentifier(cursor->columnName(i));
-        AppendLiteral(*cursor, i, values);
-        if (i != n - 1) {
-            columns += ',';
-            values += ',';
-        }
+    bool sameNames = row.names && row.names->size() == static_cast<std::size_t>(n);
+    for (int i = 0; sameNames && i < n; ++i)
+        sameNames = (*row.names)[static_cast<std::size_t>(i)] == cursor->columnName(i);
+    if (!sameNames) {
+        auto names = std::make_shared<std::vector<std::string>>();
+        names->reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            names->push_back(cursor->columnName(i));
+        row.names = std::move(names);
     }
+    row.fields.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        readField(*cursor, i, row.fields[static_cast<std::size_t>(i)]);
     cursor->close();
+    return 1;
+}
 
-    statement.reserve(columns.size() + values.size() + 3);
-    statement.assign(columns);
-    statement += ')';
-    statement += values;
+void BuildInsertSQL(const std::string& table, const RowImage& row, std::string& statement)
+{
+    statement = insertPrefix(table, row.names);
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+        if (i)
+            statement += ',';
+        appendLiteral(row.fields[i], statement);
+    }
     statement += ");";
+}
+
+std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std::int64_t rowid, std::string& statement)
+{
+    RowImage row;
+    if (ReadRowVM(db, table, rowid, row) == -1)
+        return -1;
+    if (row.fields.empty()) {
+        statement.clear();
+        return 1;
+    }
+    BuildInsertSQL(table, row, statement);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Database.h"
 
@@ -64,5 +65,26 @@ std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table);
 // Uses only the connection given; one statement is prepared, run and released per call.
 std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std::int64_t rowid,
                             std::string& statement);
+
+// GetInsertSQLVM in two halves, so that reading a row and writing its statement can run on
+// different threads: GetInsertSQLVM(db, t, id, s) is ReadRowVM(db, t, id, row) followed, when a row
+// was read, by BuildInsertSQL(t, row, s), and gives the very same text.
+struct RowImage {
+    struct Field {
+        std::int64_t valueClass = ClassNull;  // DatabaseIntTypeToSQLite of the column's kind
+        std::int64_t integer = 0;             // ClassInteger
+        double real = 0.0;                    // ClassReal
+        std::string bytes;                    // ClassBlob, ClassText
+    };
+    // The select's column names. Rows read one after another share one list while the names stay
+    // the same: pass the previous row's list in `names` and it is kept when it still matches.
+    std::shared_ptr<const std::vector<std::string>> names;
+    std::vector<Field> fields;  // empty: a row id without a row
+};
+// 1: read (row.fields empty for a row id without a row); -1 as GetInsertSQLVM, row unchanged.
+// One statement is prepared, run and released; touches only the connection given.
+std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int64_t rowid, RowImage& row);
+// The INSERT statement of a row that has fields (uses no connection).
+void BuildInsertSQL(const std::string& table, const RowImage& row, std::string& statement);
 
 }  // namespace DBModule

@@ -40,7 +40,9 @@ std::shared_ptr<Statement> compileOne(Connection& connection, const std::string&
     }
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(connection.db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
+    // The length includes the terminating NUL that std::string guarantees: SQLite then parses the
+    // text in place instead of copying it first (a whole row's values, for an INSERT).
+    const int rc = sqlite3_prepare_v2(connection.db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail);
     auto statement = std::make_shared<Statement>(stmt);
     if (rc != SQLITE_OK) {
         connection.setFromHandle(rc);

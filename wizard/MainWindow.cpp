@@ -424,7 +424,8 @@ struct MainWindow::RowStep {
   Kind kind;
   int code = 0;        // ReadFailed: db1's error code
   int64_t rowid = 0;   // Progress
-  std::string text;    // Insert: the statement; ReadFailed: db1's message; Log: the line
+  std::string text;    // ReadFailed: db1's message; Log: the line
+  DBModule::RowImage row;  // Insert: the row read, its statement is built where it is executed
 };
 
 namespace {
@@ -493,21 +494,26 @@ void MainWindow::ReadRowSteps(const std::string& name, int64_t bound, const std:
   // own (locks, a header read, a look for a hot journal). A read transaction writes nothing, and
   // the input connection is protected anyway.
   ReadTransaction reading(*db1);
-  std::string statement;
+  // The row copier's read half (DBModule::GetInsertSQLVM is ReadRowVM + BuildInsertSQL).
+  DBModule::RowImage row;
   for (int64_t rowid = 1; rowid <= bound; ++rowid) {
-    if (DBModule::GetInsertSQLVM(*db1, name, rowid, statement) == -1) {
+    if (DBModule::ReadRowVM(*db1, name, rowid, row) == -1) {
       const int code = db1->errorCode();
-      if (!emit(RowStep{RowStep::Kind::ReadFailed, code, rowid, db1->errorMessage()}) || code == 11) return;
+      if (!emit(RowStep{RowStep::Kind::ReadFailed, code, rowid, db1->errorMessage(), {}}) || code == 11) return;
     } else {
-      // An empty statement is a row id without a row: nothing to write, nothing to record.
-      if (!statement.empty() && !emit(RowStep{RowStep::Kind::Insert, 0, rowid, std::move(statement)})) return;
-      statement.clear();
+      // No fields is a row id without a row: nothing to write, nothing to record.
+      if (!row.fields.empty()) {
+        auto names = row.names;  // the next row most likely has the same names
+        if (!emit(RowStep{RowStep::Kind::Insert, 0, rowid, {}, std::move(row)})) return;
+        row = DBModule::RowImage{std::move(names), {}};
+      }
       if (bound > kLogInterval && rowid % kLogInterval == 0 &&
           !emit(RowStep{RowStep::Kind::Log, 0, rowid,
-                        "Recovered " + std::to_string(rowid) + "/" + std::to_string(bound) + " records" + kLineEnd}))
+                        "Recovered " + std::to_string(rowid) + "/" + std::to_string(bound) + " records" + kLineEnd,
+                        {}}))
         return;
     }
-    if (rowid % kProgressInterval == 0 && !emit(RowStep{RowStep::Kind::Progress, 0, rowid, {}})) return;
+    if (rowid % kProgressInterval == 0 && !emit(RowStep{RowStep::Kind::Progress, 0, rowid, {}, {}})) return;
     if (rowid == std::numeric_limits<int64_t>::max()) break;
   }
 }
@@ -515,6 +521,7 @@ void MainWindow::ReadRowSteps(const std::string& name, int64_t bound, const std:
 bool MainWindow::ApplyRowStep(const std::string& name, int64_t bound, RowStep& step) {
   switch (step.kind) {
     case RowStep::Kind::Insert:
+      DBModule::BuildInsertSQL(name, step.row, step.text);
       db2->execute(step.text);
       if (db2->error()) {
         if (db2->errorCode() == 11) return false;
@@ -554,7 +561,8 @@ bool MainWindow::CopyTableByRowid(const std::string& name, int64_t bound) {
       size_t bytes = 0;
       bool open = true;
       ReadRowSteps(name, bound, [&](RowStep&& step) {
-        bytes += step.text.size() + sizeof(RowStep);
+        bytes += sizeof(RowStep) + step.text.size() + step.row.fields.size() * sizeof(DBModule::RowImage::Field);
+        for (const auto& field : step.row.fields) bytes += field.bytes.size();
         batch.push_back(std::move(step));
         if (batch.size() < kBatchSteps && bytes < kBatchBytes) return true;
         open = queue.push(std::move(batch), bytes);
