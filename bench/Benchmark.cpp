@@ -436,24 +436,41 @@ int main(int argc, char** argv) {
                 return std::vector<Command>{{{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
             }));
             PrintTable(results, results[0]);
+            if (results[0].medianSeconds && results[2].medianSeconds)
+                std::printf("  Ostrell takes %.2fx the time of the .dump pipeline (target: at most 1.0)\n",
+                            *results[0].medianSeconds / *results[2].medianSeconds);
             fs::remove(output);
         }
 
         if (only.empty() || only == "tables") {
             std::printf("\n2. Many small tables (10 rows each): cost should grow linearly\n");
-            std::vector<Summary> results;
+            std::vector<Summary> results, dumps, vacuums;
             for (int tables : {1000, 10000}) {
                 const fs::path input = folder / ("tables-" + std::to_string(tables) + ".db");
                 const fs::path output = folder / "out-tables.db";
                 BuildManyTables(input, tables);
-                results.push_back(Measure("ostrell-cli, " + std::to_string(tables) + " tables", runs, errors,
-                                          clear(output), ostrell(input, output)));
+                const std::string label = ", " + std::to_string(tables) + " tables";
+                results.push_back(Measure("ostrell-cli" + label, runs, errors, clear(output), ostrell(input, output)));
+                dumps.push_back(Measure("sqlite3 .dump | sqlite3" + label, runs, errors, clear(output), [&] {
+                    return std::vector<Command>{{{shell, input.string(), ".dump"}}, {{shell, output.string()}}};
+                }));
+                vacuums.push_back(Measure("sqlite3 VACUUM INTO" + label, runs, errors, clear(output), [&] {
+                    return std::vector<Command>{{{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
+                }));
                 fs::remove(output);
             }
-            PrintTable(results, results[0]);
-            if (results[0].medianSeconds && results[1].medianSeconds)
-                std::printf("  10,000 tables take %.1fx the time of 1,000 (target: at most 12x)\n",
-                            *results[1].medianSeconds / *results[0].medianSeconds);
+            std::vector<Summary> table = results;
+            table.insert(table.end(), dumps.begin(), dumps.end());
+            table.insert(table.end(), vacuums.begin(), vacuums.end());
+            PrintTable(table, table[0]);
+            auto growth = [](const std::vector<Summary>& pair, const char* who, const char* target) {
+                if (pair[0].medianSeconds && pair[1].medianSeconds && *pair[0].medianSeconds > 0)
+                    std::printf("  %s: 10,000 tables take %.1fx the time of 1,000%s\n", who,
+                                *pair[1].medianSeconds / *pair[0].medianSeconds, target);
+            };
+            growth(results, "ostrell-cli", " (target: at most 12x)");
+            growth(dumps, "sqlite3 .dump | sqlite3", "");
+            growth(vacuums, "sqlite3 VACUUM INTO", "");
         }
 
         if (only.empty() || only == "gaps") {

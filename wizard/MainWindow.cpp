@@ -7,8 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <vector>
 #include <thread>
+#include <unordered_map>
 #include <mutex>
 #include <exception>
 #include <deque>
@@ -40,6 +42,13 @@ constexpr KeyAttempt kKeyAttempts[] = {
 };
 
 using Clock = std::chrono::steady_clock;
+
+// Table names compare without regard to ASCII letter case, as SQLite compares them.
+std::string AsciiLower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return text;
+}
 
 // Holds a read transaction on the input while a table is copied. It ends before the connection
 // is used for anything else, and also when an abort closes the connection first.
@@ -262,6 +271,22 @@ void MainWindow::SetUpTablesListBox() {
     return;
   }
 
+  // Every table's CREATE statement in one pass over the schema: asking for each by name scans the
+  // whole schema each time, which grows with the square of the number of tables. The answers are
+  // DBModule::GetSQL's (first row of that name, NULL as ""); if the pass fails, GetSQL is asked.
+  std::unordered_map<std::string, std::string> createStatements;
+  bool haveCreateStatements = false;
+  if (auto schema = db1->select("SELECT name, sql FROM sqlite_master;")) {
+    for (; !schema->atEnd(); schema->next())
+      createStatements.emplace(schema->field(1).textValue(), schema->field(2).textValue());
+    haveCreateStatements = db1->errorCode() == 0;
+  }
+  const auto createStatementOf = [&](const std::string& name) {
+    if (!haveCreateStatements) return DBModule::GetSQL(*db1, name);
+    const auto found = createStatements.find(name);
+    return found == createStatements.end() ? std::string() : found->second;
+  };
+
   bool missing = false;
   for (; !tables->atEnd(); tables->next()) {
     const std::string name = tables->field(1).textValue();
@@ -275,7 +300,7 @@ void MainWindow::SetUpTablesListBox() {
     } else {
       mControls.setCell(row, 1, std::to_string(bound));
     }
-    mControls.setCell(row, 2, DBModule::GetSQL(*db1, name));
+    mControls.setCell(row, 2, createStatementOf(name));
   }
   tables->close();
 
@@ -608,6 +633,15 @@ void MainWindow::DoRecover() {
   const Clock::time_point runStart = Clock::now();
 
   const int64_t last = std::min<int64_t>(count, static_cast<int64_t>(names.size()) - 1);
+
+  // The tables without row ids, asked once: the table list pragma lists the whole schema on every
+  // call, which would make a run over many tables cost the square of their number.
+  std::set<std::string> withoutRowidTables;
+  if (last >= 0) {
+    for (auto rows = db1->select("SELECT name FROM pragma_table_list WHERE schema='main' AND wr;");
+         rows && !rows->atEnd(); rows->next())
+      withoutRowidTables.insert(AsciiLower(rows->field(1).textValue()));
+  }
   for (int64_t i = 0; i <= last; ++i) {
     db2->execute("PRAGMA foreign_keys = 0;");
     db2->execute("BEGIN EXCLUSIVE;");
@@ -632,12 +666,7 @@ void MainWindow::DoRecover() {
       continue;
     }
 
-    bool withoutRowid = false;
-    {
-      auto kind = db1->select("SELECT wr FROM pragma_table_list(" + DBModule::SQLiteEscape(name) +
-                              ") WHERE schema='main';");
-      if (kind && !kind->atEnd()) withoutRowid = kind->field(1).integerValue() != 0;
-    }
+    const bool withoutRowid = withoutRowidTables.count(AsciiLower(name)) != 0;
     if (withoutRowid) {
       AppendLog(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
     }
