@@ -77,8 +77,9 @@ class RealCrashTest : public QObject {
     const QStringList lines = text.split(u'\n');
     QCOMPARE(lines.value(9), QStringLiteral("Error: std::logic_error"));
     QCOMPARE(lines.value(10), QString());
-    // Innermost first: the row copier, where the (inlined) crash point threw.
-    QCOMPARE(lines.value(11), QStringLiteral("Sub DBModule.GetInsertSQLVM( byref Database, string, int64, byref string )"));
+    // Innermost first: the row copier's reading half, where the (inlined) crash point threw.
+    QCOMPARE(lines.value(11),
+             QStringLiteral("Sub DBModule.ReadRowVM( byref Database, string, int64, byref DBModule.RowImage )"));
     const qsizetype separator = lines.indexOf(QStringLiteral("="));
     QVERIFY(separator > 11);
     const QStringList cleaned = lines.mid(11, separator - 11);
