@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <map>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -158,6 +159,86 @@ TEST(LargeTableRun, MalformedPageHalfWayStopsTheRunThere) {
     EXPECT_TRUE(run.LogHas("Database recovering aborted."));
     EXPECT_FALSE(fs::exists(folder / "out.db"));
     EXPECT_EQ(ReadBytes(input), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+// Copies a database file and its companions as they are on disk at this moment, as a crash would
+// leave them (the connection that made them is still open).
+void CopyWithCompanions(const fs::path& from, const fs::path& to) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        if (fs::exists(from.string() + suffix))
+            fs::copy_file(from.string() + suffix, to.string() + suffix, fs::copy_options::overwrite_existing);
+    }
+}
+
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+}
+
+// A database whose newest rows live only in its -wal: the run reads them, and neither the file nor
+// its -wal changes, nor does a -shm appear beside them.
+TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone) {
+    TempFolder source, damaged, output;
+    const fs::path original = source / "live.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(original.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           (std::string("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                        "CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") +
+                            kFill + "INSERT INTO big SELECT x, 'first ' || x FROM k WHERE x <= 20000;" +
+                            "PRAGMA wal_checkpoint(TRUNCATE);" + kFill +
+                            "INSERT INTO big SELECT x, 'in the wal ' || x FROM k WHERE x > 20000;")
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const fs::path input = damaged / "input.db";
+    CopyWithCompanions(original, input);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(input.string() + "-wal"));
+    const auto before = Snapshot(damaged / "");
+
+    WizardRun run;
+    run.Recover(input, output / "out.db");
+    EXPECT_EQ(run.window.errorCount, 0);
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(Snapshot(damaged / ""), before);
+    const auto rows = ReadRows(output / "out.db", "big");
+    ASSERT_EQ(rows.size(), size_t(kRows));
+    EXPECT_EQ(rows.back()[1].bytes, "in the wal 30000");
+}
+
+// A hot journal (a writer died mid-transaction with its changes partly in the file): the run sees
+// the database as it was before that transaction, rolled back in memory only.
+TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly) {
+    TempFolder source, damaged, output;
+    const fs::path original = source / "live.db";
+    RunSql(original, std::string("PRAGMA page_size=1024; CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill +
+                         "INSERT INTO big SELECT x, 'before ' || x FROM k;");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(original.c_str(), &db), SQLITE_OK);
+    // A small cache makes SQLite write changed pages into the file before the commit.
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=10; BEGIN; UPDATE big SET v = 'after ' || id;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    const fs::path input = damaged / "input.db";
+    CopyWithCompanions(original, input);
+    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(input.string() + "-journal"));
+    const auto before = Snapshot(damaged / "");
+
+    WizardRun run;
+    run.Recover(input, output / "out.db");
+    EXPECT_EQ(run.window.errorCount, 0);
+    EXPECT_EQ(Snapshot(damaged / ""), before);
+    const auto rows = ReadRows(output / "out.db", "big");
+    ASSERT_EQ(rows.size(), size_t(kRows));
+    for (const auto& row : rows) ASSERT_EQ(row[1].bytes.rfind("before ", 0), 0u) << row[1].bytes;
 }
 
 }  // namespace
