@@ -3,6 +3,7 @@
 #include "engine/RealLiteral.h"
 
 #include <algorithm>
+#include <charconv>
 #include "reporting/TestHooks.h"
 
 namespace DBModule {
@@ -91,11 +92,12 @@ void appendLiteral(const RowImage::Field& field, std::string& out);
 // One field of the cursor's current row, detached from it.
 void readField(const ostrell::Cursor& cursor, int index, RowImage::Field& field)
 {
+    // A field may be filled again and again: assigning keeps the buffer of its bytes.
     field.valueClass = DatabaseIntTypeToSQLite(cursor.columnKind(index));
     switch (field.valueClass) {
-    case ClassNull: break;
-    case ClassInteger: field.integer = cursor.columnInteger(index); break;
-    case ClassReal: field.real = cursor.columnReal(index); break;
+    case ClassNull: field.bytes.clear(); break;
+    case ClassInteger: field.integer = cursor.columnInteger(index); field.bytes.clear(); break;
+    case ClassReal: field.real = cursor.columnReal(index); field.bytes.clear(); break;
     default: field.bytes.assign(cursor.columnBytes(index)); break;
     }
 }
@@ -190,8 +192,12 @@ void appendLiteral(const RowImage::Field& field, std::string& out)
 {
     switch (field.valueClass) {
     case ClassNull: out += "NULL"; break;
-    case ClassInteger: out += ostrell::integerText(field.integer); break;
-    case ClassReal: out += ostrell::realLiteral(field.real); break;
+    case ClassInteger: {
+        char digits[24];
+        out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, field.integer).ptr - digits));
+        break;
+    }
+    case ClassReal: ostrell::appendRealLiteral(field.real, out); break;
     case ClassBlob:
         out += "X'";
         appendHex(field.bytes, out);
@@ -216,7 +222,8 @@ const std::string& insertPrefix(const std::string& table, const std::shared_ptr<
     thread_local std::string cachedTable;
     thread_local std::shared_ptr<const std::vector<std::string>> cachedNames;  // held, so never a reused address
     thread_local std::string prefix;
-    if (names != cachedNames || table != cachedTable) {
+    // Rows read one after another carry equal name lists, not always the same object.
+    if ((names != cachedNames && (!cachedNames || *names != *cachedNames)) || table != cachedTable) {
         prefix = "INSERT INTO ";
         prefix += SQLiteEscape(table);
         prefix += " (";
@@ -242,9 +249,10 @@ std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int
 
     // A row id without a row: the cursor reports no fields, and there is nothing to write.
     const int n = cursor->fieldCount();
-    row.fields.clear();
-    if (n == 0)
+    if (n == 0) {
+        row.fields.clear();
         return 1;
+    }
 
     OSTRELL_CRASH_POINT("GetInsertSQLVM");
 

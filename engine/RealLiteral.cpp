@@ -31,7 +31,7 @@ public:
     TextToReal(const TextToReal&) = delete;
     TextToReal& operator=(const TextToReal&) = delete;
 
-    bool convert(const std::string& text, double& result)
+    bool convert(std::string_view text, double& result)
     {
         if (!mStmt)
             return false;
@@ -87,22 +87,34 @@ std::string exactExpression(double value)
 
 }  // namespace
 
-bool sqliteReadsBack(const std::string& text, double value)
+bool sqliteReadsBack(std::string_view text, double value)
 {
     thread_local TextToReal converter;
     double result = 0.0;
     return converter.convert(text, result) && sameBits(result, value);
 }
 
+void appendRealLiteral(double value, std::string& out)
+{
+    if (std::isnan(value) || std::isinf(value) || value == 0.0) {
+        out += realText(value);
+        return;
+    }
+    // Built on the stack: this runs for every REAL of every row.
+    char buffer[64];
+    const std::size_t length = finiteRealText(value, buffer);
+    const std::size_t sign = buffer[0] == '-' ? 1 : 0;
+    if (sqliteReadsBack(std::string_view(buffer + sign, length - sign), std::fabs(value)))
+        out.append(buffer, length);
+    else
+        out += exactExpression(value);
+}
+
 std::string realLiteral(double value)
 {
-    std::string text = realText(value);
-    if (std::isnan(value) || std::isinf(value) || value == 0.0)
-        return text;
-    const bool negative = text[0] == '-';
-    if (sqliteReadsBack(negative ? text.substr(1) : text, std::fabs(value)))
-        return text;
-    return exactExpression(value);
+    std::string text;
+    appendRealLiteral(value, text);
+    return text;
 }
 
 }  // namespace ostrell

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ostrell {
 
@@ -11,8 +12,10 @@ namespace ostrell {
 // the 53-bit mantissa as an integer scaled by powers of two, e.g. "(CAST(3 AS REAL)/1024)".
 // NaN gives NULL (SQLite stores NaN as NULL).
 std::string realLiteral(double value);
+// The same literal, appended to `out`.
+void appendRealLiteral(double value, std::string& out);
 
 // True when SQLite reads text (a decimal literal without sign) back as exactly value.
-bool sqliteReadsBack(const std::string& text, double value);
+bool sqliteReadsBack(std::string_view text, double value);
 
 }  // namespace ostrell

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace ostrell {
@@ -30,12 +31,19 @@ std::string realText(double value)
     if (std::isinf(value))
         return value > 0 ? "1e999" : "-1e999";
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
+    return std::string(buffer, finiteRealText(value, buffer));
+}
+
+std::size_t finiteRealText(double value, char (&buffer)[64])
+{
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 2, value);
+    auto length = static_cast<std::size_t>(result.ptr - buffer);
     // "3" or "-0" would read back as an INTEGER.
-    if (text.find_first_of(".e") == std::string::npos)
-        text += ".0";
-    return text;
+    if (std::string_view(buffer, length).find_first_of(".e") == std::string_view::npos) {
+        buffer[length++] = '.';
+        buffer[length++] = '0';
+    }
+    return length;
 }
 
 std::string integerText(std::int64_t value)

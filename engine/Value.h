@@ -1,6 +1,7 @@
 // One field of a row, and the kind codes that tell the storage class of a value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,8 @@ inline constexpr int KindText = 5;
 // NaN, which SQLite never stores as a REAL, gives "NULL" (what SQLite would store for it).
 // The text is meant to be used unquoted as an SQL literal.
 std::string realText(double value);
+// realText of a finite value, written into `buffer` without allocating; returns its length.
+std::size_t finiteRealText(double value, char (&buffer)[64]);
 
 // An integer in decimal, minus sign when negative, no grouping.
 std::string integerText(std::int64_t value);

@@ -5,17 +5,19 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <set>
-#include <vector>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
-#include <mutex>
-#include <exception>
-#include <deque>
-#include <condition_variable>
-#include <system_error>
+#include <vector>
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
@@ -208,6 +210,9 @@ bool MainWindow::SanityCheckStep1() {
 
 bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningKey) {
   winningKey.clear();
+  CloseSecondInputReader();
+  mInputKey.clear();
+  mInputKeyHex = false;
   if (!f1) return false;
   const std::string name = FileName(*f1);
 
@@ -232,6 +237,8 @@ bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningK
     const std::string prefixed = attempt.prefix + key;
     if (IsValidDatabaseKey(*db1, prefixed, attempt.hex)) {
       winningKey = prefixed;
+      mInputKey = prefixed;
+      mInputKeyHex = attempt.hex;
       return true;
     }
   }
@@ -401,6 +408,7 @@ void MainWindow::DoUpdateErrorCount() { errorCount = errorCount + 1; }
 
 void MainWindow::Abort() {
   db2->execute("ROLLBACK");
+  CloseSecondInputReader();
   db1->close();
   db2->close();
   // The output does not survive an aborted run, committed tables included.
@@ -443,102 +451,205 @@ void MainWindow::CopyTableByScan(const std::string& name, bool& aborted) {
   }
 }
 
-// What reading one row id asked the run to do, in row id order.
-struct MainWindow::RowStep {
+namespace rowcopy {
+
+// What reading one row id asked the run to do, in row id order. Steps are slots that are filled
+// again and again, so the buffers of a row's values are reused rather than allocated per row.
+struct RowStep {
   enum class Kind : uint8_t { Insert, ReadFailed, Log, Progress };
-  Kind kind;
-  int code = 0;        // ReadFailed: db1's error code
+  Kind kind = Kind::Progress;
+  int code = 0;        // ReadFailed: the input connection's error code
   int64_t rowid = 0;   // Progress
-  std::string text;    // ReadFailed: db1's message; Log: the line
+  std::string text;    // ReadFailed: the input's message; Log: the line; Insert: the statement
   DBModule::RowImage row;  // Insert: the row read, its statement is built where it is executed
 };
 
+// Where ReadRowSteps puts each outcome: Next() hands out a slot to fill (it may still hold an
+// earlier step's buffers), Commit() takes the slot filled last; false from Commit: stop reading.
+class RowStepSink {
+public:
+  virtual ~RowStepSink() = default;
+  virtual RowStep& Next() = 0;
+  virtual bool Commit() = 0;
+};
+
+}  // namespace rowcopy
+
 namespace {
 
-// Hands batches of row steps from the reading thread to the writing one. Bounded by the bytes of
-// text it holds, so a run keeps a small memory footprint whatever the table's size.
-template <typename Step>
-class StepQueue {
-public:
-  using Batch = std::vector<Step>;
+using rowcopy::RowStep;
+using rowcopy::RowStepSink;
 
-  // Waits while the queue is full. False once the consumer has stopped: the batch is dropped.
-  bool push(Batch&& batch, size_t bytes) {
+// Consecutive row steps of one block of row ids, in order; the last batch of a block says so.
+struct RowBatch {
+  std::vector<RowStep> steps;  // slots; the first `used` are filled
+  size_t used = 0;
+  size_t bytes = 0;            // what the filled slots hold, roughly
+  bool blockEnd = false;
+};
+
+// Row ids per block: the readers take turns block by block, and the writer takes the blocks back
+// in order.
+constexpr int64_t kBlockRowids = 1024;
+constexpr size_t kBatchSteps = 256;
+constexpr size_t kBatchBytes = size_t{1} << 20;
+// Tables with more row ids than this are read on threads of their own while the run's thread
+// writes; below it, starting threads costs more than it saves.
+constexpr int64_t kPipelineThreshold = 2 * kBlockRowids;
+
+// Carries the batches of one reader to the writer and the emptied ones back. Bounded by the bytes
+// the waiting batches hold, so a run keeps a small memory footprint whatever the table's size.
+class BatchChannel {
+public:
+  // Waits while the channel is full. False once the writer has stopped: the batch is dropped.
+  bool push(RowBatch&& batch) {
     std::unique_lock lock(mMutex);
-    mNotFull.wait(lock, [&] { return mStopped || mBytes == 0 || mBytes + bytes <= kMaxBytes; });
+    mNotFull.wait(lock, [&] { return mStopped || mBytes == 0 || mBytes + batch.bytes <= kMaxBytes; });
     if (mStopped) return false;
-    mBatches.push_back({std::move(batch), bytes});
-    mBytes += bytes;
+    mBytes += batch.bytes;
+    mFull.push_back(std::move(batch));
     mNotEmpty.notify_one();
     return true;
   }
-  // The producer is done (normally or not).
-  void finish() {
+  // The reader is done, normally or not (then `failure` says why).
+  void finish(std::exception_ptr failure) {
     std::lock_guard lock(mMutex);
     mFinished = true;
+    mFailure = std::move(failure);
     mNotEmpty.notify_one();
   }
-  // The consumer wants nothing more; a waiting producer returns at once.
+  // The writer wants nothing more; a waiting reader returns at once.
   void stop() {
     std::lock_guard lock(mMutex);
     mStopped = true;
     mNotFull.notify_all();
   }
-  // Waits for the next batch; false when the producer has finished and everything was taken.
-  bool pop(Batch& batch) {
+  // Waits for the next batch; false when the reader has finished and everything was taken.
+  bool pop(RowBatch& batch) {
     std::unique_lock lock(mMutex);
-    mNotEmpty.wait(lock, [&] { return mFinished || !mBatches.empty(); });
-    if (mBatches.empty()) return false;
-    batch = std::move(mBatches.front().first);
-    mBytes -= mBatches.front().second;
-    mBatches.pop_front();
+    mNotEmpty.wait(lock, [&] { return mFinished || !mFull.empty(); });
+    if (mFull.empty()) return false;
+    batch = std::move(mFull.front());
+    mFull.pop_front();
+    mBytes -= batch.bytes;
     mNotFull.notify_one();
     return true;
   }
+  // An emptied batch, for the reader to fill again. A batch that held much more than a batch's
+  // share (long texts, big blobs) is let go rather than kept.
+  void giveBack(RowBatch&& batch) {
+    if (batch.bytes > 2 * kBatchBytes) return;
+    std::lock_guard lock(mMutex);
+    mSpare.push_back(std::move(batch));
+  }
+  RowBatch takeSpare() {
+    std::lock_guard lock(mMutex);
+    if (mSpare.empty()) return {};
+    RowBatch batch = std::move(mSpare.back());
+    mSpare.pop_back();
+    return batch;
+  }
+  std::exception_ptr failure() {
+    std::lock_guard lock(mMutex);
+    return mFailure;
+  }
 
 private:
-  static constexpr size_t kMaxBytes = size_t{8} << 20;
+  static constexpr size_t kMaxBytes = size_t{4} << 20;
   std::mutex mMutex;
   std::condition_variable mNotEmpty, mNotFull;
-  std::deque<std::pair<Batch, size_t>> mBatches;
+  std::deque<RowBatch> mFull;
+  std::vector<RowBatch> mSpare;
   size_t mBytes = 0;
   bool mFinished = false;
   bool mStopped = false;
+  std::exception_ptr mFailure;
 };
 
-// Tables with more row ids than this are read on a thread of their own while the run's thread
-// writes; below it, starting a thread costs more than it saves.
-constexpr int64_t kPipelineThreshold = 2048;
-constexpr size_t kBatchSteps = 256;
-constexpr size_t kBatchBytes = size_t{1} << 20;
+size_t BytesOf(const RowStep& step) {
+  size_t bytes = sizeof(RowStep) + step.text.size();
+  if (step.kind == RowStep::Kind::Insert) {
+    bytes += step.row.fields.size() * sizeof(DBModule::RowImage::Field);
+    for (const auto& field : step.row.fields) bytes += field.bytes.size();
+  }
+  return bytes;
+}
+
+// A reader's side of a channel: fills batches and sends them when full or at a block's end.
+class ChannelSink final : public RowStepSink {
+public:
+  explicit ChannelSink(BatchChannel& channel) : mChannel(channel) {}
+  RowStep& Next() override {
+    if (!mBatch) {
+      mBatch = mChannel.takeSpare();
+      mBatch->used = 0;
+      mBatch->bytes = 0;
+      mBatch->blockEnd = false;
+    }
+    if (mBatch->used == mBatch->steps.size()) mBatch->steps.emplace_back();
+    return mBatch->steps[mBatch->used];
+  }
+  bool Commit() override {
+    mBatch->bytes += BytesOf(mBatch->steps[mBatch->used]);
+    ++mBatch->used;
+    if (mBatch->used < kBatchSteps && mBatch->bytes < kBatchBytes) return true;
+    return Send(false);
+  }
+  // Sends what was committed (possibly nothing) as the end of the current block.
+  bool EndBlock() {
+    if (!mBatch) Next();
+    return Send(true);
+  }
+
+private:
+  bool Send(bool blockEnd) {
+    mBatch->blockEnd = blockEnd;
+    const bool open = mChannel.push(std::move(*mBatch));
+    mBatch.reset();
+    return open;
+  }
+  BatchChannel& mChannel;
+  std::optional<RowBatch> mBatch;
+};
 
 }  // namespace
 
-void MainWindow::ReadRowSteps(const std::string& name, int64_t bound, const std::function<bool(RowStep&&)>& emit) {
-  // One read transaction over the table's row ids: otherwise every select opens and closes its
-  // own (locks, a header read, a look for a hot journal). A read transaction writes nothing, and
-  // the input connection is protected anyway.
-  ReadTransaction reading(*db1);
-  // The row copier's read half (DBModule::GetInsertSQLVM is ReadRowVM + BuildInsertSQL).
-  DBModule::RowImage row;
-  for (int64_t rowid = 1; rowid <= bound; ++rowid) {
-    if (DBModule::ReadRowVM(*db1, name, rowid, row) == -1) {
-      const int code = db1->errorCode();
-      if (!emit(RowStep{RowStep::Kind::ReadFailed, code, rowid, db1->errorMessage(), {}}) || code == 11) return;
+void MainWindow::ReadRowSteps(Database& db, const std::string& name, int64_t first, int64_t last, int64_t bound,
+                              RowStepSink& sink) {
+  // The row copier's read half (DBModule::GetInsertSQLVM is ReadRowVM + BuildInsertSQL). The rows
+  // of a table share one list of column names while it stays the same.
+  std::shared_ptr<const std::vector<std::string>> names;
+  for (int64_t rowid = first; rowid <= last; ++rowid) {
+    RowStep& step = sink.Next();
+    if (names) step.row.names = names;
+    if (DBModule::ReadRowVM(db, name, rowid, step.row) == -1) {
+      step.kind = RowStep::Kind::ReadFailed;
+      step.code = db.errorCode();
+      step.rowid = rowid;
+      step.text = db.errorMessage();
+      if (!sink.Commit() || step.code == 11) return;
     } else {
       // No fields is a row id without a row: nothing to write, nothing to record.
-      if (!row.fields.empty()) {
-        auto names = row.names;  // the next row most likely has the same names
-        if (!emit(RowStep{RowStep::Kind::Insert, 0, rowid, {}, std::move(row)})) return;
-        row = DBModule::RowImage{std::move(names), {}};
+      if (!step.row.fields.empty()) {
+        names = step.row.names;
+        step.kind = RowStep::Kind::Insert;
+        step.rowid = rowid;
+        if (!sink.Commit()) return;
       }
-      if (bound > kLogInterval && rowid % kLogInterval == 0 &&
-          !emit(RowStep{RowStep::Kind::Log, 0, rowid,
-                        "Recovered " + std::to_string(rowid) + "/" + std::to_string(bound) + " records" + kLineEnd,
-                        {}}))
-        return;
+      if (bound > kLogInterval && rowid % kLogInterval == 0) {
+        RowStep& log = sink.Next();
+        log.kind = RowStep::Kind::Log;
+        log.rowid = rowid;
+        log.text = "Recovered " + std::to_string(rowid) + "/" + std::to_string(bound) + " records" + kLineEnd;
+        if (!sink.Commit()) return;
+      }
     }
-    if (rowid % kProgressInterval == 0 && !emit(RowStep{RowStep::Kind::Progress, 0, rowid, {}, {}})) return;
+    if (rowid % kProgressInterval == 0) {
+      RowStep& progress = sink.Next();
+      progress.kind = RowStep::Kind::Progress;
+      progress.rowid = rowid;
+      if (!sink.Commit()) return;
+    }
     if (rowid == std::numeric_limits<int64_t>::max()) break;
   }
 }
@@ -567,64 +678,115 @@ bool MainWindow::ApplyRowStep(const std::string& name, int64_t bound, RowStep& s
   return true;
 }
 
+Database* MainWindow::SecondInputReader() {
+  if (mSecondReaderTried) return mSecondReader.get();
+  mSecondReaderTried = true;
+  if (!f1 || std::thread::hardware_concurrency() < 2) return nullptr;
+  auto reader = std::make_unique<Database>(*f1);
+  if (!reader->open(Database::OpenMode::Protected)) return nullptr;
+  if (!mInputKey.empty()) {
+    if (!IsValidDatabaseKey(*reader, mInputKey, mInputKeyHex)) return nullptr;
+    reader->execute("PRAGMA temp_store=MEMORY;");
+  } else if (!IsValidDatabaseKey(*reader, "", false)) {
+    return nullptr;
+  }
+  mSecondReader = std::move(reader);
+  return mSecondReader.get();
+}
+
+void MainWindow::CloseSecondInputReader() {
+  if (mSecondReader) mSecondReader->close();
+  mSecondReader.reset();
+  mSecondReaderTried = false;
+}
+
 bool MainWindow::CopyTableByRowid(const std::string& name, int64_t bound) {
-  if (bound <= kPipelineThreshold) {
-    bool aborted = false;
-    ReadRowSteps(name, bound, [&](RowStep&& step) { return !(aborted = !ApplyRowStep(name, bound, step)); });
-    return aborted;
+  Database* second = bound > kPipelineThreshold ? SecondInputReader() : nullptr;
+  if (!second) {
+    // One thread: read a row id, write it, go on.
+    class ApplyNow final : public RowStepSink {
+    public:
+      ApplyNow(MainWindow& window, const std::string& name, int64_t bound)
+          : mWindow(window), mName(name), mBound(bound) {}
+      RowStep& Next() override { return mStep; }
+      bool Commit() override { return !(aborted = !mWindow.ApplyRowStep(mName, mBound, mStep)); }
+      bool aborted = false;
+
+    private:
+      MainWindow& mWindow;
+      const std::string& mName;
+      int64_t mBound;
+      RowStep mStep;
+    } sink(*this, name, bound);
+    // One read transaction over the table's row ids: otherwise every select opens and closes its
+    // own (locks, a header read, a look for a hot journal). A read transaction writes nothing,
+    // and the input connection is protected anyway.
+    ReadTransaction reading(*db1);
+    ReadRowSteps(*db1, name, 1, bound, bound, sink);
+    return sink.aborted;
   }
 
-  // Two threads: this one writes to db2 and records everything, in row id order, exactly as the
-  // one-thread loop above would; a reader prepares, runs and releases each row id's select on
-  // db1 and builds the INSERT. Neither connection is ever used by both threads.
-  using RowStepQueue = StepQueue<RowStep>;
-  RowStepQueue queue;
-  std::exception_ptr readerFailure;
-  std::thread reader([&] {
-    try {
-      RowStepQueue::Batch batch;
-      size_t bytes = 0;
-      bool open = true;
-      ReadRowSteps(name, bound, [&](RowStep&& step) {
-        bytes += sizeof(RowStep) + step.text.size() + step.row.fields.size() * sizeof(DBModule::RowImage::Field);
-        for (const auto& field : step.row.fields) bytes += field.bytes.size();
-        batch.push_back(std::move(step));
-        if (batch.size() < kBatchSteps && bytes < kBatchBytes) return true;
-        open = queue.push(std::move(batch), bytes);
-        batch = {};
-        bytes = 0;
-        return open;
-      });
-      if (open && !batch.empty()) queue.push(std::move(batch), bytes);
-    } catch (...) {
-      readerFailure = std::current_exception();
+  // Two readers, each with its own input connection, take turns block by block; this thread
+  // takes the blocks back in row id order and writes to db2 and records everything exactly as
+  // the one-thread loop would. No connection is ever used by two threads.
+  Database* const inputs[] = {db1.get(), second};
+  constexpr int kReaders = 2;
+  const int64_t blocks = (bound - 1) / kBlockRowids + 1;
+  BatchChannel channels[kReaders];
+  std::thread readers[kReaders];
+  for (int r = 0; r < kReaders; ++r) {
+    readers[r] = std::thread([&, r] {
+      std::exception_ptr failure;
+      try {
+        Database& db = *inputs[r];
+        ReadTransaction reading(db);
+        ChannelSink sink(channels[r]);
+        for (int64_t block = r; block < blocks; block += kReaders) {
+          const int64_t first = 1 + block * kBlockRowids;
+          const int64_t last = bound - first < kBlockRowids - 1 ? bound : first + kBlockRowids - 1;
+          ReadRowSteps(db, name, first, last, bound, sink);
+          // What ReadRowSteps stopped at (a malformed image) ends this reader's blocks too.
+          if (!sink.EndBlock() || (db.errorCode() == 11)) break;
+        }
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      channels[r].finish(failure);
+    });
+  }
+  // Whatever happens here, the readers are stopped and joined before db1 is touched again.
+  struct JoinReaders {
+    BatchChannel* channels;
+    std::thread* readers;
+    ~JoinReaders() {
+      for (int r = 0; r < kReaders; ++r) channels[r].stop();
+      for (int r = 0; r < kReaders; ++r)
+        if (readers[r].joinable()) readers[r].join();
     }
-    queue.finish();
-  });
-  // Whatever happens here, the reader is stopped and joined before db1 is touched again.
-  struct JoinReader {
-    RowStepQueue& queue;
-    std::thread& reader;
-    ~JoinReader() {
-      queue.stop();
-      if (reader.joinable()) reader.join();
-    }
-  } joinReader{queue, reader};
+  } joinReaders{channels, readers};
 
   bool aborted = false;
-  RowStepQueue::Batch batch;
-  while (!aborted && queue.pop(batch)) {
-    for (RowStep& step : batch) {
-      if (!ApplyRowStep(name, bound, step)) {
-        aborted = true;
+  std::exception_ptr failure;
+  RowBatch batch;
+  for (int64_t block = 0; block < blocks && !aborted && !failure; ++block) {
+    BatchChannel& channel = channels[block % kReaders];
+    bool blockEnd = false;
+    while (!blockEnd && !aborted) {
+      if (!channel.pop(batch)) {
+        // The reader ended before this block, so it failed: a reader that meets a malformed
+        // image stops too, but the writer has then aborted on that image before coming here.
+        failure = channel.failure();
+        if (!failure) failure = std::make_exception_ptr(std::logic_error("a reader ended before its last block"));
         break;
       }
+      for (size_t i = 0; i < batch.used && !aborted; ++i) aborted = !ApplyRowStep(name, bound, batch.steps[i]);
+      blockEnd = batch.blockEnd;
+      channel.giveBack(std::move(batch));
+      batch = RowBatch{};
     }
   }
-  queue.stop();
-  reader.join();
-  // A failure the reader met after the point where the run stopped would never have happened.
-  if (readerFailure && !aborted) std::rethrow_exception(readerFailure);
+  // A failure a reader met after the point where the run stopped would never have happened.
+  if (failure && !aborted) std::rethrow_exception(failure);
   return aborted;
 }
 
@@ -696,6 +858,7 @@ void MainWindow::DoRecover() {
   }
 
   db2->close();
+  CloseSecondInputReader();
   db1->close();
   recoveringTime = SecondsSince(runStart);
   AppendLog(std::string(kLineEnd) + "Database recovering finished in " + FormatSeconds(recoveringTime) + " seconds." +

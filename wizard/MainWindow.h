@@ -22,6 +22,11 @@
 
 namespace ostrell {
 
+namespace rowcopy {
+struct RowStep;
+class RowStepSink;
+}  // namespace rowcopy
+
 class Database;
 
 class MainWindow {
@@ -126,16 +131,23 @@ public:
                                                          const std::string& output);
 
 private:
-  struct RowStep;
+  using RowStep = rowcopy::RowStep;
+  using RowStepSink = rowcopy::RowStepSink;
   void CopyTableByScan(const std::string& name, bool& aborted);
   // Copies row ids 1 to bound of a table with row ids (inside the output's transaction). True when
   // a malformed image stopped it; the caller then aborts the run.
   bool CopyTableByRowid(const std::string& name, int64_t bound);
-  // Reads row ids 1 to bound from db1 and hands each outcome, in row id order, to `emit`; stops
-  // when `emit` returns false. Touches db1 only.
-  void ReadRowSteps(const std::string& name, int64_t bound, const std::function<bool(RowStep&&)>& emit);
+  // Reads row ids first to last of a table whose bound is `bound` from the input connection `db`
+  // and hands each outcome, in row id order, to `sink`; stops when the sink says so or at a
+  // malformed image. Touches `db` only.
+  static void ReadRowSteps(Database& db, const std::string& name, int64_t first, int64_t last, int64_t bound,
+                           RowStepSink& sink);
   // Does on db2 and the controls what one row id's outcome asks for; false: abort the run.
   bool ApplyRowStep(const std::string& name, int64_t bound, RowStep& step);
+  // A second connection to the input, opened (with the input's key) the first time a large table
+  // is copied and kept for the rest of the run; null where it cannot be had or would not help.
+  Database* SecondInputReader();
+  void CloseSecondInputReader();
   void Abort();
   void AppendLog(const std::string& text);
   void RecordError(const std::string& message, const std::string& statement);
@@ -143,6 +155,11 @@ private:
 
   WizardControls& mControls;
   bool mLogStarted = false;
+  std::unique_ptr<Database> mSecondReader;
+  bool mSecondReaderTried = false;
+  // The key statement that opened the input (empty: none), for the second reader.
+  std::string mInputKey;
+  bool mInputKeyHex = false;
 };
 
 }  // namespace ostrell

@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/Database.h"
 #include "wizard/MainWindow.h"
 #include "wizard/WizardControls.h"
 
@@ -25,11 +26,11 @@ namespace {
 // Keeps the log, the error label and every message; the worker and the deferred call run at once.
 class RecordingControls : public WizardControls {
 public:
-    std::string log, errLabel;
+    std::string log, errLabel, key;
     std::vector<std::string> messages;
     std::vector<std::vector<std::string>> rows;
 
-    std::string text(Control) const override { return ""; }
+    std::string text(Control c) const override { return c == Control::Step1_DatabaseKeyField ? key : ""; }
     void setText(Control, const std::string&) override {}
     void setVisible(Control, bool) override {}
     void setEnabled(Control, bool) override {}
@@ -239,6 +240,39 @@ TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly) {
     const auto rows = ReadRows(output / "out.db", "big");
     ASSERT_EQ(rows.size(), size_t(kRows));
     for (const auto& row : rows) ASSERT_EQ(row[1].bytes.rfind("before ", 0), 0u) << row[1].bytes;
+}
+
+// An encrypted input: every connection that reads it (a large table is read by more than one) is
+// opened with the key that worked, and the rows come back whole.
+TEST(LargeTableRun, EncryptedInputIsReadWithItsKeyThroughout) {
+    TempFolder folder;
+    const fs::path input = folder / "secret.db";
+    {
+        Database db(input.string());
+        ASSERT_TRUE(db.create());
+        db.execute("PRAGMA key='aes256:correct horse';");
+        db.execute("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL);");
+        db.execute(std::string(kFill) + "INSERT INTO big SELECT x, 'secret ' || x, x / 3.0 FROM k;");
+        ASSERT_FALSE(db.error()) << db.errorMessage();
+    }
+    const std::vector<uint8_t> before = ReadBytes(input);
+    ASSERT_EQ(std::string(before.begin(), before.begin() + 15).find("SQLite format"), std::string::npos);
+
+    WizardRun run;
+    run.controls.key = "correct horse";
+    run.Recover(input, folder / "out.db");
+    EXPECT_EQ(run.window.errorCount, 0);
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(ReadBytes(input), before);
+
+    Database out((folder / "out.db").string());
+    ASSERT_TRUE(out.open());
+    out.execute("PRAGMA key='aes256:correct horse';");
+    auto rows = out.select("SELECT count(*), sum(id = CAST(substr(v, 8) AS INTEGER)), sum(r = id / 3.0) FROM big;");
+    ASSERT_TRUE(rows) << out.errorMessage();
+    EXPECT_EQ(rows->field(1).integerValue(), kRows);
+    EXPECT_EQ(rows->field(2).integerValue(), kRows);
+    EXPECT_EQ(rows->field(3).integerValue(), kRows);
 }
 
 }  // namespace
