@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <chrono>
 #include <cstdio>
@@ -264,29 +265,44 @@ struct Summary {
     std::string note;
 };
 
-// Runs `make()` `runs` times after `prepare()` each time; median wall time, largest peak memory.
-template <typename Prepare, typename Make>
-Summary Measure(const std::string& name, int runs, const fs::path& errorLog, Prepare prepare, Make make) {
-    Summary s{name, std::nullopt, 0, ""};
-    std::vector<double> times;
+// One way of copying the database: the commands it runs, and what must happen before each run.
+struct Peer {
+    std::string name;
+    std::function<std::vector<Command>()> make;
+    std::function<void()> prepare;
+};
+
+// Runs every peer `runs` times, taking turns (one run of each, then the next round), so that a
+// slow spell of the machine falls on all of them alike. Median wall time, largest peak memory.
+std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, const fs::path& errorLog) {
+    std::vector<Summary> summaries;
+    std::vector<std::vector<double>> times(peers.size());
+    for (const Peer& peer : peers) summaries.push_back(Summary{peer.name, std::nullopt, 0, ""});
     for (int r = 0; r < runs; ++r) {
-        prepare();
-        Measurement m = RunPipeline(make(), errorLog);
-        if (!m.ok) {
-            std::ifstream in(errorLog);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string log = text.str();
-            if (log.size() > 400) log = "..." + log.substr(log.size() - 400);
-            s.note = "failed (" + m.failure + "): " + log;
-            return s;
+        for (size_t i = 0; i < peers.size(); ++i) {
+            Summary& s = summaries[i];
+            if (!s.note.empty()) continue;   // failed once: not run again
+            peers[i].prepare();
+            Measurement m = RunPipeline(peers[i].make(), errorLog);
+            if (!m.ok) {
+                std::ifstream in(errorLog);
+                std::stringstream text;
+                text << in.rdbuf();
+                std::string log = text.str();
+                if (log.size() > 400) log = "..." + log.substr(log.size() - 400);
+                s.note = "failed (" + m.failure + "): " + log;
+                continue;
+            }
+            times[i].push_back(m.seconds);
+            s.peakKilobytes = std::max(s.peakKilobytes, m.peakKilobytes);
         }
-        times.push_back(m.seconds);
-        s.peakKilobytes = std::max(s.peakKilobytes, m.peakKilobytes);
     }
-    std::sort(times.begin(), times.end());
-    s.medianSeconds = times[times.size() / 2];
-    return s;
+    for (size_t i = 0; i < peers.size(); ++i) {
+        if (!summaries[i].note.empty() || times[i].empty()) continue;
+        std::sort(times[i].begin(), times[i].end());
+        summaries[i].medianSeconds = times[i][times[i].size() / 2];
+    }
+    return summaries;
 }
 
 void PrintTable(const std::vector<Summary>& rows, const Summary& reference) {
@@ -413,28 +429,36 @@ int main(int argc, char** argv) {
             std::printf("\n1. Healthy database: %lld rows in orders, events, people + %lld long documents, %.1f MB (built in %.1f s)\n",
                         (long long)rows, (long long)CountRows(input, "documents"), fs::file_size(input) / 1048576.0,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-            std::vector<Summary> results;
-            results.push_back(Measure("ostrell-cli", runs, errors, clear(output), ostrell(input, output)));
+            // The ostrell-cli run is checked once: it must recover every row.
+            clear(output)();
+            RunPipeline(ostrell(input, output)(), errors);
+            std::string wrongCount;
             for (const char* table : {"orders", "events", "people", "documents"}) {
-                if (results[0].medianSeconds && CountRows(output, table) != CountRows(input, table)) {
-                    results[0].note = std::string("recovered a different number of rows in ") + table;
-                    results[0].medianSeconds.reset();
-                }
+                if (CountRows(output, table) != CountRows(input, table))
+                    wrongCount = std::string("recovered a different number of rows in ") + table;
             }
-            if (ShellSupportsRecover(shell, folder)) {
-                results.push_back(Measure("sqlite3 .recover | sqlite3", runs, errors, clear(output), [&] {
+            const bool recoverSupported = ShellSupportsRecover(shell, folder);
+            std::vector<Peer> peers{{"ostrell-cli", ostrell(input, output), clear(output)}};
+            if (recoverSupported) {
+                peers.push_back({"sqlite3 .recover | sqlite3", [&] {
                     return std::vector<Command>{{{shell, input.string(), ".recover"}}, {{shell, output.string()}}};
-                }));
-            } else {
-                results.push_back(Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0,
-                                          "not supported by this shell (" + shell + ")"});
+                }, clear(output)});
             }
-            results.push_back(Measure("sqlite3 .dump | sqlite3", runs, errors, clear(output), [&] {
+            peers.push_back({"sqlite3 .dump | sqlite3", [&] {
                 return std::vector<Command>{{{shell, input.string(), ".dump"}}, {{shell, output.string()}}};
-            }));
-            results.push_back(Measure("sqlite3 VACUUM INTO (floor)", runs, errors, clear(output), [&] {
+            }, clear(output)});
+            peers.push_back({"sqlite3 VACUUM INTO (floor)", [&] {
                 return std::vector<Command>{{{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
-            }));
+            }, clear(output)});
+            std::vector<Summary> results = MeasureTogether(peers, runs, errors);
+            if (!wrongCount.empty()) {
+                results[0].note = wrongCount;
+                results[0].medianSeconds.reset();
+            }
+            if (!recoverSupported) {
+                results.insert(results.begin() + 1, Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0,
+                                                            "not supported by this shell (" + shell + ")"});
+            }
             PrintTable(results, results[0]);
             if (results[0].medianSeconds && results[2].medianSeconds)
                 std::printf("  Ostrell takes %.2fx the time of the .dump pipeline (target: at most 1.0)\n",
@@ -450,13 +474,19 @@ int main(int argc, char** argv) {
                 const fs::path output = folder / "out-tables.db";
                 BuildManyTables(input, tables);
                 const std::string label = ", " + std::to_string(tables) + " tables";
-                results.push_back(Measure("ostrell-cli" + label, runs, errors, clear(output), ostrell(input, output)));
-                dumps.push_back(Measure("sqlite3 .dump | sqlite3" + label, runs, errors, clear(output), [&] {
-                    return std::vector<Command>{{{shell, input.string(), ".dump"}}, {{shell, output.string()}}};
-                }));
-                vacuums.push_back(Measure("sqlite3 VACUUM INTO" + label, runs, errors, clear(output), [&] {
-                    return std::vector<Command>{{{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
-                }));
+                const std::vector<Summary> three = MeasureTogether(
+                    {{"ostrell-cli" + label, ostrell(input, output), clear(output)},
+                     {"sqlite3 .dump | sqlite3" + label, [&] {
+                          return std::vector<Command>{{{shell, input.string(), ".dump"}}, {{shell, output.string()}}};
+                      }, clear(output)},
+                     {"sqlite3 VACUUM INTO" + label, [&] {
+                          return std::vector<Command>{
+                              {{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
+                      }, clear(output)}},
+                    runs, errors);
+                results.push_back(three[0]);
+                dumps.push_back(three[1]);
+                vacuums.push_back(three[2]);
                 fs::remove(output);
             }
             std::vector<Summary> table = results;
@@ -478,10 +508,10 @@ int main(int argc, char** argv) {
             const fs::path sparse = folder / "sparse.db", dense = folder / "dense.db", output = folder / "out-gaps.db";
             BuildGapTable(sparse, 1000);
             BuildGapTable(dense, 1);
-            std::vector<Summary> results;
-            results.push_back(Measure("ostrell-cli, 10,000 rows dense", runs, errors, clear(output), ostrell(dense, output)));
-            results.push_back(Measure("ostrell-cli, same rows, bound 10,000,000", runs, errors, clear(output),
-                                      ostrell(sparse, output)));
+            const std::vector<Summary> results =
+                MeasureTogether({{"ostrell-cli, 10,000 rows dense", ostrell(dense, output), clear(output)},
+                                 {"ostrell-cli, same rows, bound 10,000,000", ostrell(sparse, output), clear(output)}},
+                                runs, errors);
             PrintTable(results, results[0]);
             if (results[0].medianSeconds && results[1].medianSeconds) {
                 double perGap = (*results[1].medianSeconds - *results[0].medianSeconds) / (10000000.0 - 10000.0) * 1e6;
