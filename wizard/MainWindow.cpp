@@ -1,6 +1,8 @@
 #include "wizard/MainWindow.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
@@ -496,6 +498,8 @@ constexpr size_t kBatchBytes = size_t{1} << 20;
 // Tables with more row ids than this are read on threads of their own while the run's thread
 // writes; below it, starting threads costs more than it saves.
 constexpr int64_t kPipelineThreshold = 2 * kBlockRowids;
+// How much lower than the run's thread the reading threads are scheduled.
+constexpr int kReaderNice = 5;
 
 // Carries the batches of one reader to the writer and the emptied ones back. Bounded by the bytes
 // the waiting batches hold, so a run keeps a small memory footprint whatever the table's size.
@@ -736,6 +740,9 @@ bool MainWindow::CopyTableByRowid(const std::string& name, int64_t bound) {
   std::thread readers[kReaders];
   for (int r = 0; r < kReaders; ++r) {
     readers[r] = std::thread([&, r] {
+      // The readers together need about as much processor time as the writer; where they would
+      // take it from the writer, the writer comes first (Linux: a thread's own nice value).
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kReaderNice);
       std::exception_ptr failure;
       try {
         Database& db = *inputs[r];
