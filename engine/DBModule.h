@@ -82,7 +82,8 @@ struct RowImage {
     std::vector<Field> fields;  // empty: a row id without a row
 };
 // 1: read (row.fields empty for a row id without a row); -1 as GetInsertSQLVM, row unchanged.
-// One statement is prepared, run and released; touches only the connection given.
+// One statement is prepared, run and released; touches only the connection given. The fields of
+// `row` are overwritten in place, so a row image filled again and again keeps its buffers.
 std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int64_t rowid, RowImage& row);
 // The INSERT statement of a row that has fields (uses no connection).
 void BuildInsertSQL(const std::string& table, const RowImage& row, std::string& statement);
