@@ -753,7 +753,7 @@ bool MainWindow::CopyTableByRowid(const std::string& name, int64_t bound) {
           const int64_t last = bound - first < kBlockRowids - 1 ? bound : first + kBlockRowids - 1;
           ReadRowSteps(db, name, first, last, bound, sink);
           // What ReadRowSteps stopped at (a malformed image) ends this reader's blocks too.
-          if (!sink.EndBlock() || (db.errorCode() == 11)) break;
+          if (!sink.EndBlock() || db.errorCode() == 11) break;
         }
       } catch (...) {
         failure = std::current_exception();

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,7 +156,8 @@ private:
   bool mLogStarted = false;
   std::unique_ptr<Database> mSecondReader;
   bool mSecondReaderTried = false;
-  // The key statement that opened the input (empty: none), for the second reader.
+  // The key text (with its prefix) and form that opened the input, for the second reader; empty
+  // when the input needed no key.
   std::string mInputKey;
   bool mInputKeyHex = false;
 };

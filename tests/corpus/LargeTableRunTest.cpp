@@ -181,6 +181,16 @@ std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
     return files;
 }
 
+// Recovers `input` into `output` and checks that no file beside the input changed, appeared or
+// went away; returns the rows of table "big" in the output.
+std::vector<Row> RecoverLeavingTheFolderAlone(WizardRun& run, const fs::path& input, const fs::path& output) {
+    const auto before = Snapshot(input.parent_path());
+    run.Recover(input, output);
+    EXPECT_EQ(run.window.errorCount, 0);
+    EXPECT_EQ(Snapshot(input.parent_path()), before);
+    return ReadRows(output, "big");
+}
+
 // A database whose newest rows live only in its -wal: the run reads them, and neither the file nor
 // its -wal changes, nor does a -shm appear beside them.
 TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone) {
@@ -201,14 +211,10 @@ TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone) {
     CopyWithCompanions(original, input);
     sqlite3_close(db);
     ASSERT_TRUE(fs::exists(input.string() + "-wal"));
-    const auto before = Snapshot(damaged / "");
 
     WizardRun run;
-    run.Recover(input, output / "out.db");
-    EXPECT_EQ(run.window.errorCount, 0);
+    const auto rows = RecoverLeavingTheFolderAlone(run, input, output / "out.db");
     EXPECT_FALSE(run.window.DBIsUnrecoverable);
-    EXPECT_EQ(Snapshot(damaged / ""), before);
-    const auto rows = ReadRows(output / "out.db", "big");
     ASSERT_EQ(rows.size(), size_t(kRows));
     EXPECT_EQ(rows.back()[1].bytes, "in the wal 30000");
 }
@@ -231,13 +237,9 @@ TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly) {
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ASSERT_TRUE(fs::exists(input.string() + "-journal"));
-    const auto before = Snapshot(damaged / "");
 
     WizardRun run;
-    run.Recover(input, output / "out.db");
-    EXPECT_EQ(run.window.errorCount, 0);
-    EXPECT_EQ(Snapshot(damaged / ""), before);
-    const auto rows = ReadRows(output / "out.db", "big");
+    const auto rows = RecoverLeavingTheFolderAlone(run, input, output / "out.db");
     ASSERT_EQ(rows.size(), size_t(kRows));
     for (const auto& row : rows) ASSERT_EQ(row[1].bytes.rfind("before ", 0), 0u) << row[1].bytes;
 }
