@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include "reporting/TestHooks.h"
 
 namespace DBModule {
 
@@ -254,7 +253,6 @@ std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int
         return 1;
     }
 
-    OSTRELL_CRASH_POINT("GetInsertSQLVM");
 
     bool sameNames = row.names && row.names->size() == static_cast<std::size_t>(n);
     for (int i = 0; sameNames && i < n; ++i)

@@ -5,11 +5,11 @@
 #include "engine/SqliteMemory.h"
 #include "engine/StatementText.h"
 
-#ifdef OSTRELL_HAVE_CODEC
 #include "engine/codec/Codec.h"
-#endif
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -30,15 +30,8 @@ const bool sqliteConfigured = [] {
     return true;
 }();
 
-// The VFS every connection goes through: the codec's when it is built in, else SQLite's default.
-const char* baseVfsName()
-{
-#ifdef OSTRELL_HAVE_CODEC
-    return codec::RegisterCodecVfs();
-#else
-    return nullptr;
-#endif
-}
+// The VFS every connection goes through: the codec's (which passes unkeyed files through as they are).
+const char* baseVfsName() { return codec::RegisterCodecVfs(); }
 
 // An absolute path, so that a file name starting with "file:" is never read as a URI with options.
 std::string absolutePath(const std::string& path)
@@ -48,6 +41,23 @@ std::string absolutePath(const std::string& path)
     if (error)
         return path;
     return absolute.lexically_normal().string();
+}
+
+int denyAttachAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+{
+    return (action == SQLITE_ATTACH || action == SQLITE_DETACH) ? SQLITE_DENY : SQLITE_OK;
+}
+
+// The next keyword (letters only) from `pos`, upper-cased; "" when none stands there.
+std::string nextWord(std::string_view sql, std::size_t& pos)
+{
+    pos = detail::skipBlanks(sql, pos, false);
+    std::string word;
+    while (pos < sql.size() && std::isalpha(static_cast<unsigned char>(sql[pos]))) {
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[pos])));
+        ++pos;
+    }
+    return word;
 }
 
 }  // namespace
@@ -115,19 +125,23 @@ bool Database::openWith(int flags, const char* vfsName, OpenMode mode)
 
 bool Database::isOpen() const { return mConnection->db != nullptr; }
 
-void Database::execute(const std::string& sql)
+bool Database::execute(const std::string& sql)
 {
     std::shared_ptr<detail::Statement> statement = detail::compileOne(*mConnection, sql);
-    if (!statement || !statement->stmt)
-        return;
+    if (!statement)
+        return false;
+    if (!statement->stmt)
+        return !mConnection->failed;
     int rc;
     do {
         rc = sqlite3_step(statement->stmt);
     } while (rc == SQLITE_ROW);
-    if (rc == SQLITE_DONE)
+    if (rc == SQLITE_DONE) {
         mConnection->setOk();
-    else
-        mConnection->setFromHandle(rc);
+        return true;
+    }
+    mConnection->setFromHandle(rc);
+    return false;
 }
 
 std::unique_ptr<Cursor> Database::select(const std::string& sql)
@@ -161,7 +175,7 @@ void Database::commit()
         mConnection->setOk();
         return;
     }
-    execute("COMMIT;");
+    (void)execute("COMMIT;");
 }
 
 void Database::close()
@@ -177,7 +191,51 @@ bool Database::error() const { return mConnection->failed; }
 
 int Database::errorCode() const { return mConnection->code; }
 
+bool Database::isCorrupt() const { return mConnection->code == SQLITE_CORRUPT; }
+
+bool Database::isNotADatabase() const { return mConnection->code == SQLITE_NOTADB; }
+
 const std::string& Database::errorMessage() const { return mConnection->message; }
+
+void Database::denyAttach()
+{
+    if (!mConnection->db)
+        return;
+    sqlite3_limit(mConnection->db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_set_authorizer(mConnection->db, denyAttachAuthorizer, nullptr);
+}
+
+bool Database::isOneCreateStatement(const std::string& sql, CreateKind kind, std::string& why)
+{
+    static const char* const kKindNames[] = {"TABLE", "INDEX", "VIEW", "TRIGGER"};
+    const char* wanted = kKindNames[static_cast<int>(kind)];
+    std::size_t pos = 0;
+    std::string word = nextWord(sql, pos);
+    if (word == "CREATE") {
+        word = nextWord(sql, pos);
+        if ((kind == CreateKind::Table && word == "VIRTUAL") || (kind == CreateKind::Index && word == "UNIQUE"))
+            word = nextWord(sql, pos);
+    }
+    if (word != wanted) {
+        why = std::string("not a CREATE ") + wanted + " statement";
+        return false;
+    }
+    if (!mConnection->db)
+        return true;
+    // SQLite finds where the first statement ends; anything after it but blanks, comments and
+    // semicolons is a second statement.
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(mConnection->db, sql.c_str(), static_cast<int>(sql.size()), &statement, &tail);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_OK || tail == nullptr)
+        return true;
+    if (detail::holdsStatement(std::string_view(tail, static_cast<std::size_t>(sql.c_str() + sql.size() - tail)))) {
+        why = "more than one statement";
+        return false;
+    }
+    return true;
+}
 
 sqlite3* Database::handle() const { return mConnection->db; }
 

@@ -58,8 +58,9 @@ public:
     bool isOpen() const;
 
     // Runs exactly one statement to its end. Text after the first statement other than blanks and
-    // comments is an error and then nothing is run. Outcome only in the error state.
-    void execute(const std::string& sql);
+    // comments is an error and then nothing is run. True on success; false with the error state
+    // set (a later statement clears it, so a caller that must not lose a failure checks here).
+    [[nodiscard]] bool execute(const std::string& sql);
     // Runs one statement and returns its cursor; nullptr with the error state set on failure.
     std::unique_ptr<Cursor> select(const std::string& sql);
     // Compiles one statement. Failure: errorCode() != 0 (a statement object is still returned,
@@ -72,7 +73,25 @@ public:
 
     bool error() const;
     int errorCode() const;
+    // The result codes the recovery tells apart, named: a malformed image (SQLITE_CORRUPT), a file
+    // that is not a database or lacks its key (SQLITE_NOTADB).
+    bool isCorrupt() const;
+    bool isNotADatabase() const;
     const std::string& errorMessage() const;
+
+    // ---- guards for text taken from a damaged file ----
+    // What a CREATE statement taken from the input's schema may create.
+    enum class CreateKind { Table, Index, View, Trigger };
+    // Makes the connection unable to attach or detach databases, so no statement it runs can
+    // reach another file. Call right after the connection is opened.
+    void denyAttach();
+    // True when `sql` is exactly one CREATE statement of that kind (CREATE TABLE also takes
+    // CREATE VIRTUAL TABLE; CREATE INDEX also UNIQUE, CREATE VIEW and TRIGGER also TEMP forms are
+    // refused, they would not belong to the file), trailing blanks, comments and semicolons
+    // allowed, as SQLite on this connection parses it. When false, `why` says what is wrong. A
+    // statement SQLite cannot compile (a table that already exists) passes: running it reports
+    // the database's own error.
+    bool isOneCreateStatement(const std::string& sql, CreateKind kind, std::string& why);
 
     sqlite3* handle() const;  // for engine internals and tests only; nullptr when closed
 

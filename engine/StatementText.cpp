@@ -6,13 +6,12 @@
 
 namespace ostrell::detail {
 
-bool holdsStatement(std::string_view text)
+std::size_t skipBlanks(std::string_view text, std::size_t i, bool semicolons)
 {
-    std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
         const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == ';') {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || (semicolons && c == ';')) {
             ++i;
         } else if (c == '-' && i + 1 < n && text[i + 1] == '-') {
             const std::size_t end = text.find('\n', i);
@@ -22,11 +21,13 @@ bool holdsStatement(std::string_view text)
             const std::size_t end = text.find("*/", i + 2);
             i = end == std::string_view::npos ? n : end + 2;
         } else {
-            return true;
+            break;
         }
     }
-    return false;
+    return i;
 }
+
+bool holdsStatement(std::string_view text) { return skipBlanks(text, 0, true) < text.size(); }
 
 std::shared_ptr<Statement> compileOne(Connection& connection, const std::string& sql)
 {

@@ -10,6 +10,10 @@ namespace ostrell::detail {
 struct Connection;
 struct Statement;
 
+// The position of the first character at or after `from` that is not a blank, an SQL comment or
+// (when `semicolons`) a semicolon; text.size() when there is none.
+std::size_t skipBlanks(std::string_view text, std::size_t from, bool semicolons);
+
 // True when text holds something other than blanks, semicolons and comments.
 bool holdsStatement(std::string_view text);
 

@@ -6,7 +6,7 @@
 #include "shell/Utils.h"
 #include "shell/WHelp.h"
 #include "reporting/CrashHandler.h"
-#include "reporting/TestHooks.h"
+#include "engine/TestHooks.h"
 
 #include <QAction>
 #include <QMenu>

@@ -50,10 +50,10 @@ std::optional<QString> GetPreferenceFile() {
 
 void CreatePreferences() {
   if (!mPrefDB) return;
-  mPrefDB->execute("CREATE TABLE Preferences (Key TEXT UNIQUE, Value TEXT);");
-  mPrefDB->execute("CREATE TABLE Favorites (DatabasePath TEXT UNIQUE);");
-  mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('KEY_PREFVERSION', '1');");
-  mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('CHECKUPDATES_ATSTARTUP', '1');");
+  (void)mPrefDB->execute("CREATE TABLE Preferences (Key TEXT UNIQUE, Value TEXT);");
+  (void)mPrefDB->execute("CREATE TABLE Favorites (DatabasePath TEXT UNIQUE);");
+  (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('KEY_PREFVERSION', '1');");
+  (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('CHECKUPDATES_ATSTARTUP', '1');");
   mPrefDB->commit();
 }
 
@@ -88,7 +88,7 @@ QString Read(const QString& key) {
 
 void Write(const QString& key, const QString& value) {
   if (!mPrefDB || !mPrefDB->isOpen()) return;
-  mPrefDB->execute("INSERT OR REPLACE INTO Preferences (Key, Value) VALUES (" + Quoted(key) + ", " +
+  (void)mPrefDB->execute("INSERT OR REPLACE INTO Preferences (Key, Value) VALUES (" + Quoted(key) + ", " +
                    Quoted(value) + ");");
   mPrefDB->commit();
 }

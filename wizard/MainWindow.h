@@ -13,18 +13,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/recovery/RecoveryRun.h"
 #include "wizard/WizardControls.h"
 
 namespace ostrell {
-
-namespace rowcopy {
-struct RowStep;
-class RowStepSink;
-}  // namespace rowcopy
 
 class Database;
 
@@ -54,7 +51,8 @@ public:
   int64_t count = 0;                 // highest index of the three arrays (-1: no table)
   int64_t errorCount = 0;            // errors recorded by the run
   double recoveringTime = 0;         // seconds the whole run took, set at its normal end
-  bool DBIsUnrecoverable = false;    // the run aborted on a malformed image
+  bool DBIsUnrecoverable = false;    // no table of the input could be read; the output was removed
+  recovery::RunAccount account;      // what the run did, table by table
 
   // ---- window events ----
   // The window has opened: StepBar shows 33.
@@ -105,9 +103,12 @@ public:
   void SetUpProgress(bool visible);
   // Worker body: runs DoRecover.
   void RecoveringThread_Run();
-  // The recovery itself (worker thread): every table of the arrays from db1 into db2, then a
+  // The recovery itself (worker thread): runs the engine's recovery of every table of the arrays
+  // from db1 into db2, forwarding its log, errors and progress to the controls, then asks for a
   // deferred call of ThreadFinished.
   void DoRecover();
+  // Any thread: asks a run in progress to stop after its current row (what was copied is kept).
+  void StopRecovering();
   // Worker thread: shows the error indicator for one more error (neither text is shown).
   void DoLogError(const std::string& message, const std::string& statement);
   // Worker thread: errorCount + 1.
@@ -130,34 +131,14 @@ public:
                                                          const std::string& output);
 
 private:
-  using RowStep = rowcopy::RowStep;
-  using RowStepSink = rowcopy::RowStepSink;
-  void CopyTableByScan(const std::string& name, bool& aborted);
-  // Copies row ids 1 to bound of a table with row ids (inside the output's transaction). True when
-  // a malformed image stopped it; the caller then aborts the run.
-  bool CopyTableByRowid(const std::string& name, int64_t bound);
-  // Reads row ids first to last of a table whose bound is `bound` from the input connection `db`
-  // and hands each outcome, in row id order, to `sink`; stops when the sink says so or at a
-  // malformed image. Touches `db` only.
-  static void ReadRowSteps(Database& db, const std::string& name, int64_t first, int64_t last, int64_t bound,
-                           RowStepSink& sink);
-  // Does on db2 and the controls what one row id's outcome asks for; false: abort the run.
-  bool ApplyRowStep(const std::string& name, int64_t bound, RowStep& step);
-  // A second connection to the input, opened (with the input's key) the first time a large table
-  // is copied and kept for the rest of the run; null where it cannot be had or would not help.
-  Database* SecondInputReader();
-  void CloseSecondInputReader();
-  void Abort();
   void AppendLog(const std::string& text);
-  void RecordError(const std::string& message, const std::string& statement);
-  bool ExecuteCreate(const std::string& create);
 
   WizardControls& mControls;
   bool mLogStarted = false;
-  std::unique_ptr<Database> mSecondReader;
-  bool mSecondReaderTried = false;
-  // The key text (with its prefix) and form that opened the input, for the second reader; empty
-  // when the input needed no key.
+  std::mutex mRunMutex;  // guards mRun, which StopRecovering reaches from another thread
+  recovery::RecoveryRun* mRun = nullptr;
+  // The key text (with its prefix) and form that opened the input, for the run's own readers;
+  // empty when the input needed no key.
   std::string mInputKey;
   bool mInputKeyHex = false;
 };

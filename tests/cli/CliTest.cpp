@@ -209,11 +209,24 @@ TEST(Cli, RowsTheOutputRejectsExitWithOne) {
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM c"), "1,2");
 }
 
-TEST(Cli, MalformedTableAbortsWithTwoAndRemovesTheOutput) {
+// A malformed table costs its own rows: the others are kept and the exit status says rows were lost.
+TEST(Cli, MalformedTableKeepsTheOthersAndExitsWithOne) {
   TempDir dir;
   const fs::path input = dir.file("in.db");
   runSql(input, "PRAGMA page_size=4096; CREATE TABLE a(x); INSERT INTO a VALUES(1); CREATE TABLE b(x);"
                 "INSERT INTO b VALUES(2);");
+  overwritePage(input, std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='b'")), 4096, 0);
+  const CliRun run = runCli(dir, {"in.db", "out.db"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(contains(run.out, "\nDatabase recovering completed with 1 errors.\n")) << run.out;
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM a"), "1");
+}
+
+// Exit status 2 and no output only when no table at all can be read.
+TEST(Cli, NoReadableTableAbortsWithTwoAndRemovesTheOutput) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "PRAGMA page_size=4096; CREATE TABLE b(x); INSERT INTO b VALUES(2);");
   overwritePage(input, std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='b'")), 4096, 0);
   const CliRun run = runCli(dir, {"in.db", "out.db"});
   EXPECT_EQ(run.exitCode, 2);
@@ -233,8 +246,8 @@ TEST(Cli, BoundsFromTheCommandLine) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(contains(run.out, "  orders     5\n")) << run.out;
   EXPECT_TRUE(contains(run.out, "Maximum rowid value: 5\n"));
-  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM orders"), "5");
-  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(id) FROM customers"), "1,2");
+  // A bound measures the progress; rows past it still come back.
+  EXPECT_TRUE(sameRows(dir.file("shop.db"), dir.file("out.db")));
 
   const CliRun unknown = runCli(dir, {"--force", "--bound", "nosuch=5", "shop.db", "out.db"});
   EXPECT_EQ(unknown.exitCode, 3);

@@ -92,20 +92,21 @@ std::string PrintName(const ::testing::TestParamInfo<Expectation>& info) {
 }
 
 constexpr const char* kCompleted = "Database recovering completed in ";
+constexpr const char* kCompletedWithErrors = "Database recovering completed with ";
 constexpr const char* kUnrecoverable = "Database is severely corrupted and cannot be recovered.";
 constexpr const char* kNoTables = "Database is severely corrupted and Ostrell is not able to retrieve tables.";
 constexpr const char* kSeemsEncrypted = "Database file damaged.sqlite seems encrypted.";
 
 const std::vector<Expectation> kExpectations = {
     {"healthy", Outcome::Recovered, kCompleted},
-    {"leaf-zeroed", Outcome::Unrecoverable, kUnrecoverable},
-    {"leaf-random", Outcome::Unrecoverable, kUnrecoverable},
-    {"leaf-cells-random", Outcome::Recovered, kCompleted},
-    // The rows under the zeroed page cannot be looked up: the run must stop, not finish with
-    // a bound read from an index that hides the table's higher row ids.
-    {"interior-zeroed", Outcome::Unrecoverable, kUnrecoverable},
-    {"interior-cross-link", Outcome::Recovered, kCompleted},
-    {"root-random", Outcome::Unrecoverable, kUnrecoverable},
+    {"leaf-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    {"leaf-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    {"leaf-cells-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // The rows under the zeroed page cannot be reached through the table's tree: counted as lost.
+    {"interior-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // The rows of the leaf the pointer left are lost; the other table's leaf gives this one no row.
+    {"interior-cross-link", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    {"root-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"truncated-half", Outcome::CannotStart, kNoTables},
     {"truncated-mid-page", Outcome::Recovered, kCompleted},
     {"schema-page-random", Outcome::CannotStart, kNoTables},
@@ -117,7 +118,7 @@ const std::vector<Expectation> kExpectations = {
     {"header-encoding", Outcome::CannotStart, kNoTables},
     {"freelist-trunk-out-of-range", Outcome::Recovered, kCompleted},
     {"freelist-trunk-random", Outcome::Recovered, kCompleted},
-    {"overflow-zeroed", Outcome::Unrecoverable, kUnrecoverable},
+    {"overflow-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     // SQLite reads a looping chain as long as the value needs: that row comes back garbled.
     {"overflow-loop", Outcome::Recovered, kCompleted},
     {"not-a-database-text", Outcome::CannotStart, kSeemsEncrypted},

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -139,9 +140,9 @@ TEST(LargeTableRun, RejectedRowsAreEachCounted) {
     EXPECT_EQ(run.controls.messages[0], "Database recovering completed with 3000 errors.");
 }
 
-// A malformed page half-way: the run stops there, says so, and the output is removed. The log has
-// the line for row id 12000, read before the damage, and none after it.
-TEST(LargeTableRun, MalformedPageHalfWayStopsTheRunThere) {
+// A malformed page half-way costs its own rows only: every row on another page comes back, the
+// output is kept, and the loss is counted.
+TEST(LargeTableRun, MalformedPageHalfWayCostsItsOwnRowsOnly) {
     TempFolder folder;
     const fs::path input = folder / "in.db";
     RunSql(input, std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill +
@@ -152,13 +153,20 @@ TEST(LargeTableRun, MalformedPageHalfWayStopsTheRunThere) {
     std::fill_n(bytes.begin() + std::ptrdiff_t(uint64_t(page - 1) * layout.pageSize), layout.pageSize, 0);
     WriteBytes(input, bytes);
 
+    std::set<int64_t> lost;
+    for (const auto& [rowid, pages] : layout.tables.at("big").rowPages)
+        if (pages.back() == page) lost.insert(rowid);
+    ASSERT_FALSE(lost.empty());
+
     WizardRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_TRUE(run.window.DBIsUnrecoverable);
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_GE(run.window.errorCount, 1);
     EXPECT_TRUE(run.LogHas("Recovered 12000/30000 records"));
-    EXPECT_FALSE(run.LogHas("Recovered 24000/30000 records"));
-    EXPECT_TRUE(run.LogHas("Database recovering aborted."));
-    EXPECT_FALSE(fs::exists(folder / "out.db"));
+    EXPECT_FALSE(run.LogHas("Database recovering aborted."));
+    const std::vector<Row> rows = ReadRows(folder / "out.db", "big");
+    EXPECT_EQ(rows.size(), size_t(kRows) - lost.size());
+    for (const Row& row : rows) EXPECT_EQ(lost.count(row[0].integer), 0u) << Describe(row);
     EXPECT_EQ(ReadBytes(input), bytes);
 }
 
@@ -252,9 +260,9 @@ TEST(LargeTableRun, EncryptedInputIsReadWithItsKeyThroughout) {
     {
         Database db(input.string());
         ASSERT_TRUE(db.create());
-        db.execute("PRAGMA key='aes256:correct horse';");
-        db.execute("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL);");
-        db.execute(std::string(kFill) + "INSERT INTO big SELECT x, 'secret ' || x, x / 3.0 FROM k;");
+        (void)db.execute("PRAGMA key='aes256:correct horse';");
+        (void)db.execute("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL);");
+        (void)db.execute(std::string(kFill) + "INSERT INTO big SELECT x, 'secret ' || x, x / 3.0 FROM k;");
         ASSERT_FALSE(db.error()) << db.errorMessage();
     }
     const std::vector<uint8_t> before = ReadBytes(input);
@@ -269,7 +277,7 @@ TEST(LargeTableRun, EncryptedInputIsReadWithItsKeyThroughout) {
 
     Database out((folder / "out.db").string());
     ASSERT_TRUE(out.open());
-    out.execute("PRAGMA key='aes256:correct horse';");
+    (void)out.execute("PRAGMA key='aes256:correct horse';");
     auto rows = out.select("SELECT count(*), sum(id = CAST(substr(v, 8) AS INTEGER)), sum(r = id / 3.0) FROM big;");
     ASSERT_TRUE(rows) << out.errorMessage();
     EXPECT_EQ(rows->field(1).integerValue(), kRows);

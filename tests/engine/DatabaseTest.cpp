@@ -19,9 +19,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.create());
-        db.execute("CREATE TABLE t(a, b);");
+        (void)db.execute("CREATE TABLE t(a, b);");
         ASSERT_EQ(db.errorCode(), 0) << db.errorMessage();
-        db.execute("INSERT INTO t VALUES (1, 'one'), (2, 'two'), (3, 'three');");
+        (void)db.execute("INSERT INTO t VALUES (1, 'one'), (2, 'two'), (3, 'three');");
         ASSERT_EQ(db.errorCode(), 0) << db.errorMessage();
     }
 
@@ -69,7 +69,7 @@ TEST(DatabaseOpen, FileNameStartingWithFileColonIsAPathNotAUri)
     {
         Database db("file:odd.db?mode=memory");
         EXPECT_TRUE(db.create()) << db.errorMessage();
-        db.execute("CREATE TABLE t(a);");
+        (void)db.execute("CREATE TABLE t(a);");
         EXPECT_EQ(db.errorCode(), 0);
     }
     std::filesystem::current_path(previous);
@@ -92,12 +92,12 @@ TEST(DatabaseOpen, NotADatabaseGivesCode26OnFirstUse)
 
 TEST_F(DatabaseTest, ErrorStateIsClearedBySuccess)
 {
-    db.execute("INSERT INTO missing VALUES (1);");
+    (void)db.execute("INSERT INTO missing VALUES (1);");
     EXPECT_TRUE(db.error());
     EXPECT_EQ(db.errorCode(), SQLITE_ERROR);
     EXPECT_EQ(db.errorMessage(), "no such table: missing");
 
-    db.execute("INSERT INTO t VALUES (4, 'four');");
+    (void)db.execute("INSERT INTO t VALUES (4, 'four');");
     EXPECT_FALSE(db.error());
     EXPECT_EQ(db.errorCode(), 0);
     EXPECT_EQ(db.errorMessage(), "");
@@ -105,9 +105,9 @@ TEST_F(DatabaseTest, ErrorStateIsClearedBySuccess)
 
 TEST_F(DatabaseTest, ErrorCodeIsThePrimaryCode)
 {
-    db.execute("CREATE TABLE u(x UNIQUE);");
-    db.execute("INSERT INTO u VALUES (1);");
-    db.execute("INSERT INTO u VALUES (1);");
+    (void)db.execute("CREATE TABLE u(x UNIQUE);");
+    (void)db.execute("INSERT INTO u VALUES (1);");
+    (void)db.execute("INSERT INTO u VALUES (1);");
     EXPECT_EQ(db.errorCode(), SQLITE_CONSTRAINT);  // not the extended SQLITE_CONSTRAINT_UNIQUE
 }
 
@@ -127,8 +127,8 @@ TEST_F(DatabaseTest, ExecuteRunsExactlyOneStatement)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
-        db.execute("DELETE FROM t WHERE a >= 10;");
-        db.execute(c.sql);
+        (void)db.execute("DELETE FROM t WHERE a >= 10;");
+        (void)db.execute(c.sql);
         EXPECT_EQ(db.error(), !c.runs) << db.errorMessage();
         const auto cursor = db.select("SELECT count(*) FROM t WHERE a >= 10;");
         ASSERT_NE(cursor, nullptr);
@@ -299,8 +299,8 @@ TEST_F(DatabaseTest, CommitEndsTheTransactionAndIsHarmlessWithoutOne)
 {
     db.commit();
     EXPECT_EQ(db.errorCode(), 0);
-    db.execute("BEGIN;");
-    db.execute("INSERT INTO t VALUES (7, 'seven');");
+    (void)db.execute("BEGIN;");
+    (void)db.execute("INSERT INTO t VALUES (7, 'seven');");
     db.commit();
     EXPECT_EQ(db.errorCode(), 0);
     EXPECT_TRUE(sqlite3_get_autocommit(db.handle()));
@@ -315,7 +315,7 @@ TEST_F(DatabaseTest, CursorAfterCloseReportsEnd)
     EXPECT_TRUE(cursor->atEnd());
     EXPECT_EQ(cursor->fieldCount(), 0);
     cursor->next();
-    db.execute("SELECT 1;");
+    (void)db.execute("SELECT 1;");
     EXPECT_EQ(db.errorCode(), SQLITE_MISUSE);
 }
 

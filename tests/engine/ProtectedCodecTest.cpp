@@ -23,14 +23,14 @@ TEST(ProtectedCodec, EncryptedWalInputIsReadAndKept)
     {
         Database writer(dir.file("live.db"));
         ASSERT_TRUE(writer.create());
-        writer.execute("PRAGMA key='aes256:secret';");
+        (void)writer.execute("PRAGMA key='aes256:secret';");
         ASSERT_EQ(writer.errorCode(), 0) << writer.errorMessage();
-        writer.execute("PRAGMA journal_mode = WAL;");
-        writer.execute("PRAGMA wal_autocheckpoint = 0;");
-        writer.execute("CREATE TABLE t(v);");
-        writer.execute("INSERT INTO t VALUES ('checkpointed');");
-        writer.execute("PRAGMA wal_checkpoint(TRUNCATE);");
-        writer.execute("INSERT INTO t VALUES ('only in the wal');");
+        (void)writer.execute("PRAGMA journal_mode = WAL;");
+        (void)writer.execute("PRAGMA wal_autocheckpoint = 0;");
+        (void)writer.execute("CREATE TABLE t(v);");
+        (void)writer.execute("INSERT INTO t VALUES ('checkpointed');");
+        (void)writer.execute("PRAGMA wal_checkpoint(TRUNCATE);");
+        (void)writer.execute("INSERT INTO t VALUES ('only in the wal');");
         ASSERT_EQ(writer.errorCode(), 0) << writer.errorMessage();
         ASSERT_TRUE(std::filesystem::exists(dir.file("live.db-wal")));
         std::filesystem::copy_file(dir.file("live.db"), input);
@@ -50,12 +50,12 @@ TEST(ProtectedCodec, EncryptedWalInputIsReadAndKept)
     {
         Database db(input);
         ASSERT_TRUE(db.open(Database::OpenMode::Protected));
-        db.execute("PRAGMA key='aes256:secret';");
+        (void)db.execute("PRAGMA key='aes256:secret';");
         EXPECT_EQ(scalar(db, "SELECT count(*) FROM t;"), 2) << db.errorMessage();
         std::string statement;
         EXPECT_EQ(DBModule::GetInsertSQLVM(db, "t", 2, statement), 1);
         EXPECT_EQ(statement, "INSERT INTO 't' (\"v\") VALUES ('only in the wal');");
-        db.execute("INSERT INTO t VALUES ('reader''s own');");
+        (void)db.execute("INSERT INTO t VALUES ('reader''s own');");
         EXPECT_EQ(scalar(db, "SELECT count(*) FROM t;"), 3);
     }
     EXPECT_EQ(fileBytes(input), main);

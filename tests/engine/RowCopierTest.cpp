@@ -201,12 +201,12 @@ protected:
         ASSERT_TRUE(input.open(Database::OpenMode::Protected));
         Database output(dir.file("out.db"));
         ASSERT_TRUE(output.create());
-        output.execute("CREATE TABLE t(v);");
-        output.execute("BEGIN;");
+        (void)output.execute("CREATE TABLE t(v);");
+        (void)output.execute("BEGIN;");
         for (std::int64_t rowid = 1; rowid <= static_cast<std::int64_t>(binders.size()); ++rowid) {
             std::string statement;
             ASSERT_EQ(DBModule::GetInsertSQLVM(input, "t", rowid, statement), 1) << input.errorMessage();
-            output.execute(statement);
+            (void)output.execute(statement);
             ASSERT_EQ(output.errorCode(), 0) << statement << ": " << output.errorMessage();
         }
         output.commit();

@@ -54,7 +54,7 @@ class RealCrashTest : public QObject {
 
     QStringList messages;
     WizardDialogs::setMessageSink([&](const QString& m) { messages << m; });
-    qputenv("OSTRELL_TEST_CRASH", "GetInsertSQLVM");
+    qputenv("OSTRELL_TEST_CRASH", "ReadRow");
 
     MainWindowWidget w;
     w.show();
@@ -77,9 +77,9 @@ class RealCrashTest : public QObject {
     const QStringList lines = text.split(u'\n');
     QCOMPARE(lines.value(9), QStringLiteral("Error: std::logic_error"));
     QCOMPARE(lines.value(10), QString());
-    // Innermost first: the row copier's reading half, where the (inlined) crash point threw.
+    // Innermost first: the run's row reader, where the (inlined) crash point threw.
     QCOMPARE(lines.value(11),
-             QStringLiteral("Sub DBModule.ReadRowVM( byref Database, string, int64, byref DBModule.RowImage )"));
+             QStringLiteral("Sub recovery.RowReader.read( byref recovery.RowStepSink )"));
     const qsizetype separator = lines.indexOf(QStringLiteral("="));
     QVERIFY(separator > 11);
     const QStringList cleaned = lines.mid(11, separator - 11);

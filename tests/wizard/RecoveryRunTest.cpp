@@ -34,6 +34,21 @@ void expectLines(const std::vector<std::string>& actual, const std::vector<std::
 
 const char* const kTableTimeLine = "~Table recovered in \\d*\\.\\d\\d seconds\\.";
 const char* const kRunTimeLine = "~Database recovering finished in \\d*\\.\\d\\d seconds\\.";
+const char* const kSummaryHeading = "Table  Copied  From pages  Unreadable  Refused  Outcome";
+
+// The lines that close every log: the summary (its heading and one line per table), then the time.
+std::vector<std::string> closing(std::vector<std::string> tableLines) {
+  std::vector<std::string> lines = {"Summary:", kSummaryHeading};
+  lines.insert(lines.end(), tableLines.begin(), tableLines.end());
+  lines.push_back("");
+  lines.push_back(kRunTimeLine);
+  return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 TEST(RecoveryRun, LogOfOneTableLineByLine) {
   TempDir dir;
@@ -42,10 +57,11 @@ TEST(RecoveryRun, LogOfOneTableLineByLine) {
                 "INSERT INTO t VALUES(1,'a'),(2,'b'),(30000,'last');");
   Wizard w;
   w.recover(input, dir.file("out.db"));
-  expectLines(w.logLines(), {"Database recovering started...", "", "Recovering table: t", "Maximum rowid value: 30000",
+  expectLines(w.logLines(), std::vector<std::string>{"Database recovering started...", "", "Recovering table: t", "Maximum rowid value: 30000",
                              "Table declaration: CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT)",
-                             "Recovered 12000/30000 records", "Recovered 24000/30000 records", kTableTimeLine, "", "", "",
-                             kRunTimeLine});
+                             "Recovered 12000/30000 records", "Recovered 24000/30000 records", kTableTimeLine,
+                             "Rows: 3 copied.", "", ""} +
+                                closing({"t           3           0           0        0  whole"}));
   EXPECT_EQ(w.window.errorCount, 0);
   EXPECT_FALSE(w.window.DBIsUnrecoverable);
   EXPECT_GT(w.window.recoveringTime, 0.0);
@@ -53,7 +69,7 @@ TEST(RecoveryRun, LogOfOneTableLineByLine) {
   EXPECT_TRUE(std::regex_match(w.ui.messages[0], kCompletedMessage)) << w.ui.messages[0];
   // The log grew by appending only: one replacement, for its first text.
   EXPECT_EQ(w.ui.logReplacements, 1);
-  EXPECT_EQ(w.ui.logAppends, 7);
+  EXPECT_EQ(w.ui.logAppends, 9);
   // ThreadFinished comes after the last log text was handed over.
   const auto& e = w.ui.events;
   const auto lastAppend = std::find(e.rbegin(), e.rend(), "postAppendText LogArea");
@@ -72,15 +88,20 @@ TEST(RecoveryRun, LogOfSeveralTables) {
   Wizard w;
   w.recover(input, dir.file("out.db"));
   expectLines(w.logLines(),
-              {"Database recovering started...", "", "Recovering table: a", "Maximum rowid value: 2",
-               "Table declaration: CREATE TABLE a(x)", kTableTimeLine, "", "", "Recovering table: b",
-               "Maximum rowid value: 1", "Table declaration: CREATE TABLE b(y, z)", kTableTimeLine, "", "",
-               // An empty table's bound 0 becomes the default bound.
-               "Recovering table: c", "Maximum rowid value: 100000", "Table declaration: CREATE TABLE c(w)",
-               "Recovered 12000/100000 records", "Recovered 24000/100000 records", "Recovered 36000/100000 records",
-               "Recovered 48000/100000 records", "Recovered 60000/100000 records", "Recovered 72000/100000 records",
-               "Recovered 84000/100000 records", "Recovered 96000/100000 records", kTableTimeLine, "", "", "",
-               kRunTimeLine});
+              std::vector<std::string>{
+                  "Database recovering started...", "", "Recovering table: a", "Maximum rowid value: 2",
+                  "Table declaration: CREATE TABLE a(x)", kTableTimeLine, "Rows: 2 copied.", "", "",
+                  "Recovering table: b", "Maximum rowid value: 1", "Table declaration: CREATE TABLE b(y, z)",
+                  kTableTimeLine, "Rows: 1 copied.", "", "",
+                  // An empty table's bound 0 becomes the default bound.
+                  "Recovering table: c", "Maximum rowid value: 100000", "Table declaration: CREATE TABLE c(w)",
+                  "Recovered 12000/100000 records", "Recovered 24000/100000 records", "Recovered 36000/100000 records",
+                  "Recovered 48000/100000 records", "Recovered 60000/100000 records", "Recovered 72000/100000 records",
+                  "Recovered 84000/100000 records", "Recovered 96000/100000 records", kTableTimeLine, "Rows: 0 copied.",
+                  "", ""} +
+                  closing({"a           2           0           0        0  whole",
+                           "b           1           0           0        0  whole",
+                           "c           0           0           0        0  whole"}));
   EXPECT_EQ(w.window.errorCount, 0);
   expectSameRows(input, dir.file("out.db"));
 }
@@ -115,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"12000", {}}, ProgressCase{"12001", {"Recovered 12000/12001 records"}},
                       ProgressCase{"-1", {}}));
 
-TEST(RecoveryRun, BoundBelowOneCreatesTheTableAndCopiesNothing) {
+// The bound only says how far the progress goes: the row past it still comes back.
+TEST(RecoveryRun, BoundBelowOneReportsNoProgressAndTheRowStillComesBack) {
   TempDir dir;
   const fs::path input = dir.file("in.db");
   runSql(input, "CREATE TABLE t(v); INSERT INTO t VALUES(1);");
@@ -124,9 +146,12 @@ TEST(RecoveryRun, BoundBelowOneCreatesTheTableAndCopiesNothing) {
   ASSERT_TRUE(w.toStep2());
   w.ui.setCell(0, 1, "-1");
   w.runToEnd();
-  expectLines(w.logLines(), {"Database recovering started...", "", "Recovering table: t", "Maximum rowid value: -1",
-                             "Table declaration: CREATE TABLE t(v)", kTableTimeLine, "", "", "", kRunTimeLine});
-  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM t"), "0");
+  expectLines(w.logLines(), std::vector<std::string>{"Database recovering started...", "", "Recovering table: t",
+                                                     "Maximum rowid value: -1", "Table declaration: CREATE TABLE t(v)",
+                                                     kTableTimeLine, "Rows: 1 copied.", "", ""} +
+                                closing({"t           1           0           0        0  whole"}));
+  EXPECT_EQ(w.window.errorCount, 0);
+  expectSameRows(input, dir.file("out.db"));
 }
 
 TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable) {
@@ -138,10 +163,13 @@ TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable) {
   ASSERT_TRUE(w.toStep2());
   w.ui.setCell(0, 2, "");  // as when the schema holds no statement for the table
   w.runToEnd();
-  expectLines(w.logLines(), {"Database recovering started...", "",
-                             "ERROR: Unable to retrieve CREATE TABLE sql statement for table a", "Recovering table: b",
-                             "Maximum rowid value: 1", "Table declaration: CREATE TABLE b(y)", kTableTimeLine, "", "",
-                             "", kRunTimeLine});
+  expectLines(w.logLines(), std::vector<std::string>{"Database recovering started...", "",
+                                                     "ERROR: Unable to retrieve CREATE TABLE sql statement for table a",
+                                                     "Recovering table: b", "Maximum rowid value: 1",
+                                                     "Table declaration: CREATE TABLE b(y)", kTableTimeLine,
+                                                     "Rows: 1 copied.", "", ""} +
+                                closing({"a           0           0           0        0  not created",
+                                         "b           1           0           0        0  whole"}));
   EXPECT_EQ(w.window.errorCount, 1);
   EXPECT_EQ(w.ui.text(Control::ErrLabel), "Errors: 1");
   EXPECT_TRUE(w.ui.isVisible(Control::ErrCanvas));
@@ -151,7 +179,8 @@ TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable) {
   EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
 }
 
-TEST(RecoveryRun, MalformedThirdTableAbortsAndRemovesTheOutput) {
+// A malformed table costs its own rows only: the run goes on and the output keeps every other table.
+TEST(RecoveryRun, MalformedThirdTableCostsItsOwnRowsOnly) {
   TempDir dir;
   const fs::path input = dir.file("in.db");
   runSql(input, "PRAGMA page_size=4096;"
@@ -170,16 +199,43 @@ TEST(RecoveryRun, MalformedThirdTableAbortsAndRemovesTheOutput) {
   EXPECT_EQ(w.ui.cell(2, 1), "N/A");
   w.runToEnd();
 
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_GE(w.window.errorCount, 1);
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with " + std::to_string(w.window.errorCount) + " errors.");
+  const auto lines = w.logLines();
+  ASSERT_GE(lines.size(), 24u);
+  EXPECT_EQ(lines[16], "Recovering table: t3");
+  EXPECT_EQ(lines[19].rfind("Table recovered in", 0), 0u) << lines[19];
+  EXPECT_EQ(lines[20].rfind("Rows: 0 copied, 1 unreadable.", 0), 0u) << lines[20];
+  EXPECT_NE(lines[20].find("malformed"), std::string::npos) << lines[20];
+  EXPECT_EQ(lines[23], "Recovering table: t4");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t1"), "1,2");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t2"), "3");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM t3"), "0");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t4"), "6");
+  EXPECT_EQ(readBytes(input), damaged);
+  EXPECT_FALSE(w.window.db1->isOpen());
+  EXPECT_FALSE(w.window.db2->isOpen());
+}
+
+// Only a file of which no table can be read at all ends as unrecoverable, and leaves no output.
+TEST(RecoveryRun, NoReadableTableAbortsAndRemovesTheOutput) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  runSql(input, "PRAGMA page_size=4096; CREATE TABLE t1(x); INSERT INTO t1 VALUES(1),(2);");
+  const int64_t root = std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='t1'"));
+  overwritePage(input, root, 4096, 0xFF);
+  const std::string damaged = readBytes(input);
+
+  Wizard w;
+  w.recover(input, dir.file("out.db"));
   EXPECT_TRUE(w.window.DBIsUnrecoverable);
   EXPECT_EQ(w.window.recoveringTime, 0.0);
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
   EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
-  expectLines(w.logLines(),
-              {"Database recovering started...", "", "Recovering table: t1", "Maximum rowid value: 2",
-               "Table declaration: CREATE TABLE t1(x)", kTableTimeLine, "", "", "Recovering table: t2",
-               "Maximum rowid value: 1", "Table declaration: CREATE TABLE t2(x)", kTableTimeLine, "", "",
-               "Recovering table: t3", "Maximum rowid value: 100000", "Table declaration: CREATE TABLE t3(x)", "",
-               "Database recovering aborted."});
+  const auto lines = w.logLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines.back(), "Database recovering aborted.");
   EXPECT_EQ(w.ui.messages.back(), kUnrecoverableMessage);
   EXPECT_EQ(readBytes(input), damaged);
   EXPECT_FALSE(w.window.db1->isOpen());
@@ -206,8 +262,13 @@ TEST(RecoveryRun, ThreeRejectedRowsShowThreeErrors) {
                                                  "postText ErrLabel=Errors: 3"}));
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM c"), "1,2");
   EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 3 errors.");
-  // The log names no failed row: the output's messages go no further than the indicator.
-  for (const std::string& line : w.logLines()) EXPECT_EQ(line.find("constraint failed"), std::string::npos) << line;
+  // The account says how many rows were refused and why, without the rows' values.
+  const auto lines = w.logLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Rows: 2 copied, 3 refused by the new database. Why: CHECK constraint failed: x > 0."),
+            lines.end())
+      << ::testing::PrintToString(lines);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("-3"), std::string::npos) << line;
 }
 
 TEST(RecoveryRun, RowIdsWithoutRowsWriteAndRecordNothing) {

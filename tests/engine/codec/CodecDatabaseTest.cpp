@@ -86,8 +86,8 @@ TEST_F(CodecUnderDatabase, ProtectedInputReadsRowsThatLiveOnlyInTheEncryptedWal)
     {
         Database db(input.string());
         ASSERT_TRUE(db.open(Database::OpenMode::Protected));
-        db.execute(KeyStatement("aes256:w"));
-        db.execute("SELECT * FROM sqlite_master LIMIT 1;");
+        (void)db.execute(KeyStatement("aes256:w"));
+        (void)db.execute("SELECT * FROM sqlite_master LIMIT 1;");
         EXPECT_EQ(db.errorCode(), 0);
         EXPECT_EQ(countRows(db, "SELECT count(*) FROM t"), 1002);
         EXPECT_EQ(countRows(db, "SELECT count(*) FROM t WHERE v LIKE 'wal-only-%'"), 2);
@@ -104,7 +104,7 @@ TEST_F(CodecUnderDatabase, ProtectedInputRollsBackEncryptedHotJournalInMemory) {
     {
         Database db(input.string());
         ASSERT_TRUE(db.open(Database::OpenMode::Protected));
-        db.execute(KeyStatement("aes128:j"));
+        (void)db.execute(KeyStatement("aes128:j"));
         EXPECT_EQ(countRows(db, "SELECT count(*) FROM t WHERE v LIKE 'base-%'"), 1000);
         auto check = db.select("PRAGMA integrity_check");
         ASSERT_TRUE(check);
@@ -119,8 +119,8 @@ TEST_F(CodecUnderDatabase, WrongKeyOnProtectedInputGivesNotADatabase) {
     const fs::path input = crashedCopy("aes256:w", true);
     Database db(input.string());
     ASSERT_TRUE(db.open(Database::OpenMode::Protected));
-    db.execute(KeyStatement("aes256:x"));
-    db.execute("SELECT * FROM sqlite_master LIMIT 1;");
+    (void)db.execute(KeyStatement("aes256:x"));
+    (void)db.execute("SELECT * FROM sqlite_master LIMIT 1;");
     EXPECT_EQ(db.errorCode(), SQLITE_NOTADB);
 }
 
@@ -150,20 +150,20 @@ TEST_P(KeyedOutput, CreatedKeyedWrittenAndReadBack) {
     {
         Database db(output.string());
         ASSERT_TRUE(db.create());
-        db.execute(KeyStatement(c.keyText));
+        (void)db.execute(KeyStatement(c.keyText));
         EXPECT_EQ(db.errorCode(), 0);
         EXPECT_EQ(ActiveFormat(db.handle()), c.format);
-        db.execute("CREATE TABLE r(a TEXT)");
-        db.execute("BEGIN EXCLUSIVE");
-        for (int i = 0; i < 300; ++i) db.execute("INSERT INTO r VALUES('recovered-row-" + std::to_string(i) + "')");
-        db.execute("COMMIT");
+        (void)db.execute("CREATE TABLE r(a TEXT)");
+        (void)db.execute("BEGIN EXCLUSIVE");
+        for (int i = 0; i < 300; ++i) (void)db.execute("INSERT INTO r VALUES('recovered-row-" + std::to_string(i) + "')");
+        (void)db.execute("COMMIT");
         EXPECT_EQ(db.errorCode(), 0);
         db.close();
     }
     EXPECT_FALSE(contains(readFile(output), "recovered-row-"));
     Database db(output.string());
     ASSERT_TRUE(db.open());
-    db.execute(KeyStatement(c.keyText));
+    (void)db.execute(KeyStatement(c.keyText));
     EXPECT_EQ(countRows(db, "SELECT count(*) FROM r"), 300);
 }
 

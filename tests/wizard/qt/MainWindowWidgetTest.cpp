@@ -310,7 +310,9 @@ private slots:
     QCOMPARE(w.logic().rvalues.at(0), int64_t(2));
     QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
     w.waitForWorker();
-    QCOMPARE(Rows(output(), "SELECT count(*) FROM alpha"), QStringList({"2"}));
+    QVERIFY(QString::fromStdString(w.text(Control::LogArea)).contains(QStringLiteral("\nMaximum rowid value: 2\n")));
+    // The bound measures the progress only: the row past it comes back too.
+    QCOMPARE(Rows(output(), "SELECT count(*) FROM alpha"), QStringList({"3"}));
   }
 
   void wholeRun() {
@@ -362,14 +364,20 @@ private slots:
         QStringLiteral("^Maximum rowid value: 3$"),
         QStringLiteral("^Table declaration: CREATE TABLE alpha\\(id INTEGER PRIMARY KEY, name TEXT, score REAL\\)$"),
         QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
+        QStringLiteral("^Rows: 3 copied\\.$"),
         QStringLiteral("^$"),
         QStringLiteral("^$"),
         QStringLiteral("^Recovering table: beta$"),
         QStringLiteral("^Maximum rowid value: 2$"),
         QStringLiteral("^Table declaration: CREATE TABLE beta\\(x, y\\)$"),
         QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
+        QStringLiteral("^Rows: 2 copied\\.$"),
         QStringLiteral("^$"),
         QStringLiteral("^$"),
+        QStringLiteral("^Summary:$"),
+        QStringLiteral("^Table  Copied  From pages  Unreadable  Refused  Outcome$"),
+        QStringLiteral("^alpha       3           0           0        0  whole$"),
+        QStringLiteral("^beta        2           0           0        0  whole$"),
         QStringLiteral("^$"),
         QStringLiteral("^Database recovering finished in %1 seconds\\.$").arg(seconds),
         QStringLiteral("^$"),

@@ -1,0 +1,881 @@
+#include "engine/recovery/RecoveryRun.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "engine/DBModule.h"
+#include "engine/Database.h"
+#include "engine/TestHooks.h"
+#include "engine/recovery/RowPipeline.h"
+#include "engine/recovery/RunText.h"
+
+namespace ostrell::recovery {
+
+namespace {
+
+constexpr const char* kLineEnd = "\n";
+// A "Recovered N/M records" line every this many row ids, for tables with a higher bound.
+constexpr std::int64_t kLogInterval = 12000;
+// The front-end hears where the copy stands every this many row ids.
+constexpr std::int64_t kProgressInterval = 4096;
+// A gap between two row ids that spans more "Recovered" lines than this gets only its last one:
+// a table keyed by timestamps would otherwise log billions of lines for row ids that do not exist.
+constexpr std::int64_t kMaxLinesPerGap = 64;
+constexpr std::size_t kMaxReasons = 5;
+// Tables whose bound is above this are read on a thread of their own while the run's thread
+// writes; below it, starting a thread costs more than it saves.
+constexpr std::int64_t kPipelineThreshold = 2048;
+constexpr std::int64_t kFirstRowid = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kLastRowid = std::numeric_limits<std::int64_t>::max();
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    return static_cast<double>(micros.count()) / 1000000.0;
+}
+
+// Table names compare without regard to ASCII letter case, as SQLite compares them.
+std::string asciiLower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Failures of the output that no later statement can get past: the run stops at the first.
+bool outputCannotGoOn(int code)
+{
+    switch (code) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_NOMEM:
+    case SQLITE_NOTADB:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One compiled statement on a raw handle, finalized with its owner.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) : mDb(db)
+    {
+        mCode = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()) + 1, SQLITE_PREPARE_PERSISTENT,
+                                   &mStmt, nullptr);
+        if (mCode != SQLITE_OK) {
+            mMessage = sqlite3_errmsg(db);
+            sqlite3_finalize(mStmt);
+            mStmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(mStmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return mStmt != nullptr; }
+    int code() const { return mCode & 0xff; }
+    const std::string& message() const { return mMessage; }
+    sqlite3_stmt* get() const { return mStmt; }
+
+    // Steps once; on failure keeps the code and message (the statement is reset by the caller).
+    int step()
+    {
+        const int rc = sqlite3_step(mStmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            mCode = rc;
+            mMessage = sqlite3_errmsg(mDb);
+        }
+        return rc;
+    }
+    void reset() { sqlite3_reset(mStmt); }
+
+private:
+    sqlite3* mDb;
+    sqlite3_stmt* mStmt = nullptr;
+    int mCode = SQLITE_OK;
+    std::string mMessage;
+};
+
+// Copies column `index` of the current row into `field`, reusing its buffer; the type is taken
+// before anything could convert the value.
+void readField(sqlite3_stmt* stmt, int index, DBModule::RowImage::Field& field)
+{
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_INTEGER:
+        field.valueClass = DBModule::ClassInteger;
+        field.integer = sqlite3_column_int64(stmt, index);
+        field.bytes.clear();
+        break;
+    case SQLITE_FLOAT:
+        field.valueClass = DBModule::ClassReal;
+        field.real = sqlite3_column_double(stmt, index);
+        field.bytes.clear();
+        break;
+    case SQLITE_BLOB: {
+        field.valueClass = DBModule::ClassBlob;
+        const void* data = sqlite3_column_blob(stmt, index);
+        field.bytes.assign(static_cast<const char*>(data), static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+        break;
+    }
+    case SQLITE_TEXT: {
+        field.valueClass = DBModule::ClassText;
+        const unsigned char* data = sqlite3_column_text(stmt, index);
+        field.bytes.assign(reinterpret_cast<const char*>(data),
+                           static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+        break;
+    }
+    default:
+        field.valueClass = DBModule::ClassNull;
+        field.bytes.clear();
+        break;
+    }
+}
+
+// Binds a field as parameter `index`, by its class, without copying its bytes.
+int bindField(sqlite3_stmt* stmt, int index, const DBModule::RowImage::Field& field)
+{
+    switch (field.valueClass) {
+    case DBModule::ClassInteger: return sqlite3_bind_int64(stmt, index, field.integer);
+    case DBModule::ClassReal: return sqlite3_bind_double(stmt, index, field.real);
+    // data() is never null, so an empty blob or text stays a value and does not become NULL.
+    case DBModule::ClassBlob:
+        return sqlite3_bind_blob64(stmt, index, field.bytes.data(), field.bytes.size(), SQLITE_STATIC);
+    case DBModule::ClassText:
+        return sqlite3_bind_text64(stmt, index, field.bytes.data(), field.bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
+    default: return sqlite3_bind_null(stmt, index);
+    }
+}
+
+// Holds a read transaction on the input while a table is read: otherwise every step would open
+// and close its own. A read transaction writes nothing.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db) : mDb(db) { mOpen = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK; }
+    ~ReadTransaction()
+    {
+        if (mOpen)
+            sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    sqlite3* mDb;
+    bool mOpen = false;
+};
+
+// The columns a table's rows are read from and written to: stored columns only (generated columns
+// are computed by the output, hidden columns of virtual tables are not the table's data), and a
+// name for the row id that no column has.
+struct TableColumns {
+    std::vector<std::string> names;
+    std::string rowidName;  // "" when every name for the row id is taken by a column
+    std::string why;        // when the columns could not be read
+};
+
+TableColumns readColumns(sqlite3* db, const std::string& table)
+{
+    TableColumns columns;
+    Statement info(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)");
+    if (!info.ok()) {
+        columns.why = info.message();
+        return columns;
+    }
+    sqlite3_bind_text64(info.get(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
+    std::set<std::string> taken;
+    int rc;
+    while ((rc = info.step()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+        const std::string text(name ? name : "", static_cast<std::size_t>(sqlite3_column_bytes(info.get(), 0)));
+        taken.insert(asciiLower(text));
+        if (sqlite3_column_int(info.get(), 1) == 0)
+            columns.names.push_back(text);
+    }
+    if (rc != SQLITE_DONE) {
+        columns.why = info.message();
+        columns.names.clear();
+        return columns;
+    }
+    if (columns.names.empty())
+        columns.why = "the table has no columns that can be read";
+    for (const char* candidate : {"rowid", "_rowid_", "oid"}) {
+        if (!taken.count(candidate)) {
+            columns.rowidName = candidate;
+            break;
+        }
+    }
+    return columns;
+}
+
+std::string columnList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i)
+            list += ',';
+        list += DBModule::QuoteIdentifier(names[i]);
+    }
+    return list;
+}
+
+std::string placeholders(std::size_t count)
+{
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+        list += i ? ",?" : "?";
+    return list;
+}
+
+void addReason(TableAccount& account, const std::string& reason)
+{
+    if (account.reasons.size() < kMaxReasons
+        && std::find(account.reasons.begin(), account.reasons.end(), reason) == account.reasons.end())
+        account.reasons.push_back(reason);
+}
+
+// Reads the rows of a table with row ids from the first row id on, in row id order, and hands each
+// outcome to `sink`, with the log lines and progress of the row ids passed up to `bound`. One row
+// that cannot be read costs only itself; a malformed page ends the reading there. Touches only `db`.
+class RowReader {
+public:
+    RowReader(sqlite3* db, const std::string& table, const TableColumns& columns, std::int64_t bound,
+              const std::atomic<bool>& stop)
+        : mDb(db), mBound(bound), mStop(stop)
+    {
+        const std::string q = DBModule::SQLiteEscape(table);
+        const std::string rowid = DBModule::QuoteIdentifier(columns.rowidName);
+        mSelectSql = "SELECT " + rowid + "," + columnList(columns.names) + " FROM " + q + " WHERE " + rowid
+                     + ">=?1 ORDER BY " + rowid;
+        mNextKeySql = "SELECT " + rowid + " FROM " + q + " WHERE " + rowid + ">=?1 ORDER BY " + rowid + " LIMIT 1";
+        auto names = std::make_shared<std::vector<std::string>>();
+        names->push_back(columns.rowidName);
+        names->insert(names->end(), columns.names.begin(), columns.names.end());
+        mNames = std::move(names);
+    }
+
+    void read(RowStepSink& sink)
+    {
+        ReadTransaction reading(mDb);
+        Statement select(mDb, mSelectSql);
+        if (!select.ok()) {
+            failTable(sink, select.code(), select.message());
+            return;
+        }
+        const int columns = sqlite3_column_count(select.get());
+        std::int64_t from = kFirstRowid;
+        for (;;) {
+            sqlite3_bind_int64(select.get(), 1, from);
+            int rc;
+            while ((rc = select.step()) == SQLITE_ROW) {
+                if (mStop.load(std::memory_order_relaxed))
+                    return select.reset();
+                const std::int64_t rowid = sqlite3_column_int64(select.get(), 0);
+                if (mHaveRead && rowid <= mLastRead) {
+                    // A table's tree hands out row ids in rising order; one that does not comes from
+                    // a damaged page (a leaf of another table, say) and is not this table's row.
+                    RowStep& step = sink.next();
+                    step.kind = RowStep::Kind::ReadFailed;
+                    step.code = SQLITE_CORRUPT;
+                    step.rowid = rowid;
+                    step.text = "a row out of order in the table's damaged tree";
+                    if (!sink.commit())
+                        return select.reset();
+                    continue;
+                }
+                if (!passUpTo(sink, rowid - 1))
+                    return select.reset();
+                OSTRELL_CRASH_POINT("ReadRow");
+                RowStep& step = sink.next();
+                step.kind = RowStep::Kind::Insert;
+                step.rowid = rowid;
+                step.row.names = mNames;
+                step.row.fields.resize(static_cast<std::size_t>(columns));
+                for (int i = 0; i < columns; ++i)
+                    readField(select.get(), i, step.row.fields[static_cast<std::size_t>(i)]);
+                if (!sink.commit())
+                    return select.reset();
+                mLastRead = rowid;
+                mHaveRead = true;
+                if (rowid == kLastRowid) {
+                    select.reset();
+                    passUpTo(sink, mBound);
+                    return;
+                }
+            }
+            select.reset();
+            if (rc == SQLITE_DONE) {
+                passUpTo(sink, mBound);
+                return;
+            }
+            // A row that cannot be read: find the next row id by its key alone, count that row and
+            // go on after it; where the key cannot be read either, the copy through SQLite ends.
+            const int code = select.code() & 0xff;
+            const std::string message = select.message();
+            const std::int64_t resumeAt = mHaveRead ? std::max(from, mLastRead + 1) : from;
+            std::int64_t failed = 0;
+            if ((mHaveRead && mLastRead == kLastRowid) || !nextKey(resumeAt, failed) || failed < resumeAt) {
+                RowStep& step = sink.next();
+                step.kind = RowStep::Kind::Damaged;
+                step.code = code;
+                step.rowid = mHaveRead ? mLastRead : kFirstRowid;
+                step.text = message;
+                sink.commit();
+                return;
+            }
+            if (!passUpTo(sink, failed - 1))
+                return;
+            RowStep& step = sink.next();
+            step.kind = RowStep::Kind::ReadFailed;
+            step.code = code;
+            step.rowid = failed;
+            step.text = message;
+            if (!sink.commit())
+                return;
+            mLastRead = failed;
+            mHaveRead = true;
+            if (failed == kLastRowid) {
+                passUpTo(sink, mBound);
+                return;
+            }
+            from = failed + 1;
+        }
+    }
+
+    // The reading could not start at all: one failure for the whole table.
+    static void failTable(RowStepSink& sink, int code, const std::string& message)
+    {
+        RowStep& step = sink.next();
+        step.kind = code == SQLITE_CORRUPT ? RowStep::Kind::Damaged : RowStep::Kind::ReadFailed;
+        step.code = code;
+        step.rowid = kFirstRowid;
+        step.text = message;
+        sink.commit();
+    }
+
+private:
+    // Reports the row ids passed up to `last` (at most the bound): the "Recovered" lines of the
+    // multiples of the log interval and one progress step when a multiple of its interval was
+    // crossed. False: the sink wants nothing more.
+    bool passUpTo(RowStepSink& sink, std::int64_t last)
+    {
+        last = std::min(last, mBound);
+        if (last <= mPassed)
+            return true;
+        const std::int64_t before = mPassed;
+        mPassed = last;
+        if (mBound > kLogInterval) {
+            std::int64_t first = (before / kLogInterval + 1) * kLogInterval;
+            const std::int64_t lastLine = last / kLogInterval * kLogInterval;
+            if (first <= lastLine && (lastLine - first) / kLogInterval >= kMaxLinesPerGap)
+                first = lastLine;
+            for (std::int64_t rowid = first; rowid <= lastLine && rowid > 0; rowid += kLogInterval) {
+                RowStep& log = sink.next();
+                log.kind = RowStep::Kind::Log;
+                log.rowid = rowid;
+                log.text = "Recovered " + std::to_string(rowid) + "/" + std::to_string(mBound) + " records" + kLineEnd;
+                if (!sink.commit())
+                    return false;
+                if (rowid > kLastRowid - kLogInterval)
+                    break;
+            }
+        }
+        std::int64_t first = (before / kProgressInterval + 1) * kProgressInterval;
+        const std::int64_t lastStep = last / kProgressInterval * kProgressInterval;
+        if (first <= lastStep && (lastStep - first) / kProgressInterval >= kMaxLinesPerGap)
+            first = lastStep;
+        for (std::int64_t rowid = first; rowid <= lastStep && rowid > 0; rowid += kProgressInterval) {
+            RowStep& progress = sink.next();
+            progress.kind = RowStep::Kind::Progress;
+            progress.rowid = rowid;
+            if (!sink.commit())
+                return false;
+            if (rowid > kLastRowid - kProgressInterval)
+                break;
+        }
+        return true;
+    }
+
+    // The first row id at or after `from`, read by its key alone.
+    bool nextKey(std::int64_t from, std::int64_t& rowid)
+    {
+        Statement next(mDb, mNextKeySql);
+        if (!next.ok())
+            return false;
+        sqlite3_bind_int64(next.get(), 1, from);
+        if (next.step() != SQLITE_ROW)
+            return false;
+        rowid = sqlite3_column_int64(next.get(), 0);
+        return true;
+    }
+
+    sqlite3* mDb;
+    std::int64_t mBound;
+    const std::atomic<bool>& mStop;
+    std::string mSelectSql;
+    std::string mNextKeySql;
+    std::shared_ptr<const std::vector<std::string>> mNames;
+    std::int64_t mPassed = 0;  // row ids 1 to mPassed have been reported passed
+    std::int64_t mLastRead = kFirstRowid;
+    bool mHaveRead = false;  // mLastRead holds a row id read
+};
+
+// Applies steps as they come, on the thread that reads.
+template <typename Apply>
+class ApplyNow final : public RowStepSink {
+public:
+    explicit ApplyNow(Apply& apply) : mApply(apply) {}
+    RowStep& next() override { return mStep; }
+    bool commit() override { return mApply(mStep); }
+
+private:
+    Apply& mApply;
+    RowStep mStep;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+RecoveryRun::RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer) : mPlan(std::move(plan)), mObserver(observer) {}
+
+void RecoveryRun::recordError(RunAccount& run, const std::string& message, const std::string& statement)
+{
+    ++run.errors;
+    mObserver.error(message, statement);
+}
+
+std::string RecoveryRun::AccountLine(const TableAccount& account)
+{
+    std::string line = "Rows: " + GroupedNumber(account.copied) + " copied";
+    if (account.addedFromPages)
+        line += ", " + GroupedNumber(account.addedFromPages) + " added from pages";
+    if (account.unreadableRows)
+        line += ", " + GroupedNumber(account.unreadableRows) + " unreadable";
+    if (account.unreadablePages) {
+        line += ", " + GroupedNumber(account.unreadablePages) + (account.unreadablePages == 1 ? " page" : " pages")
+                + " unreadable";
+    }
+    if (!account.badPages.empty()) {
+        line += account.badPages.size() == 1 ? " (page " : " (pages ";
+        for (std::size_t i = 0; i < account.badPages.size(); ++i)
+            line += (i ? ", " : "") + std::to_string(account.badPages[i]);
+        if (static_cast<std::int64_t>(account.badPages.size()) < account.unreadablePages)
+            line += ", ...";
+        line += ")";
+    }
+    if (account.refused)
+        line += ", " + GroupedNumber(account.refused) + " refused by the new database";
+    line += ".";
+    if (!account.reasons.empty()) {
+        line += " Why: ";
+        for (std::size_t i = 0; i < account.reasons.size(); ++i)
+            line += (i ? "; " : "") + account.reasons[i];
+        line += ".";
+    }
+    return line;
+}
+
+// The copy of one table, inside the output's transaction.
+class RecoveryRun::TableCopy {
+public:
+    TableCopy(RecoveryRun& run, RunAccount& account, TableAccount& table, const TablePlan& plan)
+        : mRun(run), mAccount(account), mTable(table), mPlan(plan)
+    {
+    }
+
+    // False: the run cannot go on (mAbort or mAccount.outputFailed say why).
+    bool copyByRowid(const TableColumns& columns)
+    {
+        sqlite3* in = mRun.mPlan.input->handle();
+        sqlite3* out = mRun.mPlan.output->handle();
+        if (columns.rowidName.empty()) {
+            // Every name of the row id is a column's: no statement can ask for it.
+            mTable.stoppedByDamage = true;
+            addReason(mTable, "the row ids cannot be named, every name for them is a column's");
+            return true;
+        }
+        const std::string insertSql = "INSERT OR ABORT INTO " + DBModule::SQLiteEscape(mPlan.name) + " ("
+                                      + DBModule::QuoteIdentifier(columns.rowidName) + "," + columnList(columns.names)
+                                      + ") VALUES (" + placeholders(columns.names.size() + 1) + ")";
+        mInsert = std::make_unique<Statement>(out, insertSql);
+        if (!mInsert->ok())
+            return failTableOnOutput(mInsert->code(), mInsert->message());
+
+        RowReader reader(in, mPlan.name, columns, mPlan.bound, mRun.mStopRequested);
+        auto apply = [this](RowStep& step) { return applyStep(step); };
+        if (mPlan.bound <= kPipelineThreshold || std::thread::hardware_concurrency() < 2) {
+            ApplyNow<decltype(apply)> sink(apply);
+            reader.read(sink);
+        } else {
+            readOnSecondThread(reader, apply);
+        }
+        return !mStopRun;
+    }
+
+    // Tables without row ids: one scan in primary key order. A scan that cannot start or breaks off
+    // keeps what it read and costs one error.
+    bool copyByScan(const TableColumns& columns)
+    {
+        sqlite3* in = mRun.mPlan.input->handle();
+        sqlite3* out = mRun.mPlan.output->handle();
+        const std::string q = DBModule::SQLiteEscape(mPlan.name);
+        const std::string list = columnList(columns.names);
+        mInsert = std::make_unique<Statement>(out, "INSERT OR ABORT INTO " + q + " (" + list + ") VALUES ("
+                                                       + placeholders(columns.names.size()) + ")");
+        if (!mInsert->ok())
+            return failTableOnOutput(mInsert->code(), mInsert->message());
+        ReadTransaction reading(in);
+        Statement select(in, "SELECT " + list + " FROM " + q);
+        if (!select.ok()) {
+            unreadable(select.message());
+            return true;
+        }
+        auto names = std::make_shared<const std::vector<std::string>>(columns.names);
+        RowStep step;
+        step.kind = RowStep::Kind::Insert;
+        step.row.names = names;
+        step.row.fields.resize(columns.names.size());
+        int rc;
+        std::int64_t rows = 0;
+        while ((rc = select.step()) == SQLITE_ROW) {
+            if (mRun.stopRequested())
+                break;
+            for (std::size_t i = 0; i < columns.names.size(); ++i)
+                readField(select.get(), static_cast<int>(i), step.row.fields[i]);
+            if (!applyStep(step))
+                return false;
+            if (++rows % kProgressInterval == 0)
+                mRun.mObserver.progress(mPlan.name, rows, 0);
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            if (select.code() == SQLITE_CORRUPT)
+                mTable.stoppedByDamage = true;
+            unreadable(select.message());
+        }
+        return true;
+    }
+
+    bool aborted() const { return mAbort; }
+
+private:
+    // The table's rows cannot be read at all, or no further: one error with the reason.
+    void unreadable(const std::string& message)
+    {
+        ++mTable.unreadableRows;
+        addReason(mTable, message);
+        mRun.recordError(mAccount, message, "");
+    }
+
+    bool failTableOnOutput(int code, const std::string& message)
+    {
+        if (code == SQLITE_CORRUPT) {
+            mAbort = true;
+            return false;
+        }
+        mRun.recordError(mAccount, message, "");
+        addReason(mTable, message);
+        if (outputCannotGoOn(code)) {
+            mAccount.outputFailed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Does what one step asks for on the output and the observer; false: stop reading.
+    bool applyStep(RowStep& step)
+    {
+        switch (step.kind) {
+        case RowStep::Kind::Insert: {
+            sqlite3_stmt* insert = mInsert->get();
+            for (std::size_t i = 0; i < step.row.fields.size(); ++i)
+                bindField(insert, static_cast<int>(i) + 1, step.row.fields[i]);
+            const int rc = mInsert->step();
+            mInsert->reset();
+            if (rc == SQLITE_DONE) {
+                ++mTable.copied;
+                break;
+            }
+            const int code = rc & 0xff;
+            if (code == SQLITE_CORRUPT) {
+                mAbort = mStopRun = true;
+                return false;
+            }
+            if (outputCannotGoOn(code)) {
+                mRun.recordError(mAccount, mInsert->message(), "");
+                addReason(mTable, mInsert->message());
+                mAccount.outputFailed = mStopRun = true;
+                return false;
+            }
+            // The output refuses this row: count it, with the statement that would write it.
+            std::string statement;
+            DBModule::BuildInsertSQL(mPlan.name, step.row, statement);
+            ++mTable.refused;
+            addReason(mTable, mInsert->message());
+            mRun.recordError(mAccount, mInsert->message(), statement);
+            break;
+        }
+        case RowStep::Kind::ReadFailed:
+            if (step.rowid == kFirstRowid) {
+                unreadable(step.text);
+            } else {
+                ++mTable.unreadableRows;
+                addReason(mTable, step.text);
+                mRun.recordError(mAccount, step.text, "");
+            }
+            break;
+        case RowStep::Kind::Damaged:
+            mTable.stoppedByDamage = true;
+            mDamageMessage = step.text;
+            mDamageAfter = step.rowid;
+            break;
+        case RowStep::Kind::Log:
+            mRun.log(step.text);
+            break;
+        case RowStep::Kind::Progress:
+            mRun.mObserver.progress(mPlan.name, step.rowid, mPlan.bound);
+            break;
+        }
+        if (mRun.stopRequested()) {
+            mStopRun = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Reads on a thread of its own while this thread writes, in the order read.
+    template <typename Apply>
+    void readOnSecondThread(RowReader& reader, Apply& apply)
+    {
+        BatchChannel channel;
+        std::thread thread([&] {
+            std::exception_ptr failure;
+            try {
+                ChannelSink sink(channel);
+                reader.read(sink);
+                sink.flush();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            channel.finish(failure);
+        });
+        // Whatever happens here, the reader is stopped and joined before the input is used again.
+        struct Join {
+            BatchChannel& channel;
+            std::thread& thread;
+            ~Join()
+            {
+                channel.stop();
+                thread.join();
+            }
+        } join{channel, thread};
+
+        RowBatch batch;
+        bool going = true;
+        while (going && channel.pop(batch)) {
+            for (std::size_t i = 0; i < batch.used && going; ++i)
+                going = apply(batch.steps[i]);
+            channel.giveBack(std::move(batch));
+            batch = RowBatch{};
+        }
+        if (going) {
+            if (std::exception_ptr failure = channel.failure())
+                std::rethrow_exception(failure);
+        }
+    }
+
+public:
+    std::string mDamageMessage;
+    std::int64_t mDamageAfter = kFirstRowid;
+
+private:
+    RecoveryRun& mRun;
+    RunAccount& mAccount;
+    TableAccount& mTable;
+    const TablePlan& mPlan;
+    std::unique_ptr<Statement> mInsert;
+    bool mAbort = false;
+    bool mStopRun = false;
+};
+
+RunAccount RecoveryRun::run()
+{
+    RunAccount account;
+    Database& input = *mPlan.input;
+    Database& output = *mPlan.output;
+    log(std::string("Database recovering started...") + kLineEnd + kLineEnd);
+    const Clock::time_point runStart = Clock::now();
+
+    // The tables without row ids, asked once: the table list pragma lists the whole schema on every
+    // call, which would make a run over many tables cost the square of their number.
+    std::set<std::string> withoutRowidTables;
+    if (!mPlan.tables.empty()) {
+        for (auto rows = input.select("SELECT name FROM pragma_table_list WHERE schema='main' AND wr;");
+             rows && !rows->atEnd(); rows->next())
+            withoutRowidTables.insert(asciiLower(rows->field(1).textValue()));
+    }
+
+    bool abort = false;
+    bool anyReadable = false;
+    bool anyDamaged = false;
+    for (const TablePlan& table : mPlan.tables) {
+        if (stopRequested()) {
+            account.stopped = true;
+            break;
+        }
+        account.tables.push_back(TableAccount{});
+        TableAccount& tableAccount = account.tables.back();
+        tableAccount.name = table.name;
+        if (table.create.empty()) {
+            const std::string message = "Unable to retrieve CREATE TABLE sql statement for table " + table.name;
+            log("ERROR: " + message + kLineEnd);
+            addReason(tableAccount, "no declaration");
+            recordError(account, message, "");
+            continue;
+        }
+        log("Recovering table: " + table.name + kLineEnd);
+        log("Maximum rowid value: " + std::to_string(table.bound) + kLineEnd);
+        log("Table declaration: " + table.create + kLineEnd);
+
+        // Only ever one CREATE TABLE: the text comes from the damaged file.
+        std::string why;
+        if (!output.isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
+            addReason(tableAccount, why);
+            recordError(account, "Refused to run the declaration of table " + table.name + ": " + why, table.create);
+            continue;
+        }
+        const bool withoutRowid = withoutRowidTables.count(asciiLower(table.name)) != 0;
+        if (withoutRowid)
+            log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
+
+        const Clock::time_point tableStart = Clock::now();
+        // Foreign keys are off while rows arrive in table order; the setting cannot change inside a
+        // transaction, so it is made before the transaction begins.
+        if (!output.execute("PRAGMA foreign_keys = 0;") || !output.execute("BEGIN EXCLUSIVE;")) {
+            recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+            account.outputFailed = true;
+            break;
+        }
+        if (!output.execute(table.create)) {
+            if (output.isCorrupt()) {
+                abort = true;
+                break;
+            }
+            addReason(tableAccount, output.errorMessage());
+            recordError(account, output.errorMessage(), table.create);
+            if (!output.execute("ROLLBACK;")) {
+                recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+                account.outputFailed = true;
+                break;
+            }
+            continue;
+        }
+        tableAccount.created = true;
+
+        TableColumns columns = readColumns(input.handle(), table.name);
+        TableCopy copy(*this, account, tableAccount, table);
+        bool goOn = true;
+        if (!columns.why.empty()) {
+            if (columns.why.find("malformed") != std::string::npos)
+                tableAccount.stoppedByDamage = true;
+            ++tableAccount.unreadableRows;
+            addReason(tableAccount, columns.why);
+            recordError(account, columns.why, "");
+        } else {
+            goOn = withoutRowid ? copy.copyByScan(columns) : copy.copyByRowid(columns);
+        }
+        if (copy.aborted()) {
+            abort = true;
+            break;
+        }
+        if (tableAccount.stoppedByDamage && !withoutRowid && columns.why.empty()) {
+            // What the pages still hold past the damage is read by the page pass; until then, what
+            // SQLite could not read counts as one loss of this table.
+            const std::string message = copy.mDamageAfter == std::numeric_limits<std::int64_t>::min()
+                                            ? copy.mDamageMessage
+                                            : copy.mDamageMessage + " after row id " + std::to_string(copy.mDamageAfter);
+            ++tableAccount.unreadableRows;
+            addReason(tableAccount, message);
+            recordError(account, "Table " + table.name + ": " + message, "");
+        }
+        if (tableAccount.stoppedByDamage)
+            anyDamaged = true;
+        if (!tableAccount.stoppedByDamage || tableAccount.recovered() > 0)
+            anyReadable = true;
+
+        if (!output.execute("COMMIT;")) {
+            const std::string message = output.errorMessage();
+            (void)output.execute("ROLLBACK;");
+            tableAccount.created = false;
+            tableAccount.copied = 0;
+            tableAccount.addedFromPages = 0;
+            addReason(tableAccount, message);
+            recordError(account, "Unable to save table " + table.name + " in the new database: " + message, "");
+            account.outputFailed = true;
+            break;
+        }
+        if (!output.execute("PRAGMA foreign_keys = 1;")) {
+            recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+            account.outputFailed = true;
+            break;
+        }
+        log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd);
+        log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
+        if (!goOn) {
+            if (stopRequested())
+                account.stopped = true;
+            break;
+        }
+    }
+
+    if (!abort && anyDamaged && !anyReadable)
+        abort = true;
+    if (abort) {
+        (void)output.execute("ROLLBACK;");
+        input.close();
+        output.close();
+        // The output does not survive an aborted run, committed tables included.
+        if (!output.file().empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(output.file(), ignored);
+        }
+        log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
+        account.unrecoverable = true;
+        return account;
+    }
+
+    if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
+        (void)output.execute("ROLLBACK;");
+    output.close();
+    input.close();
+    if (account.outputFailed)
+        log(std::string("The new database cannot be written any more: the recovery stopped.") + kLineEnd);
+    if (account.stopped)
+        log(std::string("The recovery was stopped before its end; every row copied until then is kept.") + kLineEnd);
+    log(SummaryTable(account));
+    account.seconds = secondsSince(runStart);
+    log(std::string(kLineEnd) + "Database recovering finished in " + FormatSeconds(account.seconds) + " seconds."
+        + kLineEnd);
+    return account;
+}
+
+}  // namespace ostrell::recovery

@@ -1,0 +1,110 @@
+// The run of one recovery: every table of a plan copied from the input connection into the output
+// connection, with an account of what came back and what was lost.
+//
+// Per table, in one transaction on the output: the table's declaration, the row-id copy (one
+// prepared SELECT that visits the row ids that exist, in order, and one prepared INSERT that
+// names each row's real row id), then the account line. A malformed page ends that table's copy
+// where it stands; the run goes on with the next table and the output is kept. Only a file in
+// which no table at all can be read ends as unrecoverable: the output is then removed.
+//
+// The run reports through a RecoveryObserver, on the thread that called run(). It may use one
+// helper thread of its own to read while it writes; the observer is never called from it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ostrell {
+class Database;
+}
+
+namespace ostrell::recovery {
+
+// One table to recover.
+struct TablePlan {
+    std::string name;
+    std::int64_t bound = 0;  // the last row id the row-id copy reports progress against
+    std::string create;      // its declaration as stored; "" when none could be found
+};
+
+struct RecoveryPlan {
+    Database* input = nullptr;   // open, keyed where needed; only read
+    Database* output = nullptr;  // created, keyed alike, ATTACH denied
+    // The key (with its cipher prefix) and form that opened the input, for the run's own
+    // connections to it; "" for an input without key.
+    std::string inputKey;
+    bool inputKeyHex = false;
+    std::vector<TablePlan> tables;
+};
+
+// What the run did for one table.
+struct TableAccount {
+    std::string name;
+    bool created = false;              // the declaration ran on the output
+    std::int64_t copied = 0;           // rows read through SQLite and written
+    std::int64_t addedFromPages = 0;   // rows the page pass found that the copy did not bring
+    std::int64_t unreadableRows = 0;   // rows (or cells) that could not be read
+    std::int64_t unreadablePages = 0;  // pages whose rows could not be read at all
+    std::int64_t refused = 0;          // rows the output refused
+    std::vector<std::uint32_t> badPages;  // the first few unreadable pages
+    std::vector<std::string> reasons;     // distinct reasons for losses, the first few
+    bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
+
+    std::int64_t recovered() const { return copied + addedFromPages; }
+    bool lostSomething() const { return !created || unreadableRows || unreadablePages || refused; }
+};
+
+struct RunAccount {
+    std::vector<TableAccount> tables;
+    std::int64_t errors = 0;     // errors reported to the observer
+    bool unrecoverable = false;  // no table could be read; the output was removed
+    bool stopped = false;        // requestStop() ended the run early; what was copied is kept
+    bool outputFailed = false;   // the output could not be written any more; the run stopped
+    double seconds = 0;          // the whole run
+};
+
+// How the run talks back. Called on the run's thread only.
+class RecoveryObserver {
+public:
+    virtual ~RecoveryObserver() = default;
+    // Text to add to the run's log (whole lines, each with its "\n").
+    virtual void log(const std::string& text) = 0;
+    // How far the copy of `table` has come: `position` of `bound` row ids passed (a scan without
+    // row ids reports the rows copied so far with bound 0).
+    virtual void progress(const std::string& table, std::int64_t position, std::int64_t bound) = 0;
+    // One more error: why, and the statement the output refused ("" when none).
+    virtual void error(const std::string& message, const std::string& statement) = 0;
+};
+
+class RecoveryRun {
+public:
+    // The plan's connections must stay alive during run(); the observer too.
+    RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer);
+    RecoveryRun(const RecoveryRun&) = delete;
+    RecoveryRun& operator=(const RecoveryRun&) = delete;
+
+    // Runs the whole plan. On return both connections are closed.
+    RunAccount run();
+
+    // From any thread: the run stops after the row it is writing, commits what was copied and
+    // returns with `stopped` set.
+    void requestStop() { mStopRequested.store(true, std::memory_order_relaxed); }
+
+    // The account's line for one table, as the log shows it after the table's block.
+    static std::string AccountLine(const TableAccount& account);
+
+private:
+    class TableCopy;
+    bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
+    void recoverTable(const TablePlan& table, bool withoutRowid, RunAccount& run);
+    void recordError(RunAccount& run, const std::string& message, const std::string& statement);
+    void log(const std::string& text) { mObserver.log(text); }
+
+    RecoveryPlan mPlan;
+    RecoveryObserver& mObserver;
+    std::atomic<bool> mStopRequested{false};
+};
+
+}  // namespace ostrell::recovery

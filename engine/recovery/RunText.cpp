@@ -1,0 +1,68 @@
+#include "engine/recovery/RunText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "engine/recovery/RecoveryRun.h"
+
+namespace ostrell::recovery {
+
+std::string FormatSeconds(double seconds)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed, 2);
+    std::string text(buffer, result.ptr);
+    // No digit is written for a zero integer part: half a second is ".50".
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    return text;
+}
+
+std::string GroupedNumber(std::int64_t value)
+{
+    std::string digits = std::to_string(value);
+    const std::size_t start = digits[0] == '-' ? 1 : 0;
+    for (std::size_t at = digits.size(); at > start + 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+std::string SummaryTable(const RunAccount& account)
+{
+    if (account.tables.empty())
+        return {};
+    const std::vector<std::string> headings = {"Table", "Copied", "From pages", "Unreadable", "Refused", "Outcome"};
+    std::vector<std::vector<std::string>> rows;
+    for (const TableAccount& table : account.tables) {
+        std::string outcome = !table.created ? "not created" : table.lostSomething() ? "rows lost" : "whole";
+        rows.push_back({table.name, GroupedNumber(table.copied), GroupedNumber(table.addedFromPages),
+                        GroupedNumber(table.unreadableRows + table.unreadablePages), GroupedNumber(table.refused),
+                        outcome});
+    }
+    std::vector<std::size_t> widths;
+    for (const std::string& heading : headings)
+        widths.push_back(heading.size());
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    const auto line = [&](const std::vector<std::string>& cells) {
+        std::string text;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::string pad(widths[i] - cells[i].size(), ' ');
+            // Names and outcomes read from the left, numbers line up on the right.
+            const bool number = i > 0 && i + 1 < cells.size();
+            text += i ? "  " : "";
+            text += number ? pad + cells[i] : cells[i] + (i + 1 < cells.size() ? pad : "");
+        }
+        return text + "\n";
+    };
+    std::string text = "Summary:\n" + line(headings);
+    for (const auto& row : rows)
+        text += line(row);
+    return text;
+}
+
+}  // namespace ostrell::recovery

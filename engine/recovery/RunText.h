@@ -1,0 +1,20 @@
+// Texts of the recovery run's log that front-ends also show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ostrell::recovery {
+
+struct RunAccount;
+
+// Seconds with two decimals and no leading zero ("12.34", 0.5 -> ".50").
+std::string FormatSeconds(double seconds);
+
+// A count with thousands separated by commas ("4,840").
+std::string GroupedNumber(std::int64_t value);
+
+// The table of every table's account that closes the log (with its line ends), "" without tables.
+std::string SummaryTable(const RunAccount& account);
+
+}  // namespace ostrell::recovery
