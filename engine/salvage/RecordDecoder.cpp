@@ -155,6 +155,14 @@ RecordResult decodeRecord(const unsigned char* payload, std::size_t size, std::v
     return result;
 }
 
+void applyRealAffinity(Field& field)
+{
+    if (field.kind == KindInteger) {
+        field.kind = KindReal;
+        field.real = static_cast<double>(field.integer);
+    }
+}
+
 int bindField(sqlite3_stmt* statement, int index, const Field& field, int textEncoding)
 {
     switch (field.kind) {

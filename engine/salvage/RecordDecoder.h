@@ -43,6 +43,10 @@ std::size_t readVarint(const unsigned char* p, const unsigned char* end, std::ui
 // A REAL whose bits are a NaN is read as NULL, as SQLite itself reads it.
 RecordResult decodeRecord(const unsigned char* payload, std::size_t size, std::vector<Field>& fields);
 
+// Values are as stored. SQLite stores an integral value of a REAL-affinity column as an integer and
+// turns it back into a REAL when reading; this does the same for one field of such a column.
+void applyRealAffinity(Field& field);
+
 // Binds `field` to parameter `index` (from 1) of `statement`, TEXT in `textEncoding` (1 UTF-8,
 // 2 UTF-16LE, 3 UTF-16BE; SQLite converts to the statement database's encoding). Returns SQLite's
 // result code.
