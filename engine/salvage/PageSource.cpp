@@ -209,7 +209,9 @@ std::unique_ptr<PageSource> PageSource::fromBytes(const void* bytes, std::size_t
 
 bool PageSource::read(std::uint32_t pgno, std::string& out)
 {
-    if (pgno == 0 || pgno > mPageCount)
+    // A page cut short by the end of the file is not read: zeros in place of its missing bytes
+    // could make up values.
+    if (pgno == 0 || pgno > mPageCount || std::uint64_t(pgno) * mPageSize > mFileSize)
         return false;
     out.resize(mPageSize);
     return mReader->readAt(std::uint64_t(pgno - 1) * mPageSize, out.data(), mPageSize);
@@ -252,7 +254,8 @@ void PageSource::readGeometry()
     mHeader.encodingValid = encoding >= 1 && encoding <= 3;
     mEncoding = mHeader.encodingValid ? static_cast<int>(encoding) : EncodingUtf8;
 
-    // A trailing partial page counts (read pads it with zeros); page numbers stop at 2^32-2.
+    // A trailing partial page counts (read() refuses it, so a walk reports it); page numbers stop
+    // at 2^32-2.
     const std::uint64_t filePages = std::min<std::uint64_t>((mFileSize + mPageSize - 1) / mPageSize, 0xfffffffe);
     const bool countTrusted = mHeader.storedPageCount != 0 && std::memcmp(h + 24, h + 92, 4) == 0;
     mHeader.pageCountValid = countTrusted && mHeader.storedPageCount <= filePages;

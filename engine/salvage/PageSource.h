@@ -76,8 +76,8 @@ public:
     const DatabaseHeader& header() const { return mHeader; }
     std::uint64_t fileSize() const { return mFileSize; }
 
-    // Page `pgno` (1-based) into `out`, resized to pageSize(); a partial last page is padded with
-    // zeros. False, `out` unspecified, when the page lies beyond pageCount() or cannot be read.
+    // Page `pgno` (1-based) into `out`, resized to pageSize(). False, `out` unspecified, when the
+    // page lies beyond pageCount(), is cut short by the end of the file, or cannot be read.
     [[nodiscard]] bool read(std::uint32_t pgno, std::string& out);
 
     // True for pages that never hold b-tree or overflow content: the lock-byte page and, in
