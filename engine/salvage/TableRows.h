@@ -61,7 +61,10 @@ private:
 // Walks the b-tree rooted at `rootPage` (a rowid table when `intKey`; else an index b-tree, which
 // is how a table without row ids is stored, its entries being its rows) and hands every strictly
 // decoded record to `onRow`. TEXT is in source.textEncoding(). `stats` is added to, not reset.
-// An INTEGER PRIMARY KEY column is stored as NULL: its value is the row id.
+// Values are as stored: an INTEGER PRIMARY KEY column is NULL (its value is the row id), and an
+// integral value of a REAL column is an integer (see applyRealAffinity()). Rows of a table leaf
+// come in row id order when the tree is intact. A subtree below an unreadable page is counted as
+// that one page: its rows are not known here.
 void WalkTable(PageSource& source, std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats);
 
 // One row of the schema table (page 1's b-tree). Texts converted to UTF-8.
@@ -70,7 +73,7 @@ struct SchemaEntry {
     std::string type;        // "table", "index", "view", "trigger"
     std::string name;
     std::string tableName;
-    std::int64_t rootPage = 0;  // 0 when not an integer
+    std::int64_t rootPage = 0;  // 0 when not an integer; may lie beyond the file
     std::string sql;
     bool hasSql = false;     // false when the CREATE text is NULL (automatic indexes)
 };
