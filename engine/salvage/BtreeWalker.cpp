@@ -1,0 +1,248 @@
+#include "engine/salvage/BtreeWalker.h"
+
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/RecordDecoder.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ostrell::salvage {
+
+namespace {
+
+constexpr unsigned char IndexInterior = 0x02;
+constexpr unsigned char TableInterior = 0x05;
+constexpr unsigned char IndexLeaf = 0x0a;
+constexpr unsigned char TableLeaf = 0x0d;
+
+// SQLite never makes a payload this large; a bigger size is damage.
+constexpr std::uint64_t MaxPayload = 0x7fffffff;
+
+std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
+std::uint32_t be32(const unsigned char* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+}  // namespace
+
+std::uint32_t localPayloadSize(std::uint64_t payloadSize, std::uint32_t usable, bool tableLeaf)
+{
+    const std::uint64_t maxLocal = tableLeaf ? usable - 35 : (std::uint64_t(usable) - 12) * 64 / 255 - 23;
+    if (payloadSize <= maxLocal)
+        return static_cast<std::uint32_t>(payloadSize);
+    const std::uint64_t minLocal = (std::uint64_t(usable) - 12) * 32 / 255 - 23;
+    const std::uint64_t local = minLocal + (payloadSize - minLocal) % (usable - 4);
+    return static_cast<std::uint32_t>(local <= maxLocal ? local : minLocal);
+}
+
+BtreeWalker::BtreeWalker(PageSource& source) : mSource(source) {}
+
+bool BtreeWalker::markVisited(std::uint32_t page)
+{
+    if (mVisited[page] == mWalk)
+        return false;
+    mVisited[page] = mWalk;
+    return true;
+}
+
+void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
+{
+    if (mVisited.size() != std::size_t(mSource.pageCount()) + 1)
+        mVisited.assign(std::size_t(mSource.pageCount()) + 1, 0);
+    if (++mWalk == 0) {  // the walk counter wrapped: old marks could look current
+        std::fill(mVisited.begin(), mVisited.end(), 0);
+        mWalk = 1;
+    }
+    mStack.clear();
+    mStack.push_back(Pending{root, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()});
+    while (!mStack.empty()) {
+        const Pending item = mStack.back();
+        mStack.pop_back();
+        walkPage(item, intKey, visitor);
+    }
+}
+
+void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor)
+{
+    const std::uint32_t pgno = item.page;
+    if (pgno == 0 || pgno > mSource.pageCount()) {
+        visitor.unreadablePage(pgno, item.parent, "page number beyond the end of the file");
+        return;
+    }
+    if (mSource.isReservedPage(pgno)) {
+        visitor.unreadablePage(pgno, item.parent, "lock-byte or pointer-map page in a b-tree");
+        return;
+    }
+    if (!markVisited(pgno)) {
+        visitor.repeatedPage(pgno, item.parent);
+        return;
+    }
+    if (item.depth > MaxDepth) {
+        visitor.unreadablePage(pgno, item.parent, "b-tree deeper than 64 levels");
+        return;
+    }
+    if (!mSource.read(pgno, mPage)) {
+        visitor.unreadablePage(pgno, item.parent, "page cannot be read");
+        return;
+    }
+    const auto* page = reinterpret_cast<const unsigned char*>(mPage.data());
+    const std::uint32_t usable = mSource.usableSize();
+    const std::uint32_t headerStart = pgno == 1 ? 100 : 0;
+    const unsigned char* header = page + headerStart;
+    const unsigned char type = header[0];
+    const bool interior = type == TableInterior || type == IndexInterior;
+    if (type != TableInterior && type != TableLeaf && type != IndexInterior && type != IndexLeaf) {
+        visitor.unreadablePage(pgno, item.parent, "not a b-tree page");
+        return;
+    }
+    if ((type == TableInterior || type == TableLeaf) != intKey) {
+        visitor.unreadablePage(pgno, item.parent,
+                               intKey ? "index b-tree page in a table b-tree" : "table b-tree page in an index b-tree");
+        return;
+    }
+    const std::uint32_t cells = be16(header + 3);
+    const std::uint32_t pointers = headerStart + (interior ? 12 : 8);
+    const std::uint32_t pointersEnd = pointers + 2 * cells;
+    if (pointersEnd > usable) {
+        visitor.unreadablePage(pgno, item.parent, "cell pointer array runs past the page");
+        return;
+    }
+    const unsigned char* usableEnd = page + usable;
+
+    if (type == TableInterior) {
+        // Children in key order; each gets the key range between its neighbouring separators.
+        mChildren.clear();
+        bool hasLow = item.hasLow;
+        std::int64_t low = item.low;
+        for (std::uint32_t i = 0; i < cells; ++i) {
+            const std::uint32_t offset = be16(page + pointers + 2 * i);
+            if (offset < pointersEnd || offset + 4 > usable) {
+                visitor.unreadableCell(pgno, int(i), "cell pointer outside the page");
+                continue;
+            }
+            std::uint64_t key = 0;
+            const std::uint32_t child = be32(page + offset);
+            if (readVarint(page + offset + 4, usableEnd, key) == 0) {
+                visitor.unreadableCell(pgno, int(i), "cell runs past the page");
+                continue;
+            }
+            const std::int64_t high = std::min(item.high, static_cast<std::int64_t>(key));
+            mChildren.push_back(Pending{child, pgno, item.depth + 1, hasLow, low, high});
+            if (!hasLow || static_cast<std::int64_t>(key) > low) {
+                hasLow = true;
+                low = static_cast<std::int64_t>(key);
+            }
+        }
+        mChildren.push_back(Pending{be32(header + 8), pgno, item.depth + 1, hasLow, low, item.high});
+        mStack.insert(mStack.end(), mChildren.rbegin(), mChildren.rend());
+        return;
+    }
+
+    if (type == IndexInterior) {
+        mChildren.clear();
+        for (std::uint32_t i = 0; i < cells; ++i) {
+            const std::uint32_t offset = be16(page + pointers + 2 * i);
+            if (offset >= pointersEnd && offset + 4 <= usable)
+                mChildren.push_back(Pending{be32(page + offset), pgno, item.depth + 1, false, 0, 0});
+        }
+        mChildren.push_back(Pending{be32(header + 8), pgno, item.depth + 1, false, 0, 0});
+        mStack.insert(mStack.end(), mChildren.rbegin(), mChildren.rend());
+    }
+
+    // Leaf cells, and the entries of an index interior page.
+    for (std::uint32_t i = 0; i < cells; ++i) {
+        const std::uint32_t offset = be16(page + pointers + 2 * i);
+        const std::uint32_t prefix = interior ? 4 : 0;  // an index interior cell starts with its child
+        if (offset < pointersEnd || offset + prefix >= usable) {
+            visitor.unreadableCell(pgno, int(i), "cell pointer outside the page");
+            continue;
+        }
+        const unsigned char* p = page + offset + prefix;
+        std::uint64_t payloadSize = 0;
+        std::size_t n = readVarint(p, usableEnd, payloadSize);
+        if (n == 0) {
+            visitor.unreadableCell(pgno, int(i), "cell runs past the page");
+            continue;
+        }
+        p += n;
+        BtreeCell cell;
+        cell.page = pgno;
+        cell.cell = int(i);
+        if (type == TableLeaf) {
+            std::uint64_t rowid = 0;
+            if ((n = readVarint(p, usableEnd, rowid)) == 0) {
+                visitor.unreadableCell(pgno, int(i), "cell runs past the page");
+                continue;
+            }
+            p += n;
+            cell.hasRowid = true;
+            cell.rowid = static_cast<std::int64_t>(rowid);
+            if ((item.hasLow && cell.rowid <= item.low) || cell.rowid > item.high) {
+                visitor.unreadableCell(pgno, int(i), "row id outside the range its parent page gives");
+                continue;
+            }
+        }
+        reportCell(cell, p, payloadSize, type == TableLeaf, visitor);
+    }
+}
+
+void BtreeWalker::reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,
+                             BtreeVisitor& visitor)
+{
+    const std::uint32_t usable = mSource.usableSize();
+    const auto* pageEnd = reinterpret_cast<const unsigned char*>(mPage.data()) + usable;
+    if (payloadSize > MaxPayload) {
+        visitor.unreadableCell(cell.page, cell.cell, "payload size too large");
+        return;
+    }
+    const std::uint32_t local = localPayloadSize(payloadSize, usable, tableLeaf);
+    const bool overflows = local < payloadSize;
+    if (std::uint64_t(pageEnd - start) < std::uint64_t(local) + (overflows ? 4 : 0)) {
+        visitor.unreadableCell(cell.page, cell.cell, "cell runs past the page");
+        return;
+    }
+    if (!overflows) {
+        cell.payload = start;
+        cell.payloadSize = local;
+        visitor.cell(cell);
+        return;
+    }
+    mPayload.assign(reinterpret_cast<const char*>(start), local);
+    if (const char* reason = followOverflow(be32(start + local), payloadSize - local)) {
+        visitor.unreadableCell(cell.page, cell.cell, reason);
+        return;
+    }
+    cell.payload = reinterpret_cast<const unsigned char*>(mPayload.data());
+    cell.payloadSize = mPayload.size();
+    visitor.cell(cell);
+}
+
+const char* BtreeWalker::followOverflow(std::uint32_t next, std::uint64_t remaining)
+{
+    const std::uint64_t perPage = mSource.usableSize() - 4;
+    const std::uint64_t needed = (remaining + perPage - 1) / perPage;
+    if (needed > mSource.pageCount())
+        return "payload larger than the file";
+    mPayload.reserve(mPayload.size() + remaining);
+    for (std::uint64_t k = 0; k < needed; ++k) {
+        if (next == 0)
+            return "overflow chain ends before its payload";
+        if (next > mSource.pageCount() || mSource.isReservedPage(next))
+            return "overflow page number beyond the file";
+        if (!markVisited(next))
+            return "overflow chain loops or shares a page";
+        if (!mSource.read(next, mOverflow))
+            return "overflow page cannot be read";
+        const auto* page = reinterpret_cast<const unsigned char*>(mOverflow.data());
+        const std::size_t take = static_cast<std::size_t>(std::min(perPage, remaining));
+        mPayload.append(reinterpret_cast<const char*>(page + 4), take);
+        remaining -= take;
+        next = be32(page);
+    }
+    if (next != 0)
+        return "overflow chain longer than its payload needs";
+    return nullptr;
+}
+
+}  // namespace ostrell::salvage

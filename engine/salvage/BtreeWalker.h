@@ -1,0 +1,97 @@
+// Walks one b-tree of a PageSource from its root page by child pointers, and hands over the
+// payload of every entry it finds, with the pages and cells it could not use and why.
+//
+// The walk is bounded by the file: each page is read at most once per walk (a page reached a
+// second time, through a cycle or a cross-link, is refused), trees deeper than MaxDepth are cut,
+// and overflow chains are followed only as far as their payload needs. A table b-tree's interior
+// keys bound the row ids below them; a leaf cell whose row id falls outside those bounds belongs
+// to another part of the file and is refused rather than reported as a row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ostrell::salvage {
+
+class PageSource;
+
+// One entry of a b-tree: a table leaf cell (with its row id), or an index cell (leaf or interior;
+// index interior cells are entries too). `payload` is valid only during the call that reports it.
+struct BtreeCell {
+    std::uint32_t page = 0;
+    int cell = 0;                  // index in the page's cell pointer array
+    bool hasRowid = false;
+    std::int64_t rowid = 0;
+    const unsigned char* payload = nullptr;
+    std::size_t payloadSize = 0;
+};
+
+// What a walk reports. Reasons are static texts.
+class BtreeVisitor {
+public:
+    virtual ~BtreeVisitor() = default;
+    virtual void cell(const BtreeCell& cell) = 0;
+    // A page of the tree that gave nothing: unreadable, not a b-tree page of the right kind, beyond
+    // the file, too deep. `parent` is 0 for the root.
+    virtual void unreadablePage(std::uint32_t page, std::uint32_t parent, const char* reason)
+    {
+        (void)page, (void)parent, (void)reason;
+    }
+    // A child pointer to a page this walk had already read (cycle or cross-link): nothing is lost.
+    virtual void repeatedPage(std::uint32_t page, std::uint32_t parent) { (void)page, (void)parent; }
+    // One cell of a readable page that could not be used.
+    virtual void unreadableCell(std::uint32_t page, int cell, const char* reason)
+    {
+        (void)page, (void)cell, (void)reason;
+    }
+};
+
+class BtreeWalker {
+public:
+    static constexpr int MaxDepth = 64;
+
+    // The source must outlive the walker. One walker serves any number of walks (its buffers and
+    // its visited-page marks are reused).
+    explicit BtreeWalker(PageSource& source);
+
+    // Walks the tree rooted at `root`: a table b-tree (row ids) when `intKey`, else an index b-tree.
+    // Entries come in key order for an intact tree (index interior entries before their subtrees).
+    void walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor);
+
+private:
+    // A page still to read, with the row id range (low, high] its ancestors' keys allow
+    // (table trees only; no lower bound while hasLow is false).
+    struct Pending {
+        std::uint32_t page;
+        std::uint32_t parent;
+        int depth;
+        bool hasLow;
+        std::int64_t low;
+        std::int64_t high;
+    };
+
+    bool markVisited(std::uint32_t page);
+    void walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor);
+    // Reports the cell whose payload starts at `start` of the current page; checks its bounds and
+    // follows its overflow chain into mPayload.
+    void reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,
+                    BtreeVisitor& visitor);
+    const char* followOverflow(std::uint32_t first, std::uint64_t remaining);
+
+    PageSource& mSource;
+    std::vector<std::uint32_t> mVisited;  // walk number of the last walk that read each page
+    std::uint32_t mWalk = 0;
+    std::vector<Pending> mStack;
+    std::vector<Pending> mChildren;
+    std::string mPage;
+    std::string mOverflow;
+    std::string mPayload;
+};
+
+// Bytes of a payload of `payloadSize` kept on the b-tree page itself (the rest overflows), for a
+// page of usable size `usable`; `tableLeaf` for table leaf cells, false for index cells.
+std::uint32_t localPayloadSize(std::uint64_t payloadSize, std::uint32_t usable, bool tableLeaf);
+
+}  // namespace ostrell::salvage

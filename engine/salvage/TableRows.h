@@ -1,0 +1,86 @@
+// The rows of one table (or the entries of one index b-tree) read page by page, and the schema
+// read the same way: the b-tree walker and the record decoder put together, with a count of what
+// could not be read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/salvage/RecordDecoder.h"
+
+namespace ostrell::salvage {
+
+class BtreeWalker;
+class PageSource;
+
+// What a walk found and lost.
+struct WalkStats {
+    struct Problem {
+        std::uint32_t page = 0;
+        int cell = -1;                 // -1: the whole page
+        const char* reason = "";       // static text
+    };
+    static constexpr std::size_t MaxProblems = 8;
+
+    std::uint64_t rowsDecoded = 0;     // rows handed to the callback
+    std::uint64_t cellsUnreadable = 0; // cells on readable pages that gave no row (fragments included)
+    std::uint64_t fragments = 0;       // of those, records whose leading fields decoded (at least one)
+    std::uint64_t pagesUnreadable = 0; // pages of the tree that gave nothing
+    std::uint64_t repeatedPages = 0;   // child pointers to pages already read (cycles): nothing lost
+    std::vector<Problem> problems;     // the first MaxProblems pages and cells lost, with reasons
+
+    // Nothing was lost.
+    bool complete() const { return cellsUnreadable == 0 && pagesUnreadable == 0; }
+};
+
+// Called once per row with its row id (0 for an index b-tree) and its fields; the vector is reused
+// for the next row, so copy what must be kept.
+using RowCallback = std::function<void(std::int64_t rowid, const std::vector<Field>& fields)>;
+
+// Reads table after table of one source, reusing its buffers and its visited-page marks (which
+// cost 4 bytes per page of the file): the way to read many tables of a large file.
+class TableRows {
+public:
+    explicit TableRows(PageSource& source);  // the source must outlive this object
+    ~TableRows();
+    TableRows(const TableRows&) = delete;
+    TableRows& operator=(const TableRows&) = delete;
+
+    // As WalkTable() below.
+    void walk(std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats);
+
+private:
+    class Decoder;
+    std::unique_ptr<BtreeWalker> mWalker;
+    std::vector<Field> mFields;
+};
+
+// Walks the b-tree rooted at `rootPage` (a rowid table when `intKey`; else an index b-tree, which
+// is how a table without row ids is stored, its entries being its rows) and hands every strictly
+// decoded record to `onRow`. TEXT is in source.textEncoding(). `stats` is added to, not reset.
+// Values are as stored: an INTEGER PRIMARY KEY column is NULL (its value is the row id), and an
+// integral value of a REAL column is an integer (see applyRealAffinity()). Rows of a table leaf
+// come in row id order when the tree is intact. A subtree below an unreadable page is counted as
+// that one page: its rows are not known here.
+void WalkTable(PageSource& source, std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats);
+
+// One row of the schema table (page 1's b-tree). Texts converted to UTF-8.
+struct SchemaEntry {
+    std::int64_t rowid = 0;
+    std::string type;        // "table", "index", "view", "trigger"
+    std::string name;
+    std::string tableName;
+    std::int64_t rootPage = 0;  // 0 when not an integer; may lie beyond the file
+    std::string sql;
+    bool hasSql = false;     // false when the CREATE text is NULL (automatic indexes)
+};
+
+// The schema rows that decode strictly as five fields; the others are counted in `stats` as
+// unreadable cells.
+std::vector<SchemaEntry> ReadSchema(PageSource& source, WalkStats& stats);
+std::vector<SchemaEntry> ReadSchema(TableRows& rows, int textEncoding, WalkStats& stats);
+
+}  // namespace ostrell::salvage

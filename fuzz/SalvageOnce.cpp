@@ -1,0 +1,46 @@
+#include "SalvageOnce.h"
+
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/TableRows.h"
+
+#include <algorithm>
+
+namespace ostrell::fuzz {
+
+SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
+{
+    using namespace ostrell::salvage;
+    SalvageOutcome outcome;
+    auto source = PageSource::fromBytes(data, size);
+    TableRows rows(*source);
+    std::uint64_t checksum = 0;
+    const RowCallback onRow = [&](std::int64_t rowid, const std::vector<Field>& fields) {
+        checksum += static_cast<std::uint64_t>(rowid);
+        for (const Field& field : fields)
+            checksum += static_cast<std::uint64_t>(field.kind) + field.bytes.size()
+                        + static_cast<std::uint64_t>(field.integer);
+    };
+    WalkStats schemaStats;
+    const auto schema = ReadSchema(rows, source->textEncoding(), schemaStats);
+    outcome.schemaRows = schema.size();
+    WalkStats stats;
+    for (const SchemaEntry& entry : schema) {
+        if (entry.rootPage <= 0 || entry.rootPage > source->pageCount())
+            continue;
+        const bool intKey = entry.type == "table" && entry.sql.find("WITHOUT ROWID") == std::string::npos;
+        rows.walk(static_cast<std::uint32_t>(entry.rootPage), intKey, onRow, stats);
+    }
+    outcome.rows = stats.rowsDecoded;
+    outcome.unreadable = stats.cellsUnreadable + stats.pagesUnreadable;
+    // Bounded: a fuzz input of up to 64 KiB has at most 128 pages.
+    WalkStats everyPage;
+    const std::uint32_t pages = std::min<std::uint32_t>(source->pageCount(), 256);
+    for (std::uint32_t page = 1; page <= pages; ++page) {
+        rows.walk(page, true, onRow, everyPage);
+        rows.walk(page, false, onRow, everyPage);
+    }
+    outcome.valueChecksum = checksum;
+    return outcome;
+}
+
+}  // namespace ostrell::fuzz

@@ -1,0 +1,21 @@
+// The page-level salvage over one input held in memory: the schema read from page 1, then every
+// tree the schema names, then every page as the root of a table tree and of an index tree (so the
+// decoder also meets pages that no schema row points at). No SQLite connection, no file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ostrell::fuzz {
+
+struct SalvageOutcome {
+    std::uint64_t schemaRows = 0;
+    std::uint64_t rows = 0;            // rows decoded from the trees the schema names
+    std::uint64_t unreadable = 0;      // cells and pages lost in those trees
+    std::uint64_t valueChecksum = 0;   // over every value read, so that each one is really touched
+};
+
+// Never throws for a bad input; a crash, a sanitizer report or a hang here is a bug.
+SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size);
+
+}  // namespace ostrell::fuzz
