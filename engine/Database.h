@@ -49,7 +49,7 @@ public:
 
     // Opens the existing file (never creates one). False: error state set. Opening does not read
     // the file yet: a file that is not a database (or lacks its key) fails at the first statement
-    // with code 26. Every connection goes through the encryption codec's VFS when it is built in.
+    // with code 26. Every connection goes through the encryption codec's VFS.
     // The path is made absolute first, so a name starting with "file:" is never read as a URI.
     [[nodiscard]] bool open(OpenMode mode = OpenMode::ReadWrite);
     // Creates a new empty database file and opens it read-write. Fails (false, error state set)

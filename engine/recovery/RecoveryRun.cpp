@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -18,6 +19,8 @@
 #include "engine/TestHooks.h"
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RunText.h"
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/TableRows.h"
 
 namespace ostrell::recovery {
 
@@ -191,26 +194,49 @@ struct TableColumns {
     std::vector<std::string> names;
     std::string rowidName;  // "" when every name for the row id is taken by a column
     std::string why;        // when the columns could not be read
+    // How the table's records on its pages are laid out: one entry per stored field, in record
+    // order, with the column it holds and whether the output takes a value for it (a stored
+    // generated column is computed there instead).
+    struct Stored {
+        std::string name;
+        bool written = true;
+        bool key = false;  // part of the primary key of a table without row ids
+    };
+    std::vector<Stored> record;
+    int integerKey = -1;  // the record field of an INTEGER PRIMARY KEY (stored as NULL), or -1
 };
 
 TableColumns readColumns(sqlite3* db, const std::string& table)
 {
     TableColumns columns;
-    Statement info(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)");
+    Statement info(db, "SELECT name, hidden, type, pk FROM pragma_table_xinfo(?1)");
     if (!info.ok()) {
         columns.why = info.message();
         return columns;
     }
     sqlite3_bind_text64(info.get(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
     std::set<std::string> taken;
+    int keyColumns = 0;
     int rc;
     while ((rc = info.step()) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
         const std::string text(name ? name : "", static_cast<std::size_t>(sqlite3_column_bytes(info.get(), 0)));
+        const int hidden = sqlite3_column_int(info.get(), 1);
         taken.insert(asciiLower(text));
-        if (sqlite3_column_int(info.get(), 1) == 0)
+        if (hidden == 0)
             columns.names.push_back(text);
+        // A virtual generated column is not stored; hidden columns of virtual tables have no pages.
+        if (hidden == 0 || hidden == 3)
+            columns.record.push_back({text, hidden == 0, false});
+        if (sqlite3_column_int(info.get(), 3) > 0) {
+            ++keyColumns;
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 2));
+            if (type && asciiLower(type) == "integer" && hidden == 0)
+                columns.integerKey = static_cast<int>(columns.record.size()) - 1;
+        }
     }
+    if (keyColumns != 1)
+        columns.integerKey = -1;
     if (rc != SQLITE_DONE) {
         columns.why = info.message();
         columns.names.clear();
@@ -225,6 +251,39 @@ TableColumns readColumns(sqlite3* db, const std::string& table)
         }
     }
     return columns;
+}
+
+// A table without row ids stores its primary key columns first: the record layout comes from the
+// primary key's index. False: the layout could not be read (the page pass is then left out).
+bool readKeyOrder(sqlite3* db, const std::string& table, TableColumns& columns)
+{
+    Statement list(db, "SELECT name FROM pragma_index_list(?1) WHERE origin='pk'");
+    if (!list.ok())
+        return false;
+    sqlite3_bind_text64(list.get(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (list.step() != SQLITE_ROW)
+        return false;
+    const std::string index(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0)));
+    Statement info(db, "SELECT name, key FROM pragma_index_xinfo(?1) ORDER BY seqno");
+    if (!info.ok())
+        return false;
+    sqlite3_bind_text64(info.get(), 1, index.data(), index.size(), SQLITE_STATIC, SQLITE_UTF8);
+    std::vector<TableColumns::Stored> record;
+    while (info.step() == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+        if (!name)
+            return false;
+        const auto stored = std::find_if(columns.record.begin(), columns.record.end(),
+                                         [&](const TableColumns::Stored& c) { return c.name == name; });
+        if (stored == columns.record.end())
+            return false;
+        record.push_back({stored->name, stored->written, sqlite3_column_int(info.get(), 1) != 0});
+    }
+    if (record.size() != columns.record.size())
+        return false;
+    columns.record = std::move(record);
+    columns.integerKey = -1;
+    return true;
 }
 
 std::string columnList(const std::vector<std::string>& names)
@@ -568,9 +627,9 @@ public:
                 mRun.mObserver.progress(mPlan.name, rows, 0);
         }
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            if (select.code() == SQLITE_CORRUPT)
-                mTable.stoppedByDamage = true;
-            unreadable(select.message());
+            // What the scan could not reach is left to the page pass.
+            mTable.stoppedByDamage = true;
+            mDamageMessage = select.message();
         }
         return true;
     }
@@ -638,6 +697,7 @@ private:
             if (step.rowid == kFirstRowid) {
                 unreadable(step.text);
             } else {
+                mReadFaults = true;
                 ++mTable.unreadableRows;
                 addReason(mTable, step.text);
                 mRun.recordError(mAccount, step.text, "");
@@ -704,6 +764,144 @@ private:
     }
 
 public:
+    // The page pass: reads the table's tree page by page and adds every row the copy through
+    // SQLite did not bring (past a malformed page, rows it could not read), with its row id and
+    // its values as stored; counts the cells and pages that hold nothing readable. False: the run
+    // cannot go on.
+    bool pagePass(salvage::TableRows& pages, int textEncoding, std::uint32_t rootPage, const TableColumns& columns,
+                  bool withoutRowid)
+    {
+        sqlite3* out = mRun.mPlan.output->handle();
+        const std::string q = DBModule::SQLiteEscape(mPlan.name);
+        // Where SQLite read the whole tree without a fault, the same tree walked by its child
+        // pointers holds no row it did not bring: nothing to do.
+        if (!mTable.stoppedByDamage && !mReadFaults && mTable.unreadableRows == 0) {
+            mPagePassDone = true;
+            return true;
+        }
+        // Which rows the output may already hold, asked by the row id or the primary key.
+        std::string lookup;
+        std::vector<std::size_t> keyFields;
+        if (withoutRowid) {
+            for (std::size_t i = 0; i < columns.record.size(); ++i) {
+                if (!columns.record[i].key)
+                    continue;
+                lookup += lookup.empty() ? " WHERE " : " AND ";
+                lookup += DBModule::QuoteIdentifier(columns.record[i].name) + "=?"
+                          + std::to_string(keyFields.size() + 1);
+                keyFields.push_back(i);
+            }
+            if (keyFields.empty())
+                return true;
+        } else if (!columns.rowidName.empty()) {
+            lookup = " WHERE " + DBModule::QuoteIdentifier(columns.rowidName) + "=?1";
+        }
+        std::unique_ptr<Statement> exists;
+        if (!lookup.empty()) {
+            exists = std::make_unique<Statement>(out, "SELECT 1 FROM " + q + lookup);
+            if (!exists->ok())
+                return failTableOnOutput(exists->code(), exists->message());
+        }
+        // One INSERT per record length: a record written before columns were added is shorter.
+        std::map<std::size_t, std::unique_ptr<Statement>> inserts;
+        const auto insertFor = [&](std::size_t fieldCount) -> Statement* {
+            auto& insert = inserts[fieldCount];
+            if (!insert) {
+                std::vector<std::string> names;
+                const bool namesRowid = !withoutRowid && !columns.rowidName.empty();
+                if (namesRowid)
+                    names.push_back(columns.rowidName);
+                for (std::size_t i = 0; i < fieldCount; ++i)
+                    if (columns.record[i].written)
+                        names.push_back(columns.record[i].name);
+                insert = std::make_unique<Statement>(out, "INSERT OR ABORT INTO " + q + " (" + columnList(names)
+                                                              + ") VALUES (" + placeholders(names.size()) + ")");
+            }
+            return insert.get();
+        };
+
+        bool going = true;
+        salvage::WalkStats stats;
+        std::uint64_t tooWide = 0;
+        pages.walk(rootPage, !withoutRowid, [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
+            if (!going)
+                return;
+            if (fields.size() > columns.record.size()) {
+                ++tooWide;  // more values than the table has columns: not one of its rows
+                return;
+            }
+            if (exists) {
+                sqlite3_stmt* ask = exists->get();
+                if (withoutRowid) {
+                    for (std::size_t k = 0; k < keyFields.size(); ++k) {
+                        if (keyFields[k] >= fields.size())
+                            return;
+                        salvage::bindField(ask, static_cast<int>(k) + 1, fields[keyFields[k]], textEncoding);
+                    }
+                } else {
+                    sqlite3_bind_int64(ask, 1, rowid);
+                }
+                const int rc = exists->step();
+                exists->reset();
+                if (rc == SQLITE_ROW)
+                    return;
+            }
+            Statement* insert = insertFor(fields.size());
+            if (!insert->ok()) {
+                going = failTableOnOutput(insert->code(), insert->message());
+                return;
+            }
+            sqlite3_stmt* stmt = insert->get();
+            int parameter = 1;
+            if (!withoutRowid && !columns.rowidName.empty())
+                sqlite3_bind_int64(stmt, parameter++, rowid);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (!columns.record[i].written)
+                    continue;
+                if (static_cast<int>(i) == columns.integerKey && fields[i].kind == KindNull)
+                    sqlite3_bind_int64(stmt, parameter++, rowid);  // the row id is that column's value
+                else
+                    salvage::bindField(stmt, parameter++, fields[i], textEncoding);
+            }
+            const int rc = insert->step();
+            insert->reset();
+            if (rc == SQLITE_DONE) {
+                ++mTable.addedFromPages;
+                return;
+            }
+            const int code = rc & 0xff;
+            if (code == SQLITE_CORRUPT || outputCannotGoOn(code)) {
+                going = failTableOnOutput(code, insert->message());
+                return;
+            }
+            ++mTable.refused;
+            addReason(mTable, insert->message());
+            mRun.recordError(mAccount, insert->message(), "");
+        }, stats);
+        if (!going)
+            return false;
+
+        const std::uint64_t cellsLost = stats.cellsUnreadable + tooWide;
+        mTable.unreadableRows += static_cast<std::int64_t>(cellsLost);
+        mTable.unreadablePages += static_cast<std::int64_t>(stats.pagesUnreadable);
+        for (const auto& problem : stats.problems) {
+            if (mTable.badPages.size() < kMaxReasons
+                && std::find(mTable.badPages.begin(), mTable.badPages.end(), problem.page) == mTable.badPages.end())
+                mTable.badPages.push_back(problem.page);
+            addReason(mTable, problem.reason);
+        }
+        if (tooWide)
+            addReason(mTable, "records with more values than the table has columns");
+        for (std::uint64_t i = 0; i < cellsLost + stats.pagesUnreadable; ++i)
+            mRun.recordError(mAccount, "Table " + mPlan.name + ": " + (i < cellsLost ? "a row" : "a page")
+                                           + " could not be read",
+                             "");
+        mPagePassDone = true;
+        return true;
+    }
+
+    bool pagePassDone() const { return mPagePassDone; }
+
     std::string mDamageMessage;
     std::int64_t mDamageAfter = kFirstRowid;
 
@@ -713,6 +911,8 @@ private:
     TableAccount& mTable;
     const TablePlan& mPlan;
     std::unique_ptr<Statement> mInsert;
+    bool mReadFaults = false;  // a row could not be read, or came out of order
+    bool mPagePassDone = false;
     bool mAbort = false;
     bool mStopRun = false;
 };
@@ -732,6 +932,28 @@ RunAccount RecoveryRun::run()
         for (auto rows = input.select("SELECT name FROM pragma_table_list WHERE schema='main' AND wr;");
              rows && !rows->atEnd(); rows->next())
             withoutRowidTables.insert(asciiLower(rows->field(1).textValue()));
+    }
+
+    // The pages as SQLite sees them, for the page pass; opened before any read transaction of the
+    // run so that a -wal can be applied to them. Without it the run copies through SQLite alone.
+    std::unique_ptr<salvage::PageSource> pageSource;
+    std::unique_ptr<salvage::TableRows> pages;
+    std::map<std::string, std::uint32_t> rootPages;
+    if (!mPlan.tables.empty()) {
+        std::string keyStatement;
+        if (!mPlan.inputKey.empty())
+            keyStatement = std::string(mPlan.inputKeyHex ? "PRAGMA hexkey=" : "PRAGMA key=")
+                           + DBModule::SQLiteEscape(mPlan.inputKey) + ";";
+        pageSource = salvage::PageSource::openProtected(input, keyStatement);
+        if (pageSource) {
+            pages = std::make_unique<salvage::TableRows>(*pageSource);
+            for (auto rows = input.select("SELECT name, rootpage FROM sqlite_master WHERE type='table';");
+                 rows && !rows->atEnd(); rows->next()) {
+                const std::int64_t root = rows->field(2).integerValue();
+                if (root > 0 && root <= std::numeric_limits<std::uint32_t>::max())
+                    rootPages.emplace(asciiLower(rows->field(1).textValue()), static_cast<std::uint32_t>(root));
+            }
+        }
     }
 
     bool abort = false;
@@ -807,9 +1029,17 @@ RunAccount RecoveryRun::run()
             abort = true;
             break;
         }
-        if (tableAccount.stoppedByDamage && !withoutRowid && columns.why.empty()) {
-            // What the pages still hold past the damage is read by the page pass; until then, what
-            // SQLite could not read counts as one loss of this table.
+        if (goOn && columns.why.empty() && pages) {
+            const auto root = rootPages.find(asciiLower(table.name));
+            if (root != rootPages.end() && (!withoutRowid || readKeyOrder(input.handle(), table.name, columns)))
+                goOn = copy.pagePass(*pages, pageSource->textEncoding(), root->second, columns, withoutRowid);
+            if (copy.aborted()) {
+                abort = true;
+                break;
+            }
+        }
+        if (tableAccount.stoppedByDamage && columns.why.empty() && !copy.pagePassDone()) {
+            // Without the page pass, what SQLite could not read counts as one loss of this table.
             const std::string message = copy.mDamageAfter == std::numeric_limits<std::int64_t>::min()
                                             ? copy.mDamageMessage
                                             : copy.mDamageMessage + " after row id " + std::to_string(copy.mDamageAfter);
@@ -819,7 +1049,8 @@ RunAccount RecoveryRun::run()
         }
         if (tableAccount.stoppedByDamage)
             anyDamaged = true;
-        if (!tableAccount.stoppedByDamage || tableAccount.recovered() > 0)
+        if (tableAccount.recovered() > 0
+            || (!tableAccount.stoppedByDamage && !tableAccount.unreadableRows && !tableAccount.unreadablePages))
             anyReadable = true;
 
         if (!output.execute("COMMIT;")) {

@@ -3,9 +3,7 @@
 #include "engine/Database.h"
 #include "engine/ProtectVfs.h"
 
-#ifdef OSTRELL_HAVE_CODEC
 #include "engine/codec/Codec.h"
-#endif
 
 #include <sqlite3.h>
 
@@ -146,11 +144,7 @@ PageSource::~PageSource() = default;
 std::unique_ptr<PageSource> PageSource::openProtected(const std::string& file, const std::string& keyStatement,
                                                       std::string* error)
 {
-#ifdef OSTRELL_HAVE_CODEC
     const char* lower = codec::RegisterCodecVfs();
-#else
-    const char* lower = nullptr;
-#endif
     const char* vfs = RegisterProtectVfs(lower);
     if (!vfs) {
         setError(error, "cannot register the protecting file layer");

@@ -206,8 +206,7 @@ TEST(RecoveryRun, MalformedThirdTableCostsItsOwnRowsOnly) {
   ASSERT_GE(lines.size(), 24u);
   EXPECT_EQ(lines[16], "Recovering table: t3");
   EXPECT_EQ(lines[19].rfind("Table recovered in", 0), 0u) << lines[19];
-  EXPECT_EQ(lines[20].rfind("Rows: 0 copied, 1 unreadable.", 0), 0u) << lines[20];
-  EXPECT_NE(lines[20].find("malformed"), std::string::npos) << lines[20];
+  EXPECT_EQ(lines[20], "Rows: 0 copied, 1 page unreadable (page " + std::to_string(root) + "). Why: not a b-tree page.");
   EXPECT_EQ(lines[23], "Recovering table: t4");
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t1"), "1,2");
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t2"), "3");
