@@ -149,13 +149,13 @@ std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table)
     if (std::int64_t bound = 0; highestRowid(bound))
         return bound;
     if (const auto cursor = db.select("SELECT rowid FROM " + q + ";"); accepted(db, cursor)) {
-        // The highest row id met on the way to the last row: a damaged b-tree can hand rows out
-        // of order, and the last one may then lie far below rows that exist.
+        // The highest row id met on the way: a damaged b-tree can hand rows out of order, and the
+        // last one may then lie far below rows that exist. A scan that breaks off at a damaged page
+        // still tells the highest row id before it.
         std::int64_t highest = cursor->columnInteger(0);
         for (cursor->next(); !cursor->atEnd(); cursor->next())
             highest = std::max(highest, cursor->columnInteger(0));
-        if (db.errorCode() == 0)
-            return highest;
+        return highest;
     }
     if (const auto cursor = db.select("SELECT count(*) FROM " + q + ";"); accepted(db, cursor))
         return cursor->field(1).integerValue();

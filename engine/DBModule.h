@@ -52,7 +52,8 @@ std::string GetSQL(ostrell::Database& db, const std::string& table);
 // When probe 1 or 2 answers, probe 3 is asked too and the higher of the two numbers is the bound,
 // so rows added after the counter or the statistics were written are not left out. Probe 4
 // answers the highest row id the scan meets (in a healthy table, that of its last row; a damaged
-// one can hand rows out of order); a scan that fails on the way hands over to probe 5.
+// one can hand rows out of order), also when the scan breaks off after its first row; a scan that
+// cannot read even one row hands over to probe 5.
 // -1 when no probe answers. Failing probes are passed over in silence.
 std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table);
 

@@ -109,10 +109,10 @@ TEST(GetMaxRowID, ProbeChain)
         {"empty table never analysed", "CREATE TABLE t(v);", 0},
         {"table without row ids: row count",
          "CREATE TABLE t(k PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO t VALUES ('a', 1), ('b', 2), ('c', 3);", 3},
-        {"scan failing on its way to the last row: row count",
+        {"scan failing on its way to the last row: the highest row id before the failure",
          "CREATE TABLE base(x); INSERT INTO base VALUES (1), (2), (3), (4);"
          "CREATE VIEW t AS SELECT CASE WHEN x < 3 THEN x ELSE abs(-9223372036854775807 - 1) END AS rowid FROM base;",
-         4},
+         2},
         {"no such table", "CREATE TABLE other(v);", -1},
     };
     for (const Case& c : cases) {
