@@ -2,8 +2,8 @@
 # Builds the Debian package from a release build of the programs alone (no tests, no test hooks)
 # into ./build-package and checks it: the desktop entry and the AppStream metadata validate, the
 # package unpacked into a temporary root holds exactly the files expected, each in its place, its
-# manual pages read without warnings, its dependencies name the libraries the programs use, and
-# the unpacked ostrell-cli tells its version and recovers a database.
+# manual pages read without warnings, its dependencies name the libraries the programs use and
+# apt can resolve them, and the unpacked ostrell-cli tells its version and recovers a database.
 #   scripts/check-package.sh          (needs the packages of scripts/install-deps.sh --test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,6 +62,11 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libc6 libsqlite3-0 libssl3 libqt6widgets6 libqt6network6; do
   grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+
+# apt can resolve everything the package asks for (a simulation: nothing is installed).
+apt-get install --simulate --no-install-recommends "./$deb" >/dev/null 2>"$root.apt" ||
+  { cat "$root.apt" >&2; fail "apt cannot install the package"; }
+rm -f "$root.apt"
 
 # The unpacked console program runs from the temporary root.
 cli="$root/usr/bin/ostrell-cli"
