@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -159,16 +160,19 @@ std::string unknownLongOption(const std::string& word) {
   return "unknown option --" + name;
 }
 
-// `text` as a whole number: an optional sign and decimal digits, nothing else, within 64 bits.
-std::optional<int64_t> wholeNumber(const std::string& text) {
-  const char* first = text.data();
-  const char* const last = text.data() + text.size();
-  if (first != last && *first == '+') ++first;  // from_chars takes '-' only
-  if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-')) return std::nullopt;
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
+// Why `text` is no bound: "" for a whole number (an optional sign and decimal digits, nothing
+// else) within 64 bits, whose value then goes into `value`.
+std::string boundProblem(const std::string& text, int64_t& value) {
+  const size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (digits == text.size() ||
+      !std::all_of(text.begin() + digits, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+    return "'" + text + "' is not a whole number";
+  }
+  const char* const first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes '-' only
+  if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc()) {
+    return "'" + text + "' is beyond the 64-bit range of row ids";
+  }
+  return "";
 }
 
 bool parse(int argc, char** argv, Options& options, std::string& problem) {
@@ -193,11 +197,7 @@ bool parse(int argc, char** argv, Options& options, std::string& problem) {
         break;
       case kKey:
         ++options.keyOptions;
-        if (std::strcmp(optarg, "-") == 0) {
-          options.keyFile = "-";
-        } else {
-          options.key = optarg;
-        }
+        (std::strcmp(optarg, "-") == 0 ? options.keyFile : options.key) = optarg;
         break;
       case kKeyFile:
         ++options.keyOptions;
@@ -210,13 +210,13 @@ bool parse(int argc, char** argv, Options& options, std::string& problem) {
           problem = "--bound wants TABLE=N, not '" + value + "'";
           return false;
         }
-        const std::string number = value.substr(eq + 1);
-        const auto bound = wholeNumber(number);
-        if (!bound) {
-          problem = "--bound " + value + ": '" + number + "' is not a whole number";
+        int64_t bound = 0;
+        const std::string why = boundProblem(value.substr(eq + 1), bound);
+        if (!why.empty()) {
+          problem = "--bound " + value + ": " + why;
           return false;
         }
-        options.bounds.emplace_back(value.substr(0, eq), *bound);
+        options.bounds.emplace_back(value.substr(0, eq), bound);
         break;
       }
       case ':':
