@@ -153,11 +153,8 @@ TEST(Cli, CommandLineCases) {
       {"key given twice", {"--key", "-", "--key-file", "nul.key", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
        {"ostrell-cli: give the key only once" + usage}, false},
       {"option=value forms", {"--bound=orders=5", "--bound=customers=-1", "shop.db", "out.db"}, 0, std::nullopt,
-       {"  customers  -1\n  orders     5\n", "Maximum rowid value: 5\n"}, "", {}, true, "",
-       [&](const CliRun&) {
-         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM orders"), "5");
-         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM customers"), "0");
-       }},
+       {"  customers  -1\n  orders     5\n", "Maximum rowid value: 5\n", "Maximum rowid value: -1\n"}, "", {}, true,
+       "", [&](const CliRun&) { expectSameRows(shop, dir.file("out.db")); }},
       {"quiet leaves the summary", {"--quiet", "shop.db", "out.db"}, 0, std::nullopt,
        {"Database recovering completed in "}, "", {}, true, "",
        [&](const CliRun& run) {
