@@ -2,7 +2,22 @@
 
 namespace ostrell::cli {
 
-CliControls::CliControls(bool progressLine) : mProgressLine(progressLine) {
+std::string ErrorLine(const std::string& message) {
+  std::string line = "ostrell-cli: ";
+  bool lineBreak = false;
+  for (const char c : message) {
+    if (c == '\n' || c == '\r') {
+      lineBreak = true;
+      continue;
+    }
+    if (lineBreak && line.back() != ' ') line += ' ';
+    lineBreak = false;
+    line += c;
+  }
+  return line + "\n";
+}
+
+CliControls::CliControls(bool progressLine, bool quiet) : mProgressLine(progressLine), mQuiet(quiet) {
   mTexts[Control::NextStepButton] = "Next";
 }
 
@@ -34,9 +49,10 @@ void CliControls::write(std::FILE* stream, const std::string& value) {
 void CliControls::showMessage(const std::string& value) {
   std::lock_guard<std::mutex> lock(mOutput);
   if (mRunStarted) {
-    write(stdout, "\n" + value + "\n");
+    // Without the log before it, the summary needs no blank line to stand apart.
+    write(stdout, (mQuiet ? "" : "\n") + value + "\n");
   } else {
-    write(stderr, value + "\n");
+    write(stderr, ErrorLine(value));
   }
 }
 
@@ -76,7 +92,7 @@ void CliControls::runUntil(const std::function<bool()>& done) {
 void CliControls::postText(Control c, const std::string& value) {
   std::lock_guard<std::mutex> lock(mOutput);
   if (c == Control::LogArea) {
-    write(stdout, value);
+    if (!mQuiet) write(stdout, value);
   } else if (c == Control::ErrLabel) {
     mErrors = value;
   }
@@ -84,7 +100,7 @@ void CliControls::postText(Control c, const std::string& value) {
 
 void CliControls::postAppendText(Control c, const std::string& value) {
   std::lock_guard<std::mutex> lock(mOutput);
-  if (c == Control::LogArea) write(stdout, value);
+  if (c == Control::LogArea && !mQuiet) write(stdout, value);
 }
 
 void CliControls::postProgress(const std::string& table, int64_t rowid, int64_t bound) {

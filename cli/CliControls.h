@@ -19,17 +19,23 @@
 
 namespace ostrell::cli {
 
+// A message of the wizard as the console shows an error: "ostrell-cli: " and the message's
+// paragraphs joined into one line, with a line end.
+std::string ErrorLine(const std::string& message);
+
 class CliControls : public WizardControls {
 public:
   // `progressLine`: draw a progress line on stderr during long tables (only for a terminal).
-  explicit CliControls(bool progressLine);
+  // `quiet`: the run's log is not printed; messages and the summary still are.
+  explicit CliControls(bool progressLine, bool quiet = false);
   ~CliControls() override;
 
   // Answers of the file dialogs.
   std::optional<std::string> inputFile;
   std::optional<std::string> outputFile;
 
-  // Messages go to stderr until the run starts (they are errors or warnings), to stdout after.
+  // Messages go to stderr as error lines until the run starts (they are errors or warnings); after
+  // it, the one message is the summary, on stdout.
   bool quitRequested() const { return mQuit; }
   // Runs deferred calls on this thread until `done` returns true after one of them; then joins
   // the worker.
@@ -66,6 +72,7 @@ private:
   void write(std::FILE* stream, const std::string& text);
 
   const bool mProgressLine;
+  const bool mQuiet;
   std::map<Control, std::string> mTexts;
   std::map<Control, bool> mEnabled;
   std::vector<std::vector<std::string>> mRows;

@@ -1,15 +1,21 @@
 // ostrell-cli: the recovery wizard without a display. It answers the wizard's dialogs from its
 // arguments, prints the table list, the run log and the summary, and exits with a status that
 // says how the run went.
+#include <fcntl.h>
+#include <getopt.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +23,21 @@
 #include "engine/Database.h"
 #include "wizard/MainWindow.h"
 
+#ifndef OSTRELL_VERSION
+#error "OSTRELL_VERSION must give the program's version"
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
 using ostrell::Control;
 using ostrell::MainWindow;
+using ostrell::cli::ErrorLine;
 
 enum Exit { kRecovered = 0, kRecoveredWithErrors = 1, kUnrecoverable = 2, kCannotStart = 3 };
 
-const char* const kUsage = "usage: ostrell-cli [--key KEY | --key - | --key-file FILE] [--force] [--bound TABLE=N]... "
-                           "INPUT OUTPUT\n"
+const char* const kUsage = "usage: ostrell-cli [--key KEY | --key - | --key-file FILE] [--force] [--quiet] "
+                           "[--bound TABLE=N]... INPUT OUTPUT\n"
                            "       ostrell-cli --list [--key KEY | --key - | --key-file FILE] INPUT\n"
                            "Try 'ostrell-cli --help' for more.\n";
 
@@ -46,11 +57,12 @@ const char* const kHelp =
     "  1. INPUT is opened (with the key, if you give one) and OUTPUT is created.\n"
     "  2. The tables of INPUT are listed with their highest row id, the 'bound'. Where no\n"
     "     bound can be found, N/A is shown and 100000 is used.\n"
-    "  3. Every table is created in OUTPUT and its rows are copied one row id at a time,\n"
-    "     from 1 to the bound. Rows that cannot be read are counted as errors and skipped.\n"
-    "     A log is printed as the copy goes on, then a summary.\n"
+    "  3. Every table is created in OUTPUT and every row of it that can be read is copied,\n"
+    "     in row id order; the bound only measures the progress. Rows that cannot be read\n"
+    "     are counted as errors and skipped. A log is printed as the copy goes on, then a\n"
+    "     summary.\n"
     "\n"
-    "Options:\n"
+    "Options (a value follows as the next argument or after '=': --bound=orders=500):\n"
     "  --key KEY        the encryption key of INPUT. Ostrell tries it with the ciphers\n"
     "                   aes128, rc4 and aes256, as passphrase and as hexadecimal key,\n"
     "                   and gives OUTPUT the key that worked. A key typed on the command\n"
@@ -59,52 +71,214 @@ const char* const kHelp =
     "  --key -          read the key from the first line of standard input; on a\n"
     "                   terminal it is asked for and not shown as you type.\n"
     "  --key-file FILE  read the key from the first line of FILE.\n"
+    "                   An empty key, or one holding a NUL byte, is refused.\n"
     "  --force          replace OUTPUT if it already exists (it is deleted first).\n"
-    "  --bound TABLE=N  copy row ids 1 to N of TABLE instead of 1 to the bound found.\n"
-    "                   May be given once per table. Use it when a table shows N/A or\n"
-    "                   when you know its rows go higher.\n"
+    "  --bound TABLE=N  measure the progress of TABLE against row id N instead of the\n"
+    "                   bound found; N is a whole number. Rows past N are copied all\n"
+    "                   the same. May be given once per table.\n"
     "  --list           print the tables of INPUT with their bounds and stop. Nothing is\n"
     "                   written; OUTPUT is not needed.\n"
+    "  -q, --quiet      print only the summary and errors: no table list, no log, no\n"
+    "                   progress line.\n"
     "  -h, --help       show this help.\n"
+    "  --version        show the program's name and version.\n"
+    "\n"
+    "Output: the table list, the log and the summary go to standard output; errors and\n"
+    "warnings go to standard error, each as one line starting with 'ostrell-cli:'. While\n"
+    "a long table is copied, a progress line is drawn on standard error when it is a\n"
+    "terminal.\n"
     "\n"
     "Exit status:\n"
     "  0  recovered without errors\n"
     "  1  recovered, but some rows or tables could not be copied (see the error count)\n"
     "  2  stopped: the database is too damaged to go on; OUTPUT is removed\n"
-    "  3  could not start: wrong usage, INPUT unreadable, wrong key, OUTPUT not creatable\n"
+    "  3  could not start: wrong usage, INPUT unreadable, wrong or unreadable key,\n"
+    "     OUTPUT not creatable\n"
     "\n"
     "Examples:\n"
     "  ostrell-cli shop.sqlite shop-recovered.sqlite\n"
     "  ostrell-cli --list shop.sqlite\n"
-    "  ostrell-cli --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
+    "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
     "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
 
 struct Options {
   std::optional<std::string> key;
   std::optional<std::string> keyFile;  // "-" for standard input
+  int keyOptions = 0;                  // --key and --key-file given, together
   bool force = false;
   bool list = false;
+  bool quiet = false;
   bool help = false;
-  std::vector<std::pair<std::string, std::string>> bounds;
+  bool version = false;
+  std::vector<std::pair<std::string, int64_t>> bounds;
   std::vector<std::string> files;
 };
 
+// Codes of the options without a one-letter form; the others use their letter.
+enum OptionCode { kKey = 256, kKeyFile, kForce, kBound, kList, kVersion };
+
+const option kLongOptions[] = {
+    {"key", required_argument, nullptr, kKey},
+    {"key-file", required_argument, nullptr, kKeyFile},
+    {"force", no_argument, nullptr, kForce},
+    {"bound", required_argument, nullptr, kBound},
+    {"list", no_argument, nullptr, kList},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
 int usageError(const std::string& problem) {
-  std::cerr << "ostrell-cli: " << problem << "\n" << kUsage;
+  std::cerr << ErrorLine(problem) << kUsage;
   return kCannotStart;
 }
 
-// First line of a stream, without its line end.
-std::string firstLine(std::istream& in) {
-  std::string line;
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+int startError(const std::string& problem) {
+  std::cerr << ErrorLine(problem);
+  return kCannotStart;
+}
+
+// "--name" of the long option with code `code`.
+std::string optionName(int code) {
+  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+    if (o->val == code) return std::string("--") + o->name;
+  }
+  return "-" + std::string(1, static_cast<char>(code));
+}
+
+// Why getopt_long refused the argument `word` (the word that holds it, "--name[=value]").
+std::string unknownLongOption(const std::string& word) {
+  const std::string name = word.substr(2, word.find('=') - 2);
+  std::string matches;
+  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+    if (!name.empty() && std::strncmp(o->name, name.c_str(), name.size()) == 0) {
+      matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
+    }
+  }
+  if (matches.find(',') != std::string::npos) return "ambiguous option --" + name + " (" + matches + ")";
+  return "unknown option --" + name;
+}
+
+// Why `text` is no bound: "" for a whole number (an optional sign and decimal digits, nothing
+// else) within 64 bits, whose value then goes into `value`.
+std::string boundProblem(const std::string& text, int64_t& value) {
+  const size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (digits == text.size() ||
+      !std::all_of(text.begin() + digits, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+    return "'" + text + "' is not a whole number";
+  }
+  const char* const first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes '-' only
+  if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc()) {
+    return "'" + text + "' is beyond the 64-bit range of row ids";
+  }
+  return "";
+}
+
+bool parse(int argc, char** argv, Options& options, std::string& problem) {
+  opterr = 0;  // the messages are ours, in the program's one style
+  optind = 1;
+  for (int code; (code = getopt_long(argc, argv, ":hq", kLongOptions, nullptr)) != -1;) {
+    switch (code) {
+      case 'h':
+        options.help = true;
+        break;
+      case 'q':
+        options.quiet = true;
+        break;
+      case kVersion:
+        options.version = true;
+        break;
+      case kForce:
+        options.force = true;
+        break;
+      case kList:
+        options.list = true;
+        break;
+      case kKey:
+        ++options.keyOptions;
+        (std::strcmp(optarg, "-") == 0 ? options.keyFile : options.key) = optarg;
+        break;
+      case kKeyFile:
+        ++options.keyOptions;
+        options.keyFile = optarg;
+        break;
+      case kBound: {
+        const std::string value = optarg;
+        const size_t eq = value.rfind('=');
+        if (eq == std::string::npos || eq == 0) {
+          problem = "--bound wants TABLE=N, not '" + value + "'";
+          return false;
+        }
+        int64_t bound = 0;
+        const std::string why = boundProblem(value.substr(eq + 1), bound);
+        if (!why.empty()) {
+          problem = "--bound " + value + ": " + why;
+          return false;
+        }
+        options.bounds.emplace_back(value.substr(0, eq), bound);
+        break;
+      }
+      case ':':
+        problem = optionName(optopt) + " needs a value";
+        return false;
+      default:  // '?'
+        if (optopt == 0) {
+          problem = unknownLongOption(argv[optind - 1]);
+        } else if (optopt >= kKey || optopt == 'h' || optopt == 'q') {
+          problem = optionName(optopt) + " takes no value";
+        } else {
+          problem = "unknown option -" + std::string(1, static_cast<char>(optopt));
+        }
+        return false;
+    }
+  }
+  for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
+  if (options.help || options.version) return true;
+  if (options.keyOptions > 1) {
+    problem = "give the key only once";
+    return false;
+  }
+  const size_t wanted = options.list ? 1 : 2;
+  if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
+    problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
+    return false;
+  }
+  return true;
+}
+
+// The first line of what `fd` holds, without its line end, into `key`; false with `problem` set
+// when it cannot be read or cannot be a key. `source` names where the key comes from.
+bool readKeyLine(int fd, const std::string& source, std::string& key, std::string& problem) {
+  key.clear();
+  char buffer[256];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      problem = "cannot read the key from " + source + ": " + std::strerror(errno);
+      return false;
+    }
+    const char* const end = static_cast<const char*>(std::memchr(buffer, '\n', static_cast<size_t>(n)));
+    key.append(buffer, end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n));
+    // A key stops at the first NUL wherever it is handed on: refused rather than cut short.
+    if (key.find('\0') != std::string::npos) {
+      problem = "the key in " + source + " holds a NUL byte; a key cannot contain one";
+      return false;
+    }
+    if (end != nullptr || n == 0) break;
+  }
+  if (!key.empty() && key.back() == '\r') key.pop_back();
+  if (key.empty()) {
+    problem = "the first line of " + source + " is empty; it holds no key";
+    return false;
+  }
+  return true;
 }
 
 // The key from standard input; on a terminal it is asked for and not echoed.
-std::string keyFromStandardInput() {
-  if (::isatty(STDIN_FILENO) != 1) return firstLine(std::cin);
+bool keyFromStandardInput(std::string& key, std::string& problem) {
+  if (::isatty(STDIN_FILENO) != 1) return readKeyLine(STDIN_FILENO, "standard input", key, problem);
   // Echo goes off before the prompt appears, so nothing typed after it is shown.
   termios saved{};
   const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -115,69 +289,40 @@ std::string keyFromStandardInput() {
   }
   std::fputs("Encryption key: ", stderr);
   std::fflush(stderr);
-  const std::string key = firstLine(std::cin);
+  const bool haveKey = readKeyLine(STDIN_FILENO, "standard input", key, problem);
   if (quiet) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
   std::fputs("\n", stderr);
-  return key;
+  return haveKey;
 }
 
-bool parse(int argc, char** argv, Options& options, std::string& problem) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](const char* name) -> std::optional<std::string> {
-      if (i + 1 >= argc) {
-        problem = std::string(name) + " needs a value";
-        return std::nullopt;
-      }
-      return std::string(argv[++i]);
-    };
-    if (arg == "-h" || arg == "--help") {
-      options.help = true;
-    } else if (arg == "--force") {
-      options.force = true;
-    } else if (arg == "--list") {
-      options.list = true;
-    } else if (arg == "--key") {
-      auto v = value("--key");
-      if (!v) return false;
-      if (*v == "-") {
-        options.keyFile = "-";
-      } else {
-        options.key = *v;
-      }
-    } else if (arg == "--key-file") {
-      auto v = value("--key-file");
-      if (!v) return false;
-      options.keyFile = *v;
-    } else if (arg == "--bound") {
-      auto v = value("--bound");
-      if (!v) return false;
-      const size_t eq = v->rfind('=');
-      if (eq == std::string::npos || eq == 0) {
-        problem = "--bound wants TABLE=N, not '" + *v + "'";
-        return false;
-      }
-      options.bounds.emplace_back(v->substr(0, eq), v->substr(eq + 1));
-    } else if (arg == "--") {
-      for (++i; i < argc; ++i) options.files.emplace_back(argv[i]);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      problem = "unknown option " + arg;
-      return false;
-    } else {
-      options.files.push_back(arg);
-    }
-  }
-  if (options.help) return true;
-  if (options.key && options.keyFile) {
-    problem = "give the key only once";
+bool keyFromFile(const std::string& file, std::string& key, std::string& problem) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    problem = "cannot read the key file " + file + ": " + std::strerror(errno);
     return false;
   }
-  const size_t wanted = options.list ? 1 : 2;
-  if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
-    problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
-    return false;
+  struct stat info {};
+  bool haveKey = false;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    problem = "the key file " + file + " is a directory";
+  } else {
+    haveKey = readKeyLine(fd, "the key file " + file, key, problem);
   }
-  return true;
+  ::close(fd);
+  return haveKey;
+}
+
+// The key the options give ("" for none); false with `problem` set when it cannot be had.
+bool keyFromOptions(const Options& options, std::string& key, std::string& problem) {
+  key.clear();
+  if (options.key) {
+    key = *options.key;
+    if (key.empty()) problem = "the key given with --key is empty";
+    return !key.empty();
+  }
+  if (!options.keyFile) return true;
+  if (*options.keyFile == "-") return keyFromStandardInput(key, problem);
+  return keyFromFile(*options.keyFile, key, problem);
 }
 
 void printTables(const ostrell::WizardControls& ui) {
@@ -204,23 +349,11 @@ void dropOutput(MainWindow& window) {
 
 int run(const Options& options) {
   std::string key;
-  if (options.key) {
-    key = *options.key;
-  } else if (options.keyFile) {
-    if (*options.keyFile == "-") {
-      key = keyFromStandardInput();
-    } else {
-      std::ifstream in(*options.keyFile);
-      if (!in) {
-        std::cerr << "ostrell-cli: cannot read the key file " << *options.keyFile << "\n";
-        return kCannotStart;
-      }
-      key = firstLine(in);
-    }
-  }
+  std::string problem;
+  if (!keyFromOptions(options, key, problem)) return startError(problem);
 
   const std::string input = options.files[0];
-  ostrell::cli::CliControls ui(::isatty(STDERR_FILENO) == 1);
+  ostrell::cli::CliControls ui(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet);
   MainWindow window(ui);
   window.Event_Open();
   ui.inputFile = input;
@@ -238,13 +371,11 @@ int run(const Options& options) {
 
   const std::string output = options.files[1];
   if (const auto clash = MainWindow::OutputClashWithInput(input, output)) {
-    std::cerr << *clash << "\n";
-    return kCannotStart;
+    return startError(*clash);
   }
   std::error_code ec;
   if (fs::exists(fs::symlink_status(output, ec)) && !options.force) {
-    std::cerr << "ostrell-cli: " << output << " already exists; add --force to replace it.\n";
-    return kCannotStart;
+    return startError(output + " already exists; add --force to replace it.");
   }
 
   ui.outputFile = output;
@@ -256,7 +387,7 @@ int run(const Options& options) {
     return kCannotStart;
   }
   if (ui.rowCount() == 0) {
-    std::cerr << "Database file " << MainWindow::FileName(input) << " holds no tables to recover.\n";
+    std::cerr << ErrorLine("Database file " + MainWindow::FileName(input) + " holds no tables to recover.");
     dropOutput(window);
     return kCannotStart;
   }
@@ -264,18 +395,18 @@ int run(const Options& options) {
     bool found = false;
     for (int row = 0; row < ui.rowCount(); ++row) {
       if (ui.cell(row, 0) == table) {
-        ui.setCell(row, 1, bound);
+        ui.setCell(row, 1, std::to_string(bound));
         found = true;
       }
     }
     if (!found) {
-      std::cerr << "ostrell-cli: --bound names " << table << ", which is not a table of "
-                << MainWindow::FileName(input) << ".\n";
+      std::cerr << ErrorLine("--bound names " + table + ", which is not a table of " +
+                             MainWindow::FileName(input) + ".");
       dropOutput(window);
       return kCannotStart;
     }
   }
-  printTables(ui);
+  if (!options.quiet) printTables(ui);
 
   window.NextStepButton_Action();  // step 2 -> the run
   bool finished = false;
@@ -292,6 +423,10 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, options, problem)) return usageError(problem);
   if (options.help) {
     std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs("ostrell-cli " OSTRELL_VERSION "\n", stdout);
     return 0;
   }
   return run(options);

@@ -1,5 +1,6 @@
-# The Help pages ship beside the program: the build copies them into <build>/bin/Help, where the
-# Help command looks for them, and installation puts them beside the installed executable.
+# The Help pages: the build copies them into <build>/bin/Help, beside the programs, where the Help
+# command looks first; installation puts them into <prefix>/share/ostrell/help, where the installed
+# program finds them (shell/WHelp).
 file(GLOB OSTRELL_HELP_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Help/*)
 set(OSTRELL_HELP_COPIES)
 foreach(page IN LISTS OSTRELL_HELP_PAGES)
@@ -13,5 +14,4 @@ foreach(page IN LISTS OSTRELL_HELP_PAGES)
 endforeach()
 add_custom_target(ostrell_help ALL DEPENDS ${OSTRELL_HELP_COPIES})
 
-include(GNUInstallDirs)
-install(DIRECTORY Help DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY Help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/ostrell/help)

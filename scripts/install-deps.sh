@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Ostrell needs to build, run and test, when any is missing.
+# Installs the Debian packages Ostrell needs, when any is missing.
+#   scripts/install-deps.sh          what building and running the programs needs
+#   scripts/install-deps.sh --test   that, and what the tests, the fuzzer and the package check need
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libsqlite3-dev libssl-dev
-  googletest libgtest-dev libgmock-dev
-  sqlite3 sqlcipher
-  clang libclang-rt-14-dev
-  fonts-dejavu-core
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    googletest libgtest-dev libgmock-dev
+    sqlite3 sqlcipher
+    clang libclang-rt-14-dev
+    fonts-dejavu-core
+    dpkg-dev file desktop-file-utils appstream groff-base
+  )
+elif [ $# -gt 0 ]; then
+  echo "usage: scripts/install-deps.sh [--test]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, runs every test, and builds and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 
 # The test build has the test-only crash points compiled in; the program users start never has.
 scripts/build.sh build-test -DOSTRELL_TEST_HOOKS=ON
@@ -13,6 +13,9 @@ scripts/build.sh build-asan -DOSTRELL_SANITIZE=ON -DOSTRELL_BUILD_GUI=OFF
 
 # The fuzzer over the probe-and-copy path, for a bounded time.
 fuzz/run-fuzzer.sh 60
+
+# The Debian package, built from the programs alone, validated and unpacked into a temporary root.
+scripts/check-package.sh
 
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j "$(nproc)" --timeout 900)

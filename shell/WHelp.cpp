@@ -60,9 +60,22 @@ QString HelpFolderMissingMessage() {
   return QStringLiteral("Help folder not found.\n\nPlease reinstall Ostrell since the Help folder cannot be located.");
 }
 
+#ifndef OSTRELL_INSTALLED_HELP
+#error "OSTRELL_INSTALLED_HELP must give the installed Help folder relative to the installed program's folder"
+#endif
+
+QString HelpFolder(const QString& programFolder) {
+  if (programFolder.isEmpty()) return QString();
+  for (const char* relative : {"Help", OSTRELL_INSTALLED_HELP}) {
+    const QString folder = QDir::cleanPath(QDir(programFolder).filePath(QString::fromUtf8(relative)));
+    if (QFileInfo(folder).isDir()) return folder;
+  }
+  return QString();
+}
+
 bool OpenHelp(const QString& programFolder, const std::function<void(const QString&)>& showMessage) {
-  const QString folder = programFolder.isEmpty() ? QString() : QDir(programFolder).filePath("Help");
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+  const QString folder = HelpFolder(programFolder);
+  if (folder.isEmpty()) {
     if (showMessage) {
       showMessage(HelpFolderMissingMessage());
     } else {

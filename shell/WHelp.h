@@ -42,8 +42,13 @@ class WHelp : public QWidget {
 // The text of the message shown when there is no Help folder beside the program.
 QString HelpFolderMissingMessage();
 
-// The "Ostrell Help" command: opens WHelp on "<programFolder>/Help", or, when that folder does not
-// exist, shows HelpFolderMissingMessage() (through showMessage when given, else in a modal message
+// The Help folder of a program in `programFolder`: "<programFolder>/Help" in a build tree, else the
+// pages installed with it ("<programFolder>/../share/ostrell/help" by default); empty when neither
+// exists.
+QString HelpFolder(const QString& programFolder);
+
+// The "Ostrell Help" command: opens WHelp on HelpFolder(programFolder), or, when there is none,
+// shows HelpFolderMissingMessage() (through showMessage when given, else in a modal message
 // box) and opens no window. Always reports the command handled (returns true).
 bool OpenHelp(const QString& programFolder, const std::function<void(const QString&)>& showMessage = {});
 

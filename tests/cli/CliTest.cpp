@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,104 @@ TEST(Cli, WrongUsageExitsWithThree) {
   }
 }
 
+// The command line as a user meets it: each case with its status, what standard output and
+// standard error hold, and whether OUTPUT was made. Every error is one "ostrell-cli: " line on
+// standard error (usage errors add the usage hint); nothing of a refused run reaches standard output.
+TEST(Cli, CommandLineCases) {
+  TempDir dir;
+  const fs::path shop = makeShop(dir);
+  runSql(dir.file("checks.db"), "CREATE TABLE c(x CHECK (x > 0)); PRAGMA ignore_check_constraints=ON;"
+                                "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  fs::create_directory(dir.file("keys"));
+  std::ofstream(dir.file("nul.key"), std::ios::binary) << std::string("open\0sesame\n", 12);
+  std::ofstream(dir.file("empty.key"), std::ios::binary) << "\n";
+  const std::string usage = "\nusage: ostrell-cli ";
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::optional<std::string> out;  // all of standard output
+    std::vector<std::string> outHas;
+    std::optional<std::string> err;  // all of standard error
+    std::vector<std::string> errHas;
+    bool outputMade;
+    std::string stdinText = "";
+    std::function<void(const CliRun&)> check = nullptr;
+  };
+  const Case cases[] = {
+      {"version", {"--version"}, 0, "ostrell-cli " OSTRELL_VERSION "\n", {}, "", {}, false},
+      {"help", {"--help"}, 0, std::nullopt, {"Usage:", "-q, --quiet", "--version", "after '='", "Exit status:"}, "",
+       {}, false},
+      {"bound that is a word", {"--bound", "orders=abc", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: --bound orders=abc: 'abc' is not a whole number" + usage}, false},
+      {"bound with a fraction", {"--bound", "orders=12.9", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: --bound orders=12.9: '12.9' is not a whole number" + usage}, false},
+      {"bound left empty", {"--bound=orders=", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: --bound orders=: '' is not a whole number" + usage}, false},
+      {"bound with two signs", {"--bound", "orders=+-5", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"'+-5' is not a whole number" + usage}, false},
+      {"bound beyond 64 bits", {"--bound", "orders=99999999999999999999", "shop.db", "out.db"}, 3, "", {},
+       std::nullopt, {"'99999999999999999999' is beyond the 64-bit range of row ids" + usage}, false},
+      {"unknown long option", {"--frobnicate=1", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: unknown option --frobnicate" + usage}, false},
+      {"unknown short option", {"-x", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: unknown option -x" + usage}, false},
+      {"ambiguous abbreviation", {"--ke", "k", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: ambiguous option --ke (--key, --key-file)" + usage}, false},
+      {"value for an option that takes none", {"--force=yes", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: --force takes no value" + usage}, false},
+      {"option without its value", {"shop.db", "out.db", "--bound"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: --bound needs a value" + usage}, false},
+      {"key given twice", {"--key", "-", "--key-file", "nul.key", "shop.db", "out.db"}, 3, "", {}, std::nullopt,
+       {"ostrell-cli: give the key only once" + usage}, false},
+      {"option=value forms", {"--bound=orders=5", "--bound=customers=-1", "shop.db", "out.db"}, 0, std::nullopt,
+       {"  customers  -1\n  orders     5\n", "Maximum rowid value: 5\n", "Maximum rowid value: -1\n"}, "", {}, true,
+       "", [&](const CliRun&) { expectSameRows(shop, dir.file("out.db")); }},
+      {"quiet leaves the summary", {"--quiet", "shop.db", "out.db"}, 0, std::nullopt,
+       {"Database recovering completed in "}, "", {}, true, "",
+       [&](const CliRun& run) {
+         EXPECT_EQ(run.out.rfind("Database recovering completed in ", 0), 0u) << run.out;
+         EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+         expectSameRows(shop, dir.file("out.db"));
+       }},
+      {"quiet run with errors", {"-q", "checks.db", "out.db"}, 1, "Database recovering completed with 3 errors.\n", {},
+       "", {}, true},
+      {"key file that is a directory", {"--key-file", "keys", "shop.db", "out.db"}, 3, "", {},
+       "ostrell-cli: the key file keys is a directory\n", {}, false},
+      {"key file that is missing", {"--key-file=gone.key", "shop.db", "out.db"}, 3, "", {},
+       "ostrell-cli: cannot read the key file gone.key: No such file or directory\n", {}, false},
+      {"key file holding a NUL", {"--key-file", "nul.key", "shop.db", "out.db"}, 3, "", {},
+       "ostrell-cli: the key in the key file nul.key holds a NUL byte; a key cannot contain one\n", {}, false},
+      {"key on standard input holding a NUL", {"--key", "-", "shop.db", "out.db"}, 3, "", {},
+       "ostrell-cli: the key in standard input holds a NUL byte; a key cannot contain one\n", {}, false,
+       std::string("open\0sesame\n", 12)},
+      {"key file with an empty first line", {"--key-file", "empty.key", "shop.db", "out.db"}, 3, "", {},
+       "ostrell-cli: the first line of the key file empty.key is empty; it holds no key\n", {}, false},
+      {"empty key", {"--key=", "shop.db", "out.db"}, 3, "", {}, "ostrell-cli: the key given with --key is empty\n", {},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = runCli(dir, c.args, c.stdinText);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    if (c.out) {
+      EXPECT_EQ(run.out, *c.out);
+    }
+    for (const std::string& part : c.outHas) EXPECT_TRUE(contains(run.out, part)) << run.out;
+    if (c.err) {
+      EXPECT_EQ(run.err, *c.err);
+    }
+    for (const std::string& part : c.errHas) EXPECT_TRUE(contains(run.err, part)) << run.err;
+    if (!run.err.empty()) {
+      EXPECT_EQ(run.err.rfind("ostrell-cli: ", 0), 0u) << run.err;
+    }
+    EXPECT_EQ(fs::exists(dir.file("out.db")), c.outputMade);
+    if (c.check) c.check(run);
+    fs::remove(dir.file("out.db"));
+  }
+}
+
 TEST(Cli, RecoversAHealthyDatabaseRowForRow) {
   TempDir dir;
   const fs::path input = makeShop(dir);
@@ -171,10 +272,10 @@ TEST(Cli, UnreadableInputExitsWithThree) {
   std::ofstream(dir.file("notes.txt")) << std::string(2000, 'n');
   const CliRun missing = runCli(dir, {"gone.db", "out.db"});
   EXPECT_EQ(missing.exitCode, 3);
-  EXPECT_TRUE(contains(missing.err, "Unable to open database file gone.db.\n\n")) << missing.err;
+  EXPECT_TRUE(contains(missing.err, "ostrell-cli: Unable to open database file gone.db. ")) << missing.err;
   const CliRun text = runCli(dir, {"notes.txt", "out.db"});
   EXPECT_EQ(text.exitCode, 3);
-  EXPECT_TRUE(contains(text.err, "Database file notes.txt seems encrypted.\n\nPlease provide a valid encryption key."));
+  EXPECT_TRUE(contains(text.err, "ostrell-cli: Database file notes.txt seems encrypted. Please provide a valid encryption key.\n"));
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
   const CliRun folder = runCli(dir, {"--force", "notes.txt", "no/such/folder/out.db"});
   EXPECT_EQ(folder.exitCode, 3);

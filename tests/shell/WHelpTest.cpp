@@ -181,6 +181,25 @@ class WHelpTest : public QObject {
     QVERIFY(WHelp::Existing()->HTMLViewer1->toPlainText().contains("Recovery in three steps"));
   }
 
+  // Installed, the pages lie in <prefix>/share/ostrell/help beside <prefix>/bin; a Help folder
+  // beside the program (a build tree) comes first.
+  void helpCommandFindsTheInstalledPages() {
+    const QDir root(mProgramFolder->path());
+    const QString bin = root.filePath("bin");
+    QVERIFY(root.mkpath("bin"));
+    QCOMPARE(HelpFolder(bin), QString());
+    QVERIFY(root.mkpath("share/ostrell/help"));
+    WriteFile(root.filePath("share/ostrell/help/index.html"), "<html><body><p>Installed page.</p></body></html>");
+    QCOMPARE(HelpFolder(bin), root.filePath("share/ostrell/help"));
+    QVERIFY(OpenHelp(bin, Recorder()));
+    QVERIFY(mMessages.isEmpty());
+    QCOMPARE(WHelp::Existing()->StartPage(), root.filePath("share/ostrell/help/index.html"));
+    QVERIFY(WHelp::Existing()->HTMLViewer1->toPlainText().contains("Installed page."));
+
+    QVERIFY(root.mkpath("bin/Help"));
+    QCOMPARE(HelpFolder(bin), root.filePath("bin/Help"));
+  }
+
   // The pages that ship: a start page, and every link between them reaches a page of the folder.
   void shippedPagesLinkOnlyToPagesThatExist() {
     const QDir folder(QStringLiteral(OSTRELL_SOURCE_DIR "/resources/Help"));

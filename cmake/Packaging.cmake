@@ -1,0 +1,22 @@
+# The Debian package, made by CPack from the install rules: `cpack -G DEB` in a build folder
+# configured with -DCMAKE_INSTALL_PREFIX=/usr (scripts/check-package.sh builds and checks it).
+# The run-time dependencies are read off the programs' shared libraries by dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME ostrell)
+set(CPACK_PACKAGE_VENDOR "Kimbrel Software")
+set(CPACK_PACKAGE_CONTACT "Kimbrel Software <help@kimbrel.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rescue the data of a damaged SQLite database file")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Ostrell copies every row that can still be read from a damaged SQLite database file\n\
+into a new database file, table by table and row by row. The damaged file, its -wal and\n\
+its -journal are only ever read. It comes as a desktop wizard (ostrell) and as a console\n\
+program (ostrell-cli) for servers and scripts, and reads encrypted databases in the\n\
+SQLCipher 3 and 4 formats and legacy RC4 files when given their key.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.kimbrel.example")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES OFF)  # crash reports name functions from the programs' own symbol tables
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
