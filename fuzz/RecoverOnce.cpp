@@ -1,11 +1,14 @@
 #include "RecoverOnce.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Database.h"
+#include "engine/recovery/RecoveryRun.h"
 #include "wizard/MainWindow.h"
 #include "wizard/WizardControls.h"
 
@@ -63,6 +66,14 @@ private:
     bool mQuit = false;
 };
 
+// The run's reports go nowhere: the fuzzer looks for crashes, hangs and sanitizer reports.
+class QuietObserver final : public recovery::RecoveryObserver {
+public:
+    void log(const std::string&) override {}
+    void progress(const std::string&, int64_t, int64_t) override {}
+    void error(const std::string&, const std::string&) override {}
+};
+
 }  // namespace
 
 RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesystem::path& output,
@@ -86,9 +97,21 @@ RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesy
         if (bound == 0 || bound > maxBound) controls.setCell(row, 1, std::to_string(maxBound));
     }
     window.SetUpPreRecover();
-    window.RecoveringThread_Run();
-    outcome.errors = window.errorCount;
-    outcome.unrecoverable = window.DBIsUnrecoverable;
+
+    // Step 3 is the engine's run itself, on the connections and table list the steps left.
+    recovery::RecoveryPlan plan;
+    plan.input = window.db1.get();
+    plan.output = window.db2.get();
+    const int64_t last = std::min<int64_t>(window.count, static_cast<int64_t>(window.names.size()) - 1);
+    for (int64_t i = 0; i <= last; ++i) {
+        const auto at = static_cast<size_t>(i);
+        plan.tables.push_back({window.names[at], window.rvalues[at], window.svalues[at]});
+    }
+    QuietObserver observer;
+    recovery::RecoveryRun run(std::move(plan), observer);
+    const recovery::RunAccount account = run.run();
+    outcome.errors = account.errors;
+    outcome.unrecoverable = account.unrecoverable;
     return outcome;
 }
 

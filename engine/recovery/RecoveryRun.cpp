@@ -1053,6 +1053,15 @@ RunAccount RecoveryRun::run()
             || (!tableAccount.stoppedByDamage && !tableAccount.unreadableRows && !tableAccount.unreadablePages))
             anyReadable = true;
 
+        if (account.outputFailed) {
+            // The output gave up inside this table's transaction, which SQLite may already have
+            // rolled back: nothing of the table is kept, and a COMMIT would only add a second error
+            // with a wrong reason. The end of the run rolls back what is left.
+            tableAccount.created = false;
+            tableAccount.copied = 0;
+            tableAccount.addedFromPages = 0;
+            break;
+        }
         if (!output.execute("COMMIT;")) {
             const std::string message = output.errorMessage();
             (void)output.execute("ROLLBACK;");
