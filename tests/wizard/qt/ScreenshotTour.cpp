@@ -130,16 +130,19 @@ int main(int argc, char** argv) {
   w->setCell(3, 2, "CREATE TABLE employees(");  // one table the output refuses: one error
 
   w->setCell(1, 1, "240000");
-  ShootModal(QStringLiteral("7-step3-summary"), [next] {
-    next->click();
-    // Mid-run: the indeterminate bar runs while the big bound is scanned.
-    QTest::qWait(150);
-    Shoot(QStringLiteral("6-step3-running"));
-    // The Help commands stay available while the run goes on.
-    QMenu* help = App::instance()->MenuItem(QStringLiteral("HelpMenu"))->menu();
-    help->popup(MainWindowWidget::instance()->mapToGlobal(QPoint(80, 0)));
-    Shoot(QStringLiteral("6b-help-menu-during-run"));
-    help->close();
+  // Mid-run: the worker is held after a few tables' log lines, so that the pictures of the run
+  // show it running however fast the machine is.
+  w->holdWorkerAfter(30);
+  next->click();
+  while (!w->workerHeld()) QTest::qWait(20);
+  Shoot(QStringLiteral("6-step3-running"));
+  // The Help commands stay available while the run goes on.
+  QMenu* help = app.MenuItem(QStringLiteral("HelpMenu"))->menu();
+  help->popup(w->mapToGlobal(QPoint(80, 0)));
+  Shoot(QStringLiteral("6b-help-menu-during-run"));
+  help->close();
+  ShootModal(QStringLiteral("7-step3-summary"), [w, next] {
+    w->releaseWorker();
     while (!next->isEnabled()) QTest::qWait(50);
   });
   Shoot(QStringLiteral("8-step3-finished"));
