@@ -133,8 +133,6 @@ public:
     connect(bar, &QAbstractSlider::rangeChanged, this, [this] { KeepEndInSight(); }, Qt::QueuedConnection);
   }
 
-  bool followsEnd() const { return mFollowsEnd; }
-
   void setLog(const QString& text) {
     setPlainText(text);
     mFollowsEnd = true;
