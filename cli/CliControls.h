@@ -58,7 +58,9 @@ public:
   void setCell(int row, int column, const std::string& text) override { mRows.at(row).at(column) = text; }
   void showMessage(const std::string& text) override;
   std::optional<std::string> askOpenFile(const std::string&) override { return inputFile; }
-  std::optional<std::string> askSaveFile(const std::string&, const std::string&) override { return outputFile; }
+  std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override {
+    return outputFile;
+  }
   void quit() override { mQuit = true; }
   void startWorker(std::function<void()> run) override;
   void runLater(int milliseconds, std::function<void()> fn) override;

@@ -48,7 +48,9 @@ public:
     }
     void showMessage(const std::string&) override {}
     std::optional<std::string> askOpenFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override {
+      return std::nullopt;
+    }
     void quit() override { mQuit = true; }
     void startWorker(std::function<void()> run) override { run(); }
     void runLater(int, std::function<void()> fn) override { fn(); }

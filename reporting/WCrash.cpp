@@ -1,6 +1,7 @@
 #include "WCrash.h"
 
 #include "reporting/ProgressWheel.h"
+#include "reporting/WindowFonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,12 +32,8 @@ namespace {
 constexpr int kDesignWidth = 500;
 constexpr int kDesignHeight = 411;
 
-QFont SmallSystemFont(bool bold = false) {
-  QFont font = QApplication::font();
-  font.setPixelSize(11);
-  font.setBold(bold);
-  return font;
-}
+using ostrell::fonts::SmallSystemFont;
+using ostrell::fonts::SystemFont;
 
 // A picture area drawn by a function of the window.
 class PaintCanvas : public QWidget {
@@ -119,6 +116,7 @@ WCrash::WCrash(ReportVersionInfo version, QWidget* parent)
   SendButton->setObjectName(QStringLiteral("SendButton"));
   SendButton->setDefault(true);
   SendButton->setAutoDefault(true);
+  SendButton->setFont(SystemFont());
   place(SendButton, {351, 371, 130, 20}, false, false, true, true);
   connect(SendButton, &QPushButton::clicked, this, &WCrash::SendButton_Action);
 
@@ -135,6 +133,7 @@ WCrash::WCrash(ReportVersionInfo version, QWidget* parent)
   StaticText3 = new QLabel(QStringLiteral("E-mail address:"), this);
   StaticText3->setObjectName(QStringLiteral("StaticText3"));
   StaticText3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StaticText3->setFont(SystemFont());
   place(StaticText3, {20, 326, 108, 20}, true, false, false, true);
 
   Canvas1 = new PaintCanvas([](QPainter& g) { g.drawPixmap(QPoint(0, 0), bug48px()); }, this);
@@ -147,9 +146,7 @@ WCrash::WCrash(ReportVersionInfo version, QWidget* parent)
   StaticText4->setObjectName(QStringLiteral("StaticText4"));
   StaticText4->setWordWrap(true);
   StaticText4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QFont bold = StaticText4->font();
-  bold.setBold(true);
-  StaticText4->setFont(bold);
+  StaticText4->setFont(SystemFont(true));
   place(StaticText4, {82, 35, 399, 58}, true, true, false, false);
 
   Separator1 = new QFrame(this);

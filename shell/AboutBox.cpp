@@ -1,6 +1,7 @@
 #include "shell/AboutBox.h"
 
 #include "engine/Database.h"
+#include "reporting/WindowFonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -16,16 +17,10 @@ QPointer<AboutBox> AboutBox::sInstance;
 
 namespace {
 
-// Point sizes are given for a 72-dpi layout; as pixel sizes they keep the texts within their
-// fixed label boxes on any screen.
-QFont SystemFont(int size, bool bold) {
-  QFont font = QApplication::font();
-  font.setPixelSize(size);
-  font.setBold(bold);
-  return font;
-}
+// The box's sizes are given for a 72-dpi layout, so they are pixel sizes (see WindowFonts.h).
+QFont SystemFont(int size, bool bold) { return ostrell::fonts::WindowFont(size, bold); }
 
-QFont SmallSystemFont(bool bold) { return SystemFont(10, bold); }
+QFont SmallSystemFont(bool bold) { return ostrell::fonts::SmallSystemFont(bold); }
 
 // The picture area that shows MainIcon from its top-left corner; nothing when the picture is missing.
 class IconCanvas : public QWidget {

@@ -16,6 +16,7 @@
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/recovery/RunText.h"
+#include "wizard/OutputFolder.h"
 
 namespace ostrell {
 namespace {
@@ -111,7 +112,15 @@ void MainWindow::Step1_SelectButton_Action() {
 }
 
 void MainWindow::Step1_CreateButton_Action() {
-  f2 = mControls.askSaveFile("Create output sqlite database", "recovered.sqlite");
+  // Beside the input, where a user looking for the rescued copy is likely to look first.
+  f2 = mControls.askSaveFile("Create output sqlite database", "recovered.sqlite", f1 ? FolderOf(*f1) : "");
+  // A folder that cannot be written is told now, not after the input has been checked.
+  if (f2) {
+    if (const auto problem = OutputFolderProblem(*f2)) {
+      ShowError("Unable to create database file " + FileName(*f2) + ".", *problem);
+      f2.reset();
+    }
+  }
   if (f2) {
     mControls.setText(Control::Step1_OutputPath, *f2);
     CheckButtonEnabledStep1();

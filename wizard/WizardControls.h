@@ -76,11 +76,13 @@ public:
   // Modal dialogs: each returns when the user has answered it.
   // A message box with one dismiss button.
   virtual void showMessage(const std::string& text) = 0;
-  // Open-file dialog; the chosen file's full native path, or nullopt when cancelled.
+  // Open-file dialog; the chosen file's full native path, or nullopt when cancelled. A front-end
+  // with dialogs opens it where the user last chose a file in it.
   virtual std::optional<std::string> askOpenFile(const std::string& title) = 0;
-  // Save-file dialog offering suggestedName; nothing is created. nullopt when cancelled.
-  virtual std::optional<std::string> askSaveFile(const std::string& title,
-                                                 const std::string& suggestedName) = 0;
+  // Save-file dialog offering suggestedName in startFolder (the front-end's choice when empty);
+  // nothing is created. nullopt when cancelled.
+  virtual std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedName,
+                                                 const std::string& startFolder) = 0;
   // Ends the application once the current handler has returned.
   virtual void quit() = 0;
 

@@ -44,7 +44,9 @@ public:
     void setCell(int row, int column, const std::string& text) override { rows.at(size_t(row)).at(size_t(column)) = text; }
     void showMessage(const std::string& text) override { messages.push_back(text); }
     std::optional<std::string> askOpenFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     void quit() override {}
     void startWorker(std::function<void()> run) override { run(); }
     void runLater(int, std::function<void()> fn) override { fn(); }

@@ -150,16 +150,17 @@ void FakeControls::showMessage(const std::string& value) {
 
 std::optional<std::string> FakeControls::askOpenFile(const std::string& title) {
   onUiThread("askOpenFile");
-  fileDialogs.push_back({"open", title, ""});
+  fileDialogs.push_back({"open", title, "", ""});
   if (openFileAnswers.empty()) throw std::logic_error("unexpected open-file dialog: " + title);
   auto answer = openFileAnswers.front();
   openFileAnswers.pop_front();
   return answer;
 }
 
-std::optional<std::string> FakeControls::askSaveFile(const std::string& title, const std::string& suggestedName) {
+std::optional<std::string> FakeControls::askSaveFile(const std::string& title, const std::string& suggestedName,
+                                                     const std::string& startFolder) {
   onUiThread("askSaveFile");
-  fileDialogs.push_back({"save", title, suggestedName});
+  fileDialogs.push_back({"save", title, suggestedName, startFolder});
   if (saveFileAnswers.empty()) throw std::logic_error("unexpected save-file dialog: " + title);
   auto answer = saveFileAnswers.front();
   saveFileAnswers.pop_front();

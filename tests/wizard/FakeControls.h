@@ -34,6 +34,7 @@ public:
     std::string kind;  // "open" or "save"
     std::string title;
     std::string suggestedName;
+    std::string startFolder;
   };
   std::vector<FileDialog> fileDialogs;
   std::vector<std::string> messages;  // every showMessage, in order
@@ -80,7 +81,8 @@ public:
   void setCell(int row, int column, const std::string& text) override;
   void showMessage(const std::string& text) override;
   std::optional<std::string> askOpenFile(const std::string& title) override;
-  std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedName) override;
+  std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedName,
+                                         const std::string& startFolder) override;
   void quit() override;
   void startWorker(std::function<void()> run) override;
   void runLater(int milliseconds, std::function<void()> fn) override;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <regex>
 
+#include <unistd.h>
+
 #include "TestDatabases.h"
 #include "WizardHarness.h"
 
@@ -315,6 +317,83 @@ TEST(StepOne, OutputCannotAttachOtherDatabases) {
   EXPECT_TRUE(w.window.db2->error());
   EXPECT_FALSE(fs::exists(other));
 }
+
+TEST(StepOne, OutputDialogOpensInTheInputsFolder) {
+  TempDir dir;
+  Wizard w;
+  // Before any input is chosen the front-end picks the folder.
+  w.ui.saveFileAnswers.push_back(dir.file("first.db").string());
+  w.window.Step1_CreateButton_Action();
+  fs::create_directory(dir.file("inputs"));
+  w.ui.openFileAnswers.push_back((dir.file("inputs") / "damaged.db").string());
+  w.window.Step1_SelectButton_Action();
+  w.ui.saveFileAnswers.push_back(dir.file("out.db").string());
+  w.window.Step1_CreateButton_Action();
+
+  ASSERT_EQ(w.ui.fileDialogs.size(), 3u);
+  EXPECT_EQ(w.ui.fileDialogs[0].startFolder, "");
+  EXPECT_EQ(w.ui.fileDialogs[2].kind, "save");
+  EXPECT_EQ(w.ui.fileDialogs[2].suggestedName, "recovered.sqlite");
+  EXPECT_EQ(w.ui.fileDialogs[2].startFolder, dir.file("inputs").string());
+}
+
+// An output whose folder cannot take a new file is refused when it is chosen, with the system's
+// reason. (Tests run as root here, for whom a folder without write permission is still writable:
+// the "Permission denied" case runs only for other users.)
+struct OutputFolderCase {
+  const char* name;
+  std::function<fs::path(const TempDir&)> output;
+  std::string reason;  // "" when the choice stands
+  bool needsNonRoot = false;
+};
+
+void PrintTo(const OutputFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class OutputFolderChoice : public ::testing::TestWithParam<OutputFolderCase> {};
+
+TEST_P(OutputFolderChoice, IsReportedWhenChosen) {
+  if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes to any folder";
+  TempDir dir;
+  const fs::path output = GetParam().output(dir);
+  Wizard w;
+  w.chooseFiles(makeInput(dir), output);
+
+  if (GetParam().reason.empty()) {
+    EXPECT_TRUE(w.ui.messages.empty());
+    EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), output.string());
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    return;
+  }
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0], "Unable to create database file " + output.filename().string() + ".\n\n" +
+                                  GetParam().reason);
+  EXPECT_FALSE(w.window.f2.has_value());
+  EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), "No output database created......");
+  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+  EXPECT_FALSE(fs::exists(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, OutputFolderChoice,
+    ::testing::Values(
+        OutputFolderCase{"WritableFolder", [](const TempDir& d) { return d.file("out.db"); }, ""},
+        OutputFolderCase{"CurrentFolder", [](const TempDir&) { return fs::path("out.db"); }, ""},
+        OutputFolderCase{"MissingFolder", [](const TempDir& d) { return d.file("no-such-folder") / "out.db"; },
+                         "No such file or directory"},
+        OutputFolderCase{"FileInPlaceOfTheFolder",
+                         [](const TempDir& d) {
+                           std::ofstream(d.file("plain.txt")) << "not a folder";
+                           return d.file("plain.txt") / "out.db";
+                         },
+                         "Not a directory"},
+        OutputFolderCase{"FolderWithoutWritePermission",
+                         [](const TempDir& d) {
+                           fs::create_directory(d.file("locked"));
+                           fs::permissions(d.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+                           return d.file("locked") / "out.db";
+                         },
+                         "Permission denied", true}),
+    [](const ::testing::TestParamInfo<OutputFolderCase>& info) { return std::string(info.param.name); });
 
 TEST(StepTwo, ListsTablesByNameWithBoundAndDeclaration) {
   TempDir dir;

@@ -1,5 +1,6 @@
 #include "wizard/qt/MainWindowWidget.h"
 
+#include "shell/Pref.h"
 #include "wizard/qt/HeaderListBox.h"
 #include "wizard/qt/Pictures.h"
 #include "wizard/qt/WizardDialogs.h"
@@ -7,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +41,17 @@ constexpr QPoint kGroupOrigin(286, 57);
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// Preferences key of the folder where the user last chose an input.
+const QString kLastInputFolder = QStringLiteral("LAST_INPUT_FOLDER");
+
+// Where the open dialog starts: the folder of the last input while it still exists, else the
+// user's home (the program's own working folder means nothing to a user who started it from a menu).
+QString InputStartFolder() {
+  const QString remembered = Pref::Read(kLastInputFolder);
+  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  return QDir::homePath();
 }
 
 // The window's client area: draws the backdrop beneath all controls.
@@ -104,6 +118,44 @@ private:
   QString mPath;
 };
 
+// The run's log. It keeps the newest line in sight until the user scrolls up, and follows again
+// once the user scrolls back to the end. Whether to follow is decided by the user's own moves of
+// the view, never by where the view happens to stand: a relayout (the scroll bar appearing narrows
+// the text and rewraps long lines) moves the end without the user doing anything.
+class LogView : public QPlainTextEdit {
+public:
+  explicit LogView(QWidget* parent) : QPlainTextEdit(parent) {
+    QScrollBar* bar = verticalScrollBar();
+    // Scroll bar clicks and drags, the wheel and the paging keys all arrive as slider actions.
+    connect(bar, &QAbstractSlider::actionTriggered, this,
+            [this, bar] { mFollowsEnd = bar->sliderPosition() >= bar->maximum(); });
+    // Queued: the view adjusts its own position after announcing the new range.
+    connect(bar, &QAbstractSlider::rangeChanged, this, [this] { KeepEndInSight(); }, Qt::QueuedConnection);
+  }
+
+  void setLog(const QString& text) {
+    setPlainText(text);
+    mFollowsEnd = true;
+    KeepEndInSight();
+  }
+
+  // Inserts at the end without touching the user's own cursor or selection.
+  void appendToLog(const QString& text) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    KeepEndInSight();
+  }
+
+private:
+  void KeepEndInSight() {
+    QScrollBar* bar = verticalScrollBar();
+    if (mFollowsEnd) bar->setValue(bar->maximum());
+  }
+
+  bool mFollowsEnd = true;
+};
+
 QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QFont& font, bool bold) {
   auto* label = new QLabel(text, parent);
   QFont f = font;
@@ -160,6 +212,7 @@ MainWindowWidget::MainWindowWidget(QMenuBar* menuBar)
 
 MainWindowWidget::~MainWindowWidget() {
   // The run uses the logic object; it must be over before the logic goes.
+  releaseWorker();
   waitForWorker();
 }
 
@@ -311,6 +364,8 @@ void MainWindowWidget::BuildControls() {
   mTablesListbox->setColumnHidden(2, true);
   mTablesListbox->setShowGrid(false);
   mTablesListbox->setWordWrap(false);
+  // Long names often share their start and differ at the end ("..._2023", "..._2024").
+  mTablesListbox->setTextElideMode(Qt::ElideMiddle);
   mTablesListbox->setAlternatingRowColors(false);
   mTablesListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mTablesListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -346,7 +401,7 @@ void MainWindowWidget::BuildControls() {
   Register(Control::NoteLabel, note);
 
   // ---- page 2: step 3 ----
-  mLogArea = new QPlainTextEdit(pages[2]);
+  mLogArea = new LogView(pages[2]);
   mLogArea->setGeometry(OnPage(297, 27, 348, 385));
   mLogArea->setReadOnly(true);
   mLogArea->setFont(smallFont);
@@ -399,6 +454,7 @@ void MainWindowWidget::setText(Control c, const std::string& text) {
   else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(value);
   else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(value);
   else if (auto* field = qobject_cast<QLineEdit*>(w)) field->setText(value);
+  else if (auto* log = dynamic_cast<LogView*>(w)) log->setLog(value);
   else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) area->setPlainText(value);
   else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(value);
 }
@@ -445,6 +501,7 @@ void MainWindowWidget::addRow(const std::string& column0) {
   mTablesListbox->insertRow(row);
   for (int column = 0; column < 3; ++column) {
     auto* item = new QTableWidgetItem(column == 0 ? Q(column0) : QString());
+    if (column == 0) item->setToolTip(Q(column0));  // the whole name, however it is elided
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (column == 1) flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
@@ -458,7 +515,10 @@ std::string MainWindowWidget::cell(int row, int column) const {
 }
 
 void MainWindowWidget::setCell(int row, int column, const std::string& text) {
-  if (QTableWidgetItem* item = mTablesListbox->item(row, column)) item->setText(Q(text));
+  if (QTableWidgetItem* item = mTablesListbox->item(row, column)) {
+    item->setText(Q(text));
+    if (column == 0) item->setToolTip(Q(text));
+  }
 }
 
 void MainWindowWidget::showMessage(const std::string& text) {
@@ -466,14 +526,16 @@ void MainWindowWidget::showMessage(const std::string& text) {
 }
 
 std::optional<std::string> MainWindowWidget::askOpenFile(const std::string& title) {
-  auto chosen = WizardDialogs::AskOpenFile(this, Q(title));
+  auto chosen = WizardDialogs::AskOpenFile(this, Q(title), InputStartFolder());
   if (!chosen) return std::nullopt;
+  Pref::Write(kLastInputFolder, QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath()));
   return chosen->toStdString();
 }
 
-std::optional<std::string> MainWindowWidget::askSaveFile(const std::string& title,
-                                                         const std::string& suggestedName) {
-  auto chosen = WizardDialogs::AskSaveFile(this, Q(title), Q(suggestedName));
+std::optional<std::string> MainWindowWidget::askSaveFile(const std::string& title, const std::string& suggestedName,
+                                                         const std::string& startFolder) {
+  const QString folder = startFolder.empty() ? InputStartFolder() : Q(startFolder);
+  auto chosen = WizardDialogs::AskSaveFile(this, Q(title), Q(suggestedName), folder);
   if (!chosen) return std::nullopt;
   return chosen->toStdString();
 }
@@ -517,6 +579,36 @@ void MainWindowWidget::waitForWorker() {
   }
 }
 
+void MainWindowWidget::holdWorkerAfter(int posts) {
+  std::lock_guard<std::mutex> lock(mHoldMutex);
+  mPostsBeforeHold = posts;
+}
+
+bool MainWindowWidget::workerHeld() const {
+  std::lock_guard<std::mutex> lock(mHoldMutex);
+  return mHeld;
+}
+
+void MainWindowWidget::releaseWorker() {
+  {
+    std::lock_guard<std::mutex> lock(mHoldMutex);
+    mPostsBeforeHold = -1;
+  }
+  mHoldReleased.notify_all();
+}
+
+void MainWindowWidget::WorkerCheckpoint() {
+  if (mPostsBeforeHold.load() < 0 || QThread::currentThread() == thread()) return;
+  std::unique_lock<std::mutex> lock(mHoldMutex);
+  if (mPostsBeforeHold > 0) {
+    --mPostsBeforeHold;
+    return;
+  }
+  mHeld = true;
+  mHoldReleased.wait(lock, [this] { return mPostsBeforeHold < 0; });
+  mHeld = false;
+}
+
 void MainWindowWidget::runLater(int milliseconds, std::function<void()> fn) {
   // The timer starts on the user-interface thread, behind everything queued before this call.
   QMetaObject::invokeMethod(
@@ -528,22 +620,17 @@ void MainWindowWidget::runLater(int milliseconds, std::function<void()> fn) {
 }
 
 void MainWindowWidget::postText(Control c, const std::string& text) {
+  WorkerCheckpoint();
   QMetaObject::invokeMethod(this, [this, c, text] { setText(c, text); }, Qt::QueuedConnection);
 }
 
 void MainWindowWidget::postAppendText(Control c, const std::string& text) {
+  WorkerCheckpoint();
   QMetaObject::invokeMethod(
       this,
       [this, c, text] {
-        if (auto* area = qobject_cast<QPlainTextEdit*>(widget(c))) {
-          // Insert at the end without touching the user's own cursor or selection; follow the
-          // end only when the view was already there.
-          QScrollBar* bar = area->verticalScrollBar();
-          const bool atEnd = bar->value() == bar->maximum();
-          QTextCursor end(area->document());
-          end.movePosition(QTextCursor::End);
-          end.insertText(QString::fromStdString(text));
-          if (atEnd) bar->setValue(bar->maximum());
+        if (auto* log = dynamic_cast<LogView*>(widget(c))) {
+          log->appendToLog(QString::fromStdString(text));
         } else {
           setText(c, this->text(c) + text);
         }
@@ -552,6 +639,7 @@ void MainWindowWidget::postAppendText(Control c, const std::string& text) {
 }
 
 void MainWindowWidget::postVisible(Control c, bool visible) {
+  WorkerCheckpoint();
   QMetaObject::invokeMethod(this, [this, c, visible] { setVisible(c, visible); }, Qt::QueuedConnection);
 }
 

@@ -11,7 +11,10 @@
 #include <QPointer>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class QLabel;
 class QLineEdit;
@@ -51,6 +54,14 @@ public:
   // Blocks until the worker (if any) has finished.
   void waitForWorker();
 
+  // ---- seam for pictures of a run in progress ----
+  // From now on the worker may post `posts` more values to the controls; at the next one it
+  // waits until releaseWorker is called. Never used by the program itself.
+  void holdWorkerAfter(int posts);
+  // True while the worker waits at such a hold.
+  bool workerHeld() const;
+  void releaseWorker();
+
   // ---- WizardControls ----
   std::string text(Control c) const override;
   void setText(Control c, const std::string& text) override;
@@ -68,8 +79,8 @@ public:
   void setCell(int row, int column, const std::string& text) override;
   void showMessage(const std::string& text) override;
   std::optional<std::string> askOpenFile(const std::string& title) override;
-  std::optional<std::string> askSaveFile(const std::string& title,
-                                         const std::string& suggestedName) override;
+  std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedName,
+                                         const std::string& startFolder) override;
   void quit() override;
   void startWorker(std::function<void()> run) override;
   void runLater(int milliseconds, std::function<void()> fn) override;
@@ -93,6 +104,8 @@ protected:
 private:
   void BuildControls();
   void Register(Control c, QWidget* w);
+  // Called by every post: the worker's stop for holdWorkerAfter.
+  void WorkerCheckpoint();
 
   std::unique_ptr<MainWindow> mLogic;
   std::array<QWidget*, static_cast<size_t>(Control::LogArea) + 1> mControls{};
@@ -102,6 +115,11 @@ private:
   QPlainTextEdit* mLogArea = nullptr;
   QThread* mWorker = nullptr;
   bool mOpened = false;
+  // holdWorkerAfter: posts left before the hold; negative when there is none.
+  std::atomic<int> mPostsBeforeHold{-1};
+  mutable std::mutex mHoldMutex;
+  std::condition_variable mHoldReleased;
+  bool mHeld = false;
 };
 
 }  // namespace ostrell::qt

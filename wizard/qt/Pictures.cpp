@@ -1,5 +1,7 @@
 #include "wizard/qt/Pictures.h"
 
+#include "reporting/WindowFonts.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,22 +45,11 @@ const QPixmap& HeaderBarBackgroundBig() {
 }
 
 QFont SystemFont() {
-  return QApplication::font();
+  return fonts::SystemFont();
 }
 
 QFont SmallSystemFont() {
-  // Platforms that have a small dialog font register it for this class name; elsewhere the
-  // small font is one point below the dialog font.
-  QFont small = QApplication::font("QSmallFont");
-  const QFont normal = QApplication::font();
-  if (small == normal) {
-    if (small.pointSizeF() > 0) {
-      small.setPointSizeF(qMax(7.0, normal.pointSizeF() - 1.0));
-    } else if (small.pixelSize() > 0) {
-      small.setPixelSize(qMax(9, normal.pixelSize() - 1));
-    }
-  }
-  return small;
+  return fonts::SmallSystemFont();
 }
 
 }  // namespace ostrell::qt

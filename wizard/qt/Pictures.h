@@ -13,7 +13,7 @@ const QPixmap& Bug();
 const QPixmap& HeaderBarBackground();
 const QPixmap& HeaderBarBackgroundBig();
 
-// The toolkit's dialog font and its small variant, at their default sizes.
+// The window's dialog font and its small variant (the rule of WindowFonts.h).
 QFont SystemFont();
 QFont SmallSystemFont();
 

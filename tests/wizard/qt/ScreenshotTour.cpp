@@ -1,10 +1,13 @@
 // ostrell_screenshot_tour: walks the desktop program through its three steps, a run with an
 // error, the summary message and the Help menu's windows, and takes a screenshot of the whole
 // X screen at each stop (with ImageMagick's `import`). For looking at the program under Xvfb:
-//   xvfb-run -a -s "-screen 0 1024x768x24" <build>/bin/ostrell_screenshot_tour OUTPUT_DIR
+//   xvfb-run -a -s "-screen 0 1024x768x24" <build>/bin/ostrell_screenshot_tour OUTPUT_DIR [POINTS]
+// POINTS stands in for a desktop font of that size (a bare X server has no desktop settings).
+// QT_SCALE_FACTOR=2 shows the program at twice the size (use a screen of 2048x1536 then).
 // Dialogs for files are answered through the window's test seam; message boxes are real.
 #include "shell/App.h"
 #include "shell/MenuBar1.h"
+#include "wizard/MainWindow.h"
 #include "wizard/qt/MainWindowWidget.h"
 #include "wizard/qt/WizardDialogs.h"
 
@@ -14,7 +17,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +76,9 @@ void MakeFixture(const QString& file) {
   sqlite3_open(file.toUtf8().constData(), &db);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   const char* names[] = {"albums", "artists", "customers", "employees", "genres", "invoice_items",
-                         "invoices", "media_types", "playlist_track", "playlists", "tracks", "settings"};
+                         "invoices", "media_types", "playlist_track", "playlists", "tracks", "settings",
+                         "table_with_a_rather_long_name_kept_for_the_orders_of_2023",
+                         "table_with_a_rather_long_name_kept_for_the_orders_of_2024"};
   for (const char* name : names) {
     const std::string sql = std::string("CREATE TABLE ") + name +
                             "(id INTEGER PRIMARY KEY, name TEXT, value REAL);"
@@ -88,10 +95,15 @@ void MakeFixture(const QString& file) {
 int main(int argc, char** argv) {
   App app(argc, argv);
   if (app.arguments().size() < 2) {
-    std::fprintf(stderr, "usage: ostrell_screenshot_tour OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: ostrell_screenshot_tour OUTPUT_DIR [POINTS]\n");
     return 2;
   }
   gOutput = app.arguments().at(1);
+  if (app.arguments().size() > 2) {
+    QFont desktop = QApplication::font();
+    desktop.setPointSizeF(app.arguments().at(2).toDouble());
+    QApplication::setFont(desktop);
+  }
   QDir().mkpath(gOutput);
   QTemporaryDir dir;
   QDir(dir.path()).mkpath(QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1"));
@@ -104,7 +116,7 @@ int main(int argc, char** argv) {
   app.RegisterMenuHandlers();
   app.Event_Open();
   MainWindowWidget* w = MainWindowWidget::instance(app.menuBar());
-  QTest::qWaitForWindowExposed(w);
+  (void)QTest::qWaitForWindowExposed(w);
   auto* next = qobject_cast<QPushButton*>(w->widget(Control::NextStepButton));
 
   Shoot(QStringLiteral("1-step1-start"));
@@ -121,6 +133,14 @@ int main(int argc, char** argv) {
 
   next->click();
   Shoot(QStringLiteral("4-step2-tables"));
+  // The tooltip of a long name, where the pointer rests on it.
+  QTableWidget* list = w->tablesListbox();
+  const int longRow = list->rowCount() - 2;
+  const QRect longCell = list->visualItemRect(list->item(longRow, 0));
+  QToolTip::showText(list->viewport()->mapToGlobal(longCell.center()), list->item(longRow, 0)->toolTip(),
+                     list->viewport(), longCell);
+  Shoot(QStringLiteral("4b-step2-long-name-tooltip"));
+  QToolTip::hideText();
 
   // Open the Edit menu over the list, then edit one bound in place.
   QMenu* edit = app.MenuItem(QStringLiteral("EditMenu"))->menu();
@@ -130,16 +150,19 @@ int main(int argc, char** argv) {
   w->setCell(3, 2, "CREATE TABLE employees(");  // one table the output refuses: one error
 
   w->setCell(1, 1, "240000");
-  ShootModal(QStringLiteral("7-step3-summary"), [next] {
-    next->click();
-    // Mid-run: the indeterminate bar runs while the big bound is scanned.
-    QTest::qWait(150);
-    Shoot(QStringLiteral("6-step3-running"));
-    // The Help commands stay available while the run goes on.
-    QMenu* help = App::instance()->MenuItem(QStringLiteral("HelpMenu"))->menu();
-    help->popup(MainWindowWidget::instance()->mapToGlobal(QPoint(80, 0)));
-    Shoot(QStringLiteral("6b-help-menu-during-run"));
-    help->close();
+  // Mid-run: the worker is held after a few tables' log lines, so that the pictures of the run
+  // show it running however fast the machine is.
+  w->holdWorkerAfter(30);
+  next->click();
+  while (!w->workerHeld()) QTest::qWait(20);
+  Shoot(QStringLiteral("6-step3-running"));
+  // The Help commands stay available while the run goes on.
+  QMenu* help = app.MenuItem(QStringLiteral("HelpMenu"))->menu();
+  help->popup(w->mapToGlobal(QPoint(80, 0)));
+  Shoot(QStringLiteral("6b-help-menu-during-run"));
+  help->close();
+  ShootModal(QStringLiteral("7-step3-summary"), [w, next] {
+    w->releaseWorker();
     while (!next->isEnabled()) QTest::qWait(50);
   });
   Shoot(QStringLiteral("8-step3-finished"));
@@ -148,6 +171,13 @@ int main(int argc, char** argv) {
   ShootWindow(QStringLiteral("10-help-help"), [&app] { app.MenuItem(QStringLiteral("HelpOstrellHelp"))->trigger(); });
   ShootModal(QStringLiteral("11-help-report"),
              [&app] { app.MenuItem(QStringLiteral("HelpReportabugtoKimbrel"))->trigger(); });
+  // The message of a run that could not go on (the box only; such a file is hard to come by).
+  ShootModal(QStringLiteral("12-unrecoverable-message"), [w] {
+    w->showMessage(std::string("Database is severely corrupted and cannot be recovered.\n\n"
+                               "The recovery process has been interrupted.\n\n"
+                               "Try to use the .recover option in the official SQLite cli. More at ") +
+                   ostrell::MainWindow::kSqliteCliDocumentation);
+  });
 
   w->waitForWorker();
   delete w;
