@@ -358,6 +358,29 @@ TEST(Cli, RefusesInputsThatAreNoDatabaseFile) {
   }
 }
 
+// Another program in the middle of a rollback-mode transaction: the console waits a few seconds,
+// then gives up with a clear message.
+TEST(Cli, InputHeldByAnotherProgramIsInUse) {
+  TempDir dir;
+  const fs::path input = makeShop(dir);
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(input.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; DELETE FROM orders;", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"shop.db", "out.db"}, std::vector<std::string>{"--list", "shop.db"}}) {
+    const CliRun run = runCli(dir, args);
+    EXPECT_EQ(run.exitCode, 3) << ::testing::PrintToString(args);
+    EXPECT_TRUE(contains(run.err, "Database file shop.db is in use by another program.")) << run.err;
+    EXPECT_FALSE(contains(run.err, "corrupted")) << run.err;
+    EXPECT_FALSE(fs::exists(dir.file("out.db")));
+  }
+  ASSERT_EQ(sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  const CliRun after = runCli(dir, {"shop.db", "out.db"});
+  EXPECT_EQ(after.exitCode, 0) << after.err;
+  expectSameRows(input, dir.file("out.db"));
+}
+
 TEST(Cli, UnreadableInputExitsWithThree) {
   TempDir dir;
   std::ofstream(dir.file("notes.txt")) << std::string(2000, 'n');

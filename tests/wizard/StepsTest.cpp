@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -408,6 +410,40 @@ TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(readBytes(input), before);
   EXPECT_FALSE(w.window.db2);
+}
+
+// A program writing the input in rollback mode holds it for a moment: step 1 waits a few seconds,
+// then says the input is in use. The protecting layer's locks belong to its own open file, so a
+// connection of this very process holds the input as another program would.
+TEST(StepOne, InputHeldByAWriterIsWaitedForThenInUse) {
+  for (const char* begin : {"BEGIN IMMEDIATE;", "BEGIN EXCLUSIVE;"}) {
+    SCOPED_TRACE(begin);
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
+    const std::string oldOutput = readBytes(dir.file("old-output.db"));
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(input.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, (std::string(begin) + "INSERT INTO a VALUES(3,4);").c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    Wizard w;
+    w.chooseFiles(input, dir.file("old-output.db"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(w.toStep2());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << "it did not wait";
+    EXPECT_EQ(w.ui.messages, std::vector<std::string>{
+                                 "Database file input.db is in use by another program.\n\nPlease close the program "
+                                 "that is writing it, or wait until it has finished, and try again."});
+    EXPECT_EQ(readBytes(dir.file("old-output.db")), oldOutput);
+
+    // Once the writer has committed, the same input passes and its new row is read.
+    ASSERT_EQ(sqlite3_exec(writer, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_TRUE(w.toStep2());
+    ASSERT_NE(w.rowOf("a"), -1);
+    EXPECT_EQ(w.ui.rows[w.rowOf("a")][1], "2");
+  }
 }
 
 TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain) {
