@@ -123,7 +123,8 @@ struct FileIdentity {
     struct timespec modified {};
     std::string walHeader;
 
-    static FileIdentity of(const std::string& mainName)
+    // The WAL's header is read only `withWal`.
+    static FileIdentity of(const std::string& mainName, bool withWal)
     {
         FileIdentity identity;
         struct stat status {};
@@ -134,7 +135,7 @@ struct FileIdentity {
             identity.size = status.st_size;
             identity.modified = status.st_mtim;
         }
-        const int wal = ::open((mainName + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+        const int wal = withWal ? ::open((mainName + "-wal").c_str(), O_RDONLY | O_CLOEXEC) : -1;
         if (wal >= 0) {
             std::string header(WalHeaderSize, '\0');
             if (::pread(wal, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size()))
@@ -144,13 +145,13 @@ struct FileIdentity {
         return identity;
     }
 
-    // Whether a view built from `this` is still a view of the files as they are now (`now`).
-    // Frames appended to the WAL change nothing that the view reads.
-    bool stillHolds(const FileIdentity& now) const
+    // Whether a view built from `this` is still a view of the files as they are now (`now`, its
+    // WAL header compared when `withWal`). Frames appended to the WAL change nothing the view reads.
+    bool stillHolds(const FileIdentity& now, bool withWal) const
     {
         const bool sameMain = exists == now.exists && device == now.device && inode == now.inode && size == now.size
                               && modified.tv_sec == now.modified.tv_sec && modified.tv_nsec == now.modified.tv_nsec;
-        return sameMain && (walHeader.empty() || walHeader == now.walHeader);
+        return sameMain && (!withWal || walHeader.empty() || walHeader == now.walHeader);
     }
 };
 
@@ -199,20 +200,26 @@ struct Guard {
                 return SQLITE_BUSY;
             }
         }
-        identity = FileIdentity::of(mainName);
+        identity = FileIdentity::of(mainName, true);
         held = mainFd >= 0 && (shmFd >= 0 || (!mayUseWal() && identity.walHeader.empty()));
         started = true;
         return SQLITE_OK;
     }
 
+    bool holdsMainFile() const { return started && mainFd >= 0; }
+
     // Between the first read and now, were the files changed? Once locks hold them, no more
-    // looking is needed.
+    // looking is needed. Only a program that has the -shm can write the WAL (one in exclusive
+    // locking mode would need the main file, which is held), so while there is none the main file
+    // alone is looked at: two calls of stat() per read.
     void check(const std::string& mainName)
     {
         if (held || changed)
             return;
-        const bool nowLocked = mainFd >= 0 && shmFd < 0 && lockShm(mainName) == SQLITE_OK && shmFd >= 0;
-        if (!identity.stillHolds(FileIdentity::of(mainName))) {
+        struct stat status {};
+        const bool shmExists = ::stat((mainName + "-shm").c_str(), &status) == 0;
+        const bool nowLocked = shmExists && mainFd >= 0 && lockShm(mainName) == SQLITE_OK && shmFd >= 0;
+        if (!identity.stillHolds(FileIdentity::of(mainName, shmExists), shmExists)) {
             changed = true;
             return;
         }
@@ -318,6 +325,7 @@ struct FileState {
     Overlay* overlay = nullptr;
     bool isMain = false;
     bool watched = false;  // the main file or its WAL: what the guard keeps unchanged
+    bool lowerLocked = false;  // a shared lock taken through the lower VFS
     int lockLevel = SQLITE_LOCK_NONE;
     bool shmMapped = false;
     unsigned shmSharedMask = 0;
@@ -604,10 +612,13 @@ int protectLock(sqlite3_file* base, int level)
         }
         if (group.guard.changed)
             return SQLITE_BUSY;
-        if (hasLower(file)) {
+        // The guard's lock already holds the file. Asking again per transaction would only fail
+        // while a writer in another program waits at its pending lock for the guard to go.
+        if (hasLower(file) && !group.guard.holdsMainFile()) {
             const int rc = file->lower->pMethods->xLock(file->lower, SQLITE_LOCK_SHARED);
             if (rc != SQLITE_OK)
                 return rc;
+            state.lowerLocked = true;
         }
         ++group.sharedCount;
         state.lockLevel = SQLITE_LOCK_SHARED;
@@ -653,8 +664,10 @@ int protectUnlock(sqlite3_file* base, int level)
     int rc = SQLITE_OK;
     if (level == SQLITE_LOCK_NONE) {
         --group.sharedCount;
-        if (hasLower(file))
+        if (state.lowerLocked) {
+            state.lowerLocked = false;
             rc = file->lower->pMethods->xUnlock(file->lower, SQLITE_LOCK_NONE);
+        }
     }
     state.lockLevel = level;
     return rc;

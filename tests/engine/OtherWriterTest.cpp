@@ -138,7 +138,8 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    // Runs `sql` there and waits for it to finish. A statement that fails rolls back what it began.
+    // Runs `sql` there and waits for it to finish. A statement that fails leaves a transaction it
+    // began open, with the locks it holds, as an application that retries later does.
     Outcome run(const std::string& sql)
     {
         Outcome outcome;
@@ -167,8 +168,6 @@ private:
                 return 0;
             };
             const int code = sqlite3_exec(db, sql.c_str(), keepLast, &last, nullptr);
-            if (code != SQLITE_OK && !sqlite3_get_autocommit(db))
-                sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
             if (!sendText(out, std::to_string(code) + "\n" + last))
                 break;
         }
@@ -318,17 +317,20 @@ TEST(OtherWriter, RollbackWriterCannotCommitDuringTheRead)
     Database db(path);
     ASSERT_TRUE(db.open(Database::OpenMode::Protected));
     OtherProgram::Outcome during;
-    OtherProgram::Outcome betweenReads;
+    // The commit fails; the writer keeps its transaction and waits at its pending lock.
     const LongRead read = readAcross(db, [&] { during = other.run(transfers(0, 5)); });
-    // Also between two read transactions of the reader: its tables must come from one state.
-    betweenReads = other.run(transfers(0, 5));
-    const HalfSum afterwards = sumOfHalf(db, true);
+    // A later read transaction of the reader is not refused by that waiting writer.
+    const HalfSum afterwards = sumOfHalf(db, false);
+    // Nor can the writer commit between two read transactions: the reader's tables come from one
+    // state.
+    const OtherProgram::Outcome retried = other.run("COMMIT;");
 
     EXPECT_TRUE(read.consistent()) << ::testing::PrintToString(read);
     EXPECT_EQ(read.first.sum, Half * Balance);
     EXPECT_EQ(during.code, SQLITE_BUSY);
-    EXPECT_EQ(betweenReads.code, SQLITE_BUSY);
-    EXPECT_EQ(afterwards.sum, Half * Balance);
+    EXPECT_EQ(afterwards.sum, Half * Balance) << "code " << afterwards.code;
+    EXPECT_EQ(retried.code, SQLITE_BUSY);
+    EXPECT_EQ(other.run("ROLLBACK;").code, SQLITE_OK);
     db.close();
     EXPECT_TRUE(filesOf(path) == before) << "the reader wrote or made a file";
 
