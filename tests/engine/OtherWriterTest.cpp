@@ -2,14 +2,11 @@
 // commits and checkpoints sees the one committed state the first read found, or fails with
 // SQLITE_BUSY; it never sees a mix of two states, and the reader writes no byte.
 //
-// The other program is a child process: SQLite's unix file layer uses POSIX locks, which never
-// conflict within one process.
+// The other program is a child process (tests/support/OtherProgram.h).
 #include "engine/Database.h"
 
 #include "EngineTestSupport.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "OtherProgram.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +16,7 @@
 
 using ostrell::Database;
 using ostrell::test::fileBytes;
+using ostrell::test::OtherProgram;
 using ostrell::test::RawDb;
 using ostrell::test::TempDir;
 
@@ -55,129 +53,6 @@ std::string transfers(int first, int count)
     }
     return sql;
 }
-
-bool writeAll(int fd, const void* data, std::size_t size)
-{
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n <= 0)
-            return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool readAll(int fd, void* data, std::size_t size)
-{
-    char* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, bytes, size);
-        if (n <= 0)
-            return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool sendText(int fd, const std::string& text)
-{
-    const std::uint32_t size = static_cast<std::uint32_t>(text.size());
-    return writeAll(fd, &size, sizeof size) && writeAll(fd, text.data(), text.size());
-}
-
-bool receiveText(int fd, std::string& text)
-{
-    std::uint32_t size = 0;
-    if (!readAll(fd, &size, sizeof size))
-        return false;
-    text.assign(size, '\0');
-    return readAll(fd, text.data(), size);
-}
-
-// Another program with its own connection to the file, opened with SQLite's own file layer at
-// its first statement. Made before the test opens any connection of its own, so that the child
-// inherits no SQLite state of the file.
-class OtherProgram {
-public:
-    struct Outcome {
-        int code = -1;     // of sqlite3_exec
-        std::string last;  // the first value of the last row, "" when none
-    };
-
-    explicit OtherProgram(const std::string& path)
-    {
-        int toChild[2];
-        int fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
-            ADD_FAILURE() << "no pipe";
-            return;
-        }
-        mPid = ::fork();
-        if (mPid == 0) {
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            serve(path, toChild[0], fromChild[1]);
-            ::_exit(0);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        mTo = toChild[1];
-        mFrom = fromChild[0];
-    }
-    ~OtherProgram()
-    {
-        ::close(mTo);  // the child ends at the end of its input
-        ::close(mFrom);
-        int status = 0;
-        if (mPid > 0)
-            ::waitpid(mPid, &status, 0);
-    }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    // Runs `sql` there and waits for it to finish. A statement that fails leaves a transaction it
-    // began open, with the locks it holds, as an application that retries later does.
-    Outcome run(const std::string& sql)
-    {
-        Outcome outcome;
-        std::string reply;
-        if (!sendText(mTo, sql) || !receiveText(mFrom, reply)) {
-            ADD_FAILURE() << "the other program is gone";
-            return outcome;
-        }
-        const std::size_t newline = reply.find('\n');
-        outcome.code = std::stoi(reply.substr(0, newline));
-        outcome.last = reply.substr(newline + 1);
-        return outcome;
-    }
-
-private:
-    static void serve(const std::string& path, int in, int out)
-    {
-        sqlite3* db = nullptr;
-        std::string sql;
-        while (receiveText(in, sql)) {
-            if (!db && sqlite3_open(path.c_str(), &db) != SQLITE_OK)
-                ::_exit(2);
-            std::string last;
-            const auto keepLast = [](void* context, int columns, char** values, char**) {
-                *static_cast<std::string*>(context) = columns > 0 && values[0] ? values[0] : "";
-                return 0;
-            };
-            const int code = sqlite3_exec(db, sql.c_str(), keepLast, &last, nullptr);
-            if (!sendText(out, std::to_string(code) + "\n" + last))
-                break;
-        }
-        sqlite3_close(db);
-    }
-
-    pid_t mPid = -1;
-    int mTo = -1;
-    int mFrom = -1;
-};
 
 // One half of the accounts, read by the protected connection: its sum, or the error code.
 struct HalfSum {
