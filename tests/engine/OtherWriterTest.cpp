@@ -90,11 +90,11 @@ struct LongRead {
 LongRead readAcross(Database& db, const std::function<void()>& meanwhile)
 {
     LongRead read;
-    db.execute("BEGIN;");
+    EXPECT_TRUE(db.execute("BEGIN;"));
     read.first = sumOfHalf(db, true);
     meanwhile();
     read.second = sumOfHalf(db, false);
-    db.execute("COMMIT;");
+    EXPECT_TRUE(db.execute("COMMIT;"));
     return read;
 }
 
@@ -237,7 +237,7 @@ TEST(OtherWriter, RollbackWriterHoldingTheFileMakesTheFirstReadWaitThenBusy)
 
         Database db(path);
         ASSERT_TRUE(db.open(Database::OpenMode::Protected));
-        db.execute("PRAGMA busy_timeout=100;");
+        ASSERT_TRUE(db.execute("PRAGMA busy_timeout=100;"));
         EXPECT_EQ(sumOfHalf(db, true).code, SQLITE_BUSY);
 
         ASSERT_EQ(other.run("COMMIT;").code, SQLITE_OK);
