@@ -1,9 +1,13 @@
 #include "engine/ProtectVfs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -63,11 +67,204 @@ struct Overlay {
 
 struct ProtectFile;
 
+// Where SQLite's unix file layer puts its locks: those of the database file at the 1 GiB mark,
+// those of a WAL's shared memory (-shm) after its header, the read marks from the fourth on.
+constexpr off_t PendingByte = 0x40000000;
+constexpr off_t ReservedByte = PendingByte + 1;
+constexpr off_t SharedFirst = PendingByte + 2;
+constexpr off_t SharedSize = 510;
+constexpr off_t ShmLockBase = (22 + SQLITE_SHM_NLOCK) * 4;
+constexpr off_t WalReadLock0 = ShmLockBase + 3;
+constexpr int WalReaders = SQLITE_SHM_NLOCK - 3;
+constexpr std::size_t WalHeaderSize = 32;
+
+// A byte range lock owned by the open file description (Linux OFD locks). Unlike the process-wide
+// locks of F_SETLK, closing another descriptor of the file does not drop it, and it meets the
+// locks of other connections of this process as it meets those of other processes.
+bool setLock(int fd, short type, off_t start, off_t length)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+#ifdef F_OFD_SETLK
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+#endif
+    return ::fcntl(fd, F_SETLK, &lock) == 0;
+}
+
+// Whether someone else holds a write lock on the range.
+bool writeLockedElsewhere(int fd, off_t start, off_t length)
+{
+    struct flock lock {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+#ifdef F_OFD_GETLK
+    if (::fcntl(fd, F_OFD_GETLK, &lock) == 0)
+        return lock.l_type != F_UNLCK;
+#endif
+    return ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
+// What the view of the group was built from: the main file as it was, and the WAL's header
+// (empty when there was no WAL with frames). A checkpoint changes the former, a WAL started over
+// the latter.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+    std::string walHeader;
+
+    // The WAL's header is read only `withWal`.
+    static FileIdentity of(const std::string& mainName, bool withWal)
+    {
+        FileIdentity identity;
+        struct stat status {};
+        if (::stat(mainName.c_str(), &status) == 0) {
+            identity.exists = true;
+            identity.device = status.st_dev;
+            identity.inode = status.st_ino;
+            identity.size = status.st_size;
+            identity.modified = status.st_mtim;
+        }
+        const int wal = withWal ? ::open((mainName + "-wal").c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (wal >= 0) {
+            std::string header(WalHeaderSize, '\0');
+            if (::pread(wal, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size()))
+                identity.walHeader = std::move(header);
+            ::close(wal);
+        }
+        return identity;
+    }
+
+    // Whether a view built from `this` is still a view of the files as they are now (`now`, its
+    // WAL header compared when `withWal`). Frames appended to the WAL change nothing the view reads.
+    bool stillHolds(const FileIdentity& now, bool withWal) const
+    {
+        const bool sameMain = exists == now.exists && device == now.device && inode == now.inode && size == now.size
+                              && modified.tv_sec == now.modified.tv_sec && modified.tv_nsec == now.modified.tv_nsec;
+        return sameMain && (!withWal || walHeader.empty() || walHeader == now.walHeader);
+    }
+};
+
+// Holds what a reader holds so that other programs cannot change what the group reads, without
+// writing a byte: a shared lock on the main file (no rollback-mode commit, no switch of journal
+// mode) and, where another program has the WAL open, the first read mark and one more in its
+// -shm (no checkpoint copies frames into the main file, none starts the WAL over). Where there is
+// no -shm to lock yet (a WAL database no program has open), it watches instead: from the moment
+// the files changed, every read and every new lock of the group fails with SQLITE_BUSY.
+struct Guard {
+    bool started = false;
+    bool held = false;     // the locks alone keep the files as they were
+    bool changed = false;  // for good: the view may mix two states
+    int mainFd = -1;
+    int shmFd = -1;
+    FileIdentity identity;
+
+    Guard() = default;
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    ~Guard()
+    {
+        if (shmFd >= 0)
+            ::close(shmFd);
+        if (mainFd >= 0)
+            ::close(mainFd);
+    }
+
+    // Takes the locks at the group's first read. SQLITE_BUSY while a writer holds the file.
+    int start(const std::string& mainName)
+    {
+        if (mainFd < 0)
+            mainFd = ::open(mainName.c_str(), O_RDONLY | O_CLOEXEC);
+        if (mainFd >= 0) {
+            // As SQLite does: the pending byte first, so that a writer waiting for its exclusive
+            // lock is not starved, and none while a writer has started a transaction.
+            if (!setLock(mainFd, F_RDLCK, PendingByte, 1))
+                return SQLITE_BUSY;
+            const bool locked = !writeLockedElsewhere(mainFd, ReservedByte, 1)
+                                && setLock(mainFd, F_RDLCK, SharedFirst, SharedSize);
+            setLock(mainFd, F_UNLCK, PendingByte, 1);
+            if (!locked)
+                return SQLITE_BUSY;
+            if (lockShm(mainName) == SQLITE_BUSY) {
+                setLock(mainFd, F_UNLCK, SharedFirst, SharedSize);
+                return SQLITE_BUSY;
+            }
+        }
+        identity = FileIdentity::of(mainName, true);
+        held = mainFd >= 0 && (shmFd >= 0 || (!mayUseWal() && identity.walHeader.empty()));
+        started = true;
+        return SQLITE_OK;
+    }
+
+    bool holdsMainFile() const { return started && mainFd >= 0; }
+
+    // Between the first read and now, were the files changed? Once locks hold them, no more
+    // looking is needed. Only a program that has the -shm can write the WAL (one in exclusive
+    // locking mode would need the main file, which is held), so while there is none the main file
+    // alone is looked at: two calls of stat() per read.
+    void check(const std::string& mainName)
+    {
+        if (held || changed)
+            return;
+        struct stat status {};
+        const bool shmExists = ::stat((mainName + "-shm").c_str(), &status) == 0;
+        const bool nowLocked = shmExists && mainFd >= 0 && lockShm(mainName) == SQLITE_OK && shmFd >= 0;
+        if (!identity.stillHolds(FileIdentity::of(mainName, shmExists), shmExists)) {
+            changed = true;
+            return;
+        }
+        held = nowLocked;
+    }
+
+private:
+    // A database in WAL mode (file format numbers 2) can be checkpointed into by a program that
+    // opens it while we read; one in rollback mode cannot, as long as the shared lock is held.
+    // An encrypted header reads as neither.
+    bool mayUseWal() const
+    {
+        unsigned char versions[2] = {};
+        if (::pread(mainFd, versions, sizeof versions, 18) != static_cast<ssize_t>(sizeof versions))
+            return false;  // empty or tiny: no database that a WAL could belong to yet
+        return !(versions[0] == 1 && versions[1] == 1);
+    }
+
+    // Read locks in an existing -shm, as a reader of the WAL takes them. SQLITE_OK also when there
+    // is no -shm (shmFd stays -1); SQLITE_BUSY when a checkpoint or a recovery is under way.
+    int lockShm(const std::string& mainName)
+    {
+        const int fd = ::open((mainName + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return SQLITE_OK;
+        if (setLock(fd, F_RDLCK, WalReadLock0, 1)) {
+            for (int reader = 1; reader < WalReaders; ++reader) {
+                if (setLock(fd, F_RDLCK, WalReadLock0 + reader, 1)) {
+                    shmFd = fd;
+                    return SQLITE_OK;
+                }
+            }
+        }
+        ::close(fd);
+        return SQLITE_BUSY;
+    }
+};
+
 // Everything shared by the connections that have the same main file open through the layer: the
 // overlays of the main file, its -journal and -wal, the file locks and the WAL shared memory.
 struct Group {
     std::mutex mutex;
+    std::string mainName;                  // empty for a file that belongs to no open main file
     std::map<std::string, Overlay> files;  // by full file name; entries live as long as the group
+    Guard guard;
 
     int sharedCount = 0;
     const ProtectFile* reserved = nullptr;
@@ -113,6 +310,7 @@ struct Instance {
         std::shared_ptr<Group> group = slot.lock();
         if (!group) {
             group = std::make_shared<Group>();
+            group->mainName = mainName;
             slot = group;
         }
         for (auto it = groups.begin(); it != groups.end();) {
@@ -126,6 +324,8 @@ struct FileState {
     std::shared_ptr<Group> group;
     Overlay* overlay = nullptr;
     bool isMain = false;
+    bool watched = false;  // the main file or its WAL: what the guard keeps unchanged
+    bool lowerLocked = false;  // a shared lock taken through the lower VFS
     int lockLevel = SQLITE_LOCK_NONE;
     bool shmMapped = false;
     unsigned shmSharedMask = 0;
@@ -178,6 +378,7 @@ int touch(ProtectFile* file, Overlay& overlay)
 
 int protectClose(sqlite3_file* base);
 int protectRead(sqlite3_file* base, void* buffer, int amount, sqlite3_int64 offset);
+int readThrough(ProtectFile* file, void* buffer, int amount, sqlite3_int64 offset);
 int protectWrite(sqlite3_file* base, const void* buffer, int amount, sqlite3_int64 offset);
 int protectTruncate(sqlite3_file* base, sqlite3_int64 size);
 int protectSync(sqlite3_file*, int) { return SQLITE_OK; }
@@ -284,6 +485,22 @@ int protectRead(sqlite3_file* base, void* buffer, int amount, sqlite3_int64 offs
 {
     ProtectFile* file = asFile(base);
     std::lock_guard<std::mutex> guard(file->state->group->mutex);
+    Group& group = *file->state->group;
+    if (group.guard.changed)
+        return SQLITE_BUSY;
+    const int rc = readThrough(file, buffer, amount, offset);
+    // Looked at after the read: a change that the bytes read could show is then visible.
+    if (file->state->watched && group.guard.started) {
+        group.guard.check(group.mainName);
+        if (group.guard.changed)
+            return SQLITE_BUSY;
+    }
+    return rc;
+}
+
+// The bytes as the group sees them: the overlay over the disk file.
+int readThrough(ProtectFile* file, void* buffer, int amount, sqlite3_int64 offset)
+{
     Overlay& overlay = *file->state->overlay;
     if (!overlay.touched) {
         if (!hasLower(file)) {
@@ -371,7 +588,9 @@ int protectFileSize(sqlite3_file* base, sqlite3_int64* size)
 
 // Locks of the main file are kept between the connections of this process. Only a shared lock
 // reaches the disk file, which can be taken on a file opened read-only and still keeps a writer
-// in another process from changing the file under us.
+// in another process from changing the file under us. That one lasts only as long as SQLite's
+// read transaction, though, and does not stop a WAL checkpoint: the group's guard holds the file
+// from its first read to its last close.
 int protectLock(sqlite3_file* base, int level)
 {
     ProtectFile* file = asFile(base);
@@ -385,10 +604,21 @@ int protectLock(sqlite3_file* base, int level)
     if (level == SQLITE_LOCK_SHARED) {
         if ((group.pending && group.pending != file) || (group.exclusive && group.exclusive != file))
             return SQLITE_BUSY;
-        if (hasLower(file)) {
+        if (!group.guard.started) {
+            if (const int rc = group.guard.start(group.mainName); rc != SQLITE_OK)
+                return rc;
+        } else {
+            group.guard.check(group.mainName);
+        }
+        if (group.guard.changed)
+            return SQLITE_BUSY;
+        // The guard's lock already holds the file. Asking again per transaction would only fail
+        // while a writer in another program waits at its pending lock for the guard to go.
+        if (hasLower(file) && !group.guard.holdsMainFile()) {
             const int rc = file->lower->pMethods->xLock(file->lower, SQLITE_LOCK_SHARED);
             if (rc != SQLITE_OK)
                 return rc;
+            state.lowerLocked = true;
         }
         ++group.sharedCount;
         state.lockLevel = SQLITE_LOCK_SHARED;
@@ -434,8 +664,10 @@ int protectUnlock(sqlite3_file* base, int level)
     int rc = SQLITE_OK;
     if (level == SQLITE_LOCK_NONE) {
         --group.sharedCount;
-        if (hasLower(file))
+        if (state.lowerLocked) {
+            state.lowerLocked = false;
             rc = file->lower->pMethods->xUnlock(file->lower, SQLITE_LOCK_NONE);
+        }
     }
     state.lockLevel = level;
     return rc;
@@ -648,6 +880,7 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
     state->group = group;
     state->overlay = &overlay;
     state->isMain = isMain;
+    state->watched = isMain || (flags & SQLITE_OPEN_WAL) != 0;
     file->state = state;
     file->base.pMethods = &ProtectIoMethods;
     if (outFlags)

@@ -9,6 +9,16 @@
 // Everything else (file controls such as an encryption key, temporary files) goes to the lower VFS.
 // So a hot journal is rolled back and a WAL is recovered and read, all in memory.
 //
+// Other programs: from the first read until the last connection closes, the layer holds what a
+// reader holds, without writing a byte: a shared lock on the main file and, where another program
+// has the WAL open, read locks in its -shm. Their commits then wait or get "busy" (rollback mode),
+// or go on at the end of the WAL while no checkpoint copies into the file and none starts the WAL
+// over (WAL mode). So every connection of the group reads the one state the first read found. The
+// first read waits (SQLITE_BUSY, for the busy handler) while a writer holds or has reserved the
+// file. A WAL database that no program has open cannot be locked that way; if another program
+// opens it and changes the file under the group, every later read or lock of the group fails with
+// SQLITE_BUSY rather than mix two states.
+//
 // The overlay lives while at least one connection has the main file open; it is then dropped.
 // As with any SQLite file, connections that read a WAL database for the first time at the same
 // moment race for its recovery, and without a busy handler the losers get SQLITE_BUSY.

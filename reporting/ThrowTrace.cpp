@@ -199,18 +199,34 @@ std::string frameName(void* returnAddress, std::string& lastLambda) {
 std::string rawFrame(void* returnAddress, const char* platformText) {
   std::string text = platformText != nullptr ? platformText : "??";
   const std::size_t open = text.find("(+0x");
-  if (open == std::string::npos) return text;
+  if (open == std::string::npos) return RawFrameWithoutDirectories(text);
   const auto address = reinterpret_cast<std::uintptr_t>(returnAddress);
   const ProgramSymbols::Symbol* symbol = ProgramSymbols::instance().find(address - 1);
-  if (symbol == nullptr) return text;
+  if (symbol == nullptr) return RawFrameWithoutDirectories(text);
   const std::size_t close = text.find(')', open);
-  if (close == std::string::npos) return text;
+  if (close == std::string::npos) return RawFrameWithoutDirectories(text);
   char offset[32];
   std::snprintf(offset, sizeof offset, "+0x%zx", static_cast<std::size_t>(address - symbol->start));
-  return text.substr(0, open + 1) + symbol->name + offset + text.substr(close);
+  return RawFrameWithoutDirectories(text.substr(0, open + 1) + symbol->name + offset + text.substr(close));
 }
 
 }  // namespace
+
+std::string RawFrameWithoutDirectories(const std::string& frame) {
+  // The file is what comes before the symbol's parenthesis, or before the address when the
+  // platform names no symbol. Mangled symbols hold neither "(" nor "/".
+  std::size_t fileEnd = frame.rfind(" [");
+  if (fileEnd == std::string::npos) fileEnd = frame.size();
+  if (fileEnd > 0 && frame[fileEnd - 1] == ')') {
+    const std::size_t open = frame.rfind('(', fileEnd - 1);
+    if (open != std::string::npos) fileEnd = open;
+  }
+  const std::size_t slash = frame.rfind('/', fileEnd == 0 ? 0 : fileEnd - 1);
+  std::string result = slash == std::string::npos || slash >= fileEnd ? frame : frame.substr(slash + 1);
+  // Whatever else might hold a path (a symbol of a foreign library) loses its directories too.
+  for (std::size_t cut; (cut = result.rfind('/')) != std::string::npos;) result.erase(0, cut + 1);
+  return result;
+}
 
 std::optional<ThrownException> DescribeException(const std::exception_ptr& exception) noexcept {
   if (!exception) return std::nullopt;

@@ -26,12 +26,17 @@ struct ThrownException {
   // One frame name per active call, innermost first: the program's own functions in the
   // stack cleaner's frame-name form, other frames as plain names that the cleaner drops.
   std::vector<std::string> frames;
-  // The same frames as the platform writes them ("file(symbol+offset) [address]").
+  // The same frames as the platform writes them ("file(symbol+offset) [address]"), the file
+  // reduced to its name: a folder may name the user.
   std::vector<std::string> rawFrames;
 };
 
 // Describes a caught exception; nullopt for a null exception_ptr. Never throws.
 std::optional<ThrownException> DescribeException(const std::exception_ptr& exception) noexcept;
+
+// A raw frame with its file's directories dropped: "/home/u/bin/ostrell(f+0x1) [0x2]" becomes
+// "ostrell(f+0x1) [0x2]". The result holds no "/".
+std::string RawFrameWithoutDirectories(const std::string& frame);
 
 // How many throws the ring keeps.
 inline constexpr int kRememberedThrows = 64;

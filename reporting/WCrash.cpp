@@ -17,6 +17,7 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -232,6 +233,7 @@ void WCrash::SendButton_Action() {
   SendButton->setEnabled(false);
   ProgressWheel1->show();
 
+  const QPointer<WCrash> self(this);
   {
     // The answer is not examined: whatever comes back, or nothing within the limit, the user is
     // thanked alike. The window keeps processing events meanwhile, so the wheel turns.
@@ -245,10 +247,15 @@ void WCrash::SendButton_Action() {
     connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
     connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
     limit.start(mSendTimeLimit);
+    mSendWait = &wait;
+    mSendCancelled = false;
     wait.exec();
+    if (self) mSendWait = nullptr;
     if (!reply->isFinished()) reply->abort();
     delete reply;
   }
+  // Closed while sending: the request is dropped and nobody is left to thank.
+  if (!self || mSendCancelled) return;
 
   showMessage(QStringLiteral("Thanks a lot for your feedback!"));
   if (mIsCrash) endProgram();
@@ -268,6 +275,10 @@ bool WCrash::Event_CancelClose(bool /*appQuitting*/) {
 }
 
 void WCrash::closeEvent(QCloseEvent* event) {
+  if (mSendWait) {
+    mSendCancelled = true;
+    mSendWait->quit();
+  }
   if (Event_CancelClose(false)) {
     event->ignore();
     return;
@@ -277,7 +288,10 @@ void WCrash::closeEvent(QCloseEvent* event) {
   QDialog::reject();
 }
 
-void WCrash::reject() { close(); }
+void WCrash::reject() {
+  // A crash report ends the program, so a stray Escape must not lose the note being typed.
+  if (!mIsCrash) close();
+}
 
 void WCrash::showMessage(const QString& text) {
   if (mShowMessage) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class QEventLoop;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,7 @@ class WCrash : public QDialog {
   // Tiles the error_background picture over the strip at the top.
   void ErrorCanvas_Paint(QPainter& g);
   // The window is asked to close: in crash mode the program ends. Never cancels (returns false).
+  // Closing while a report is being sent drops the request, and the user is not thanked.
   bool Event_CancelClose(bool appQuitting);
 
   // The report endpoint: the build's report server followed by kReportPath.
@@ -92,7 +94,8 @@ class WCrash : public QDialog {
   QWidget* ErrorCanvas = nullptr;
 
  public slots:
-  // Escape closes the window like the close box does.
+  // Escape closes the window like the close box does, in bug mode only: in crash mode only the
+  // close box and Send end it.
   void reject() override;
 
  protected:
@@ -118,4 +121,7 @@ class WCrash : public QDialog {
   std::function<void(const QString&)> mShowMessage;
   std::function<void()> mQuit;
   std::vector<Anchor> mAnchors;
+  // The wait of a send in progress, which closing the window ends.
+  QEventLoop* mSendWait = nullptr;
+  bool mSendCancelled = false;
 };

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -34,6 +36,9 @@ constexpr KeyAttempt kKeyAttempts[] = {
     {"rc4:", true},     {"aes256:", false}, {"aes256:", true},
 };
 
+// How long the input's first read waits for another program that holds the file.
+constexpr int kInputBusyMilliseconds = 3000;
+
 // Same file by device and inode, when both exist.
 bool SameInode(const fs::path& a, const fs::path& b) {
   struct stat sa {};
@@ -49,6 +54,44 @@ bool SamePlace(const fs::path& a, const fs::path& b) {
   const fs::path cb = fs::weakly_canonical(fs::absolute(b), ec2);
   if (!ec1 && !ec2 && ca == cb) return true;
   return SameInode(a, b);
+}
+
+// What the input is when it is not a regular file (after following links); nullopt for a regular
+// file and for a path that cannot be examined, which the open then reports. Opening a pipe would
+// block and a folder or a device is no database, so they are refused before any open.
+std::optional<std::string> NotARegularFile(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISFIFO(status.st_mode)) return "a named pipe";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  return "not a file";
+}
+
+// Whether the key messages fit a file that SQLite calls "not a database": encrypted pages look
+// random, so the first pages come close to 8 bits of entropy per byte, while text, zeros and other
+// plain formats are far below that. A file that begins with SQLite's own header is a database
+// (damaged, or opened with a key it does not need) whatever its bytes.
+bool MayNeedAKey(const std::string& path) {
+  constexpr size_t kSample = 16384;    // the first pages
+  constexpr size_t kSmallestPage = 512;  // an encrypted database holds at least one page
+  constexpr double kRandomBits = 7.0;  // random bytes of this sample size give 7.6 and more
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(kSample, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  if (bytes.rfind(std::string("SQLite format 3\0", 16), 0) == 0) return true;
+  if (bytes.size() < kSmallestPage) return false;
+  size_t counts[256] = {};
+  for (const char c : bytes) ++counts[static_cast<unsigned char>(c)];
+  double bits = 0;
+  for (const size_t count : counts) {
+    if (count == 0) continue;
+    const double share = static_cast<double>(count) / static_cast<double>(bytes.size());
+    bits -= share * std::log2(share);
+  }
+  return bits >= kRandomBits;
 }
 
 }  // namespace
@@ -170,32 +213,59 @@ bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningK
   if (!f1) return false;
   const std::string name = FileName(*f1);
 
+  if (const auto what = NotARegularFile(*f1)) {
+    return ShowError("Database file " + name + " is not a regular file: it is " + *what + ".",
+                     "Please choose the database file itself.");
+  }
+
   auto openInput = [&]() {
     db1.reset();
     db1 = std::make_unique<Database>(*f1);
-    if (db1->open(Database::OpenMode::Protected)) return true;
+    if (db1->open(Database::OpenMode::Protected)) {
+      // A program writing the file in rollback mode holds it for a moment; wait that long. Without
+      // the wait (the pragma cannot fail on an open connection) the probe only says busy sooner.
+      (void)db1->execute("PRAGMA busy_timeout=" + std::to_string(kInputBusyMilliseconds) + ";");
+      return true;
+    }
     return ShowError("Unable to open database file " + name + ".", db1->errorMessage());
+  };
+  // After the probe the input is held for reading, so later statements need not wait.
+  auto probed = [&](bool valid) {
+    if (db1->errorCode() == SQLITE_BUSY) return false;
+    if (valid) (void)db1->execute("PRAGMA busy_timeout=0;");
+    return valid;
+  };
+  auto inUse = [&]() {
+    return ShowError("Database file " + name + " is in use by another program.",
+                     "Please close the program that is writing it, or wait until it has finished, and try again.");
+  };
+  auto notADatabase = [&]() {
+    return ShowError("Database file " + name + " is not a database.",
+                     "Its first bytes are neither an SQLite database nor encrypted data.");
   };
 
   if (key.empty()) {
     if (!openInput()) return false;
-    if (!IsValidDatabaseKey(*db1, "", false)) {
-      return ShowError("Database file " + name + " seems encrypted.",
-                       "Please provide a valid encryption key.");
-    }
-    return true;
+    const bool valid = IsValidDatabaseKey(*db1, "", false);
+    if (probed(valid)) return true;
+    if (db1->errorCode() == SQLITE_BUSY) return inUse();
+    if (!MayNeedAKey(*f1)) return notADatabase();
+    return ShowError("Database file " + name + " seems encrypted.", "Please provide a valid encryption key.");
   }
 
   for (const KeyAttempt& attempt : kKeyAttempts) {
     if (!openInput()) return false;
     const std::string prefixed = attempt.prefix + key;
-    if (IsValidDatabaseKey(*db1, prefixed, attempt.hex)) {
+    const bool valid = IsValidDatabaseKey(*db1, prefixed, attempt.hex);
+    if (probed(valid)) {
       winningKey = prefixed;
       mInputKey = prefixed;
       mInputKeyHex = attempt.hex;
       return true;
     }
+    if (db1->errorCode() == SQLITE_BUSY) return inUse();
   }
+  if (!MayNeedAKey(*f1)) return notADatabase();
   return ShowError("Password for database file " + name + " is wrong.",
                    "Please provide a valid encryption key.");
 }
@@ -452,10 +522,18 @@ std::optional<std::string> MainWindow::OutputClashWithInput(const std::string& i
   if (SamePlace(input, output)) {
     return "The output database file " + FileName(output) + " is the input database file " + FileName(input) + ".";
   }
-  for (const char* suffix : {"-wal", "-journal", "-shm"}) {
-    if (SamePlace(input + suffix, output)) {
-      return "The output database file " + FileName(output) + " belongs to the input database file " +
-             FileName(input) + ".";
+  // SQLite names the companions after the file it opens, links followed; those named after the
+  // path as typed are kept clear too.
+  std::vector<std::string> bases{input};
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(fs::absolute(input), error);
+  if (!error) bases.push_back(resolved.string());
+  for (const std::string& base : bases) {
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+      if (SamePlace(base + suffix, output)) {
+        return "The output database file " + FileName(output) + " belongs to the input database file " +
+               FileName(input) + ".";
+      }
     }
   }
   return std::nullopt;

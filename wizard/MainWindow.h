@@ -79,7 +79,10 @@ public:
   // Opens db1 on f1 (steps of SanityCheckStep1 before the output is touched): with an empty key
   // one plain open and probe, else the six prefix and form attempts. On success `winningKey`
   // holds the prefixed key that opened the input ("" without key); on failure one message has
-  // been shown and false is returned.
+  // been shown and false is returned. Anything but a regular file is refused before it is
+  // opened; a probe that another program's lock holds up waits a few seconds, then the input is
+  // said to be in use; a file SQLite does not read as a database is said to be encrypted only
+  // when its bytes could be.
   bool OpenInputDatabase(const std::string& key, std::string& winningKey);
   // Applies `key` (when not empty) with the key or, when `hex`, the hexkey pragma, then probes
   // the connection; false only when the probe fails with code 26 (not a database / wrong key).

@@ -1,10 +1,12 @@
 // ostrell-cli end to end: the built executable on real database files.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -267,6 +269,118 @@ TEST(Cli, RefusesTheInputAsOutputEvenWithForce) {
   EXPECT_TRUE(fs::is_symlink(dir.file("alias.db")));
 }
 
+// The input's companions are those of the file it links to, which SQLite opens: none of them
+// may become the output, even with --force.
+TEST(Cli, RefusesTheCompanionsOfTheFileTheInputLinksTo) {
+  TempDir dir;
+  const fs::path real = makeShop(dir);
+  fs::create_directory(dir.file("data"));
+  fs::rename(real, dir.file("data/real.db"));
+  fs::create_symlink("data/real.db", dir.file("alias.db"));
+  fs::create_directory_symlink("data", dir.file("shortcut"));
+  // Another program has the input open in WAL mode: its newest rows live only in the -wal.
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.file("data/real.db").c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer,
+                         "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                         "INSERT INTO customers VALUES(41,'Di',7,NULL);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const std::string walBefore = readBytes(dir.file("data/real.db-wal"));
+  ASSERT_FALSE(walBefore.empty());
+
+  struct Case {
+    std::string input;
+    std::string output;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"alias.db", "data/real.db-wal", "The output database file real.db-wal belongs to the input database file alias.db."},
+      {"alias.db", "data/real.db-shm", "The output database file real.db-shm belongs to the input database file alias.db."},
+      {"alias.db", "data/real.db-journal",
+       "The output database file real.db-journal belongs to the input database file alias.db."},
+      {"shortcut/real.db", "data/real.db-wal",
+       "The output database file real.db-wal belongs to the input database file real.db."},
+      {"data/real.db", "shortcut/real.db-wal",
+       "The output database file real.db-wal belongs to the input database file real.db."},
+      {"alias.db", "data/real.db", "The output database file real.db is the input database file alias.db."},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = runCli(dir, {"--force", c.input, c.output});
+    EXPECT_EQ(run.exitCode, 3) << c.input << " -> " << c.output;
+    EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+    EXPECT_EQ(readBytes(dir.file("data/real.db-wal")), walBefore) << c.output;
+  }
+  EXPECT_FALSE(fs::exists(dir.file("data/real.db-journal")));
+  sqlite3_close(writer);
+  EXPECT_EQ(queryText(dir.file("data/real.db"), "SELECT name FROM customers WHERE id=41"), "Di");
+}
+
+// Only regular files are opened; of those, the ones whose bytes are plainly no database are not
+// said to be encrypted.
+TEST(Cli, RefusesInputsThatAreNoDatabaseFile) {
+  TempDir dir;
+  fs::create_directory(dir.file("folder.db"));
+  ASSERT_EQ(::mkfifo(dir.file("pipe.db").c_str(), 0600), 0);
+  std::ofstream(dir.file("notes.txt")) << std::string(3000, 'n');
+  std::ofstream(dir.file("zeros.db"), std::ios::binary) << std::string(32768, '\0');
+  {
+    std::ofstream csv(dir.file("accounts.csv"));
+    for (int i = 0; i < 400; ++i) csv << i << ",\"Name " << i * 7919 % 1000 << "\"," << i * 31 << ".5\n";
+  }
+  {
+    std::string noise(8192, '\0');
+    unsigned state = 12345;
+    for (char& c : noise) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 23);
+    std::ofstream(dir.file("noise.db"), std::ios::binary) << noise;
+  }
+  struct Case {
+    std::string input;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"folder.db", "Database file folder.db is not a regular file: it is a folder."},
+      {"pipe.db", "Database file pipe.db is not a regular file: it is a named pipe."},
+      {"/dev/null", "Database file null is not a regular file: it is a device."},
+      {"notes.txt", "Database file notes.txt is not a database."},
+      {"accounts.csv", "Database file accounts.csv is not a database."},
+      {"zeros.db", "Database file zeros.db is not a database."},
+      {"noise.db", "Database file noise.db seems encrypted. Please provide a valid encryption key."},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{c.input, "out.db"}, std::vector<std::string>{"--list", c.input}}) {
+      const CliRun run = runCli(dir, args);
+      EXPECT_EQ(run.exitCode, 3) << ::testing::PrintToString(args);
+      EXPECT_TRUE(contains(run.err, c.message)) << ::testing::PrintToString(args) << ": " << run.err;
+      EXPECT_FALSE(fs::exists(dir.file("out.db")));
+    }
+  }
+}
+
+// Another program in the middle of a rollback-mode transaction: the console waits a few seconds,
+// then gives up with a clear message.
+TEST(Cli, InputHeldByAnotherProgramIsInUse) {
+  TempDir dir;
+  const fs::path input = makeShop(dir);
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(input.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; DELETE FROM orders;", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"shop.db", "out.db"}, std::vector<std::string>{"--list", "shop.db"}}) {
+    const CliRun run = runCli(dir, args);
+    EXPECT_EQ(run.exitCode, 3) << ::testing::PrintToString(args);
+    EXPECT_TRUE(contains(run.err, "Database file shop.db is in use by another program.")) << run.err;
+    EXPECT_FALSE(contains(run.err, "corrupted")) << run.err;
+    EXPECT_FALSE(fs::exists(dir.file("out.db")));
+  }
+  ASSERT_EQ(sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  const CliRun after = runCli(dir, {"shop.db", "out.db"});
+  EXPECT_EQ(after.exitCode, 0) << after.err;
+  expectSameRows(input, dir.file("out.db"));
+}
+
 TEST(Cli, UnreadableInputExitsWithThree) {
   TempDir dir;
   std::ofstream(dir.file("notes.txt")) << std::string(2000, 'n');
@@ -275,7 +389,7 @@ TEST(Cli, UnreadableInputExitsWithThree) {
   EXPECT_TRUE(contains(missing.err, "ostrell-cli: Unable to open database file gone.db. ")) << missing.err;
   const CliRun text = runCli(dir, {"notes.txt", "out.db"});
   EXPECT_EQ(text.exitCode, 3);
-  EXPECT_TRUE(contains(text.err, "ostrell-cli: Database file notes.txt seems encrypted. Please provide a valid encryption key.\n"));
+  EXPECT_TRUE(contains(text.err, "ostrell-cli: Database file notes.txt is not a database. ")) << text.err;
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
   const CliRun folder = runCli(dir, {"--force", "notes.txt", "no/such/folder/out.db"});
   EXPECT_EQ(folder.exitCode, 3);

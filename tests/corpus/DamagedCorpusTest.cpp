@@ -96,6 +96,7 @@ constexpr const char* kCompletedWithErrors = "Database recovering completed with
 constexpr const char* kUnrecoverable = "Database is severely corrupted and cannot be recovered.";
 constexpr const char* kNoTables = "Database is severely corrupted and Ostrell is not able to retrieve tables.";
 constexpr const char* kSeemsEncrypted = "Database file damaged.sqlite seems encrypted.";
+constexpr const char* kNotADatabase = "Database file damaged.sqlite is not a database.";
 
 const std::vector<Expectation> kExpectations = {
     {"healthy", Outcome::Recovered, kCompleted},
@@ -111,7 +112,9 @@ const std::vector<Expectation> kExpectations = {
     {"truncated-mid-page", Outcome::Recovered, kCompleted},
     {"schema-page-random", Outcome::CannotStart, kNoTables},
     {"schema-root-pointer", Outcome::CannotStart, kNoTables},
-    {"header-magic", Outcome::CannotStart, kSeemsEncrypted},
+    // Without its header's first bytes the file is no database, and its pages are plainly not
+    // encrypted.
+    {"header-magic", Outcome::CannotStart, kNotADatabase},
     {"header-page-size", Outcome::CannotStart, kSeemsEncrypted},
     {"header-schema-format", Outcome::CannotStart, kNoTables},
     {"header-page-count", Outcome::CannotStart, kNoTables},
@@ -121,7 +124,7 @@ const std::vector<Expectation> kExpectations = {
     {"overflow-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     // SQLite reads a looping chain as long as the value needs: that row comes back garbled.
     {"overflow-loop", Outcome::Recovered, kCompleted},
-    {"not-a-database-text", Outcome::CannotStart, kSeemsEncrypted},
+    {"not-a-database-text", Outcome::CannotStart, kNotADatabase},
     {"not-a-database-random", Outcome::CannotStart, kSeemsEncrypted},
     {"zero-length", Outcome::CannotStart, "Database file damaged.sqlite holds no tables to recover."},
 };

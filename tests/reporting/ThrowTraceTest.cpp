@@ -53,6 +53,35 @@ TEST(ThrowTraceTest, NamesClassAndThrowingFunction) {
   // The raw frames are the platform's own text, one per frame, naming the executable.
   ASSERT_EQ(described->rawFrames.size(), described->frames.size());
   EXPECT_NE(described->rawFrames.front().find("test_crashinfo"), std::string::npos) << described->rawFrames.front();
+  // Only the file's name: the executable's and the libraries' folders may name the user.
+  for (const std::string& raw : described->rawFrames) {
+    EXPECT_EQ(raw.find('/'), std::string::npos) << raw;
+    EXPECT_NE(raw.find(" [0x"), std::string::npos) << raw;
+  }
+  EXPECT_EQ(described->rawFrames.front().rfind("test_crashinfo(", 0), 0u) << described->rawFrames.front();
+}
+
+TEST(ThrowTraceTest, RawFrameKeepsOnlyTheFileName) {
+  struct Case {
+    const char* what;
+    const char* frame;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"program with symbol", "/home/ann/build/bin/ostrell(_ZN7ostrell1fEv+0x1a) [0x55d0c0de]",
+       "ostrell(_ZN7ostrell1fEv+0x1a) [0x55d0c0de]"},
+      {"library without symbol", "/lib/x86_64-linux-gnu/libc.so.6(+0x29d90) [0x7f00aa]",
+       "libc.so.6(+0x29d90) [0x7f00aa]"},
+      {"folder with a parenthesis", "/home/ann (work)/bin/ostrell(main+0x5) [0x1]", "ostrell(main+0x5) [0x1]"},
+      {"file without parentheses", "/opt/x/libfoo.so [0x10]", "libfoo.so [0x10]"},
+      {"relative path", "bin/ostrell(+0x10) [0x20]", "ostrell(+0x10) [0x20]"},
+      {"already a name", "ostrell(main+0x5) [0x1]", "ostrell(main+0x5) [0x1]"},
+      {"address only", "[0x7f00aa]", "[0x7f00aa]"},
+      {"unknown", "??", "??"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ostrell::reporting::RawFrameWithoutDirectories(c.frame), c.expected) << c.what;
+  }
 }
 
 TEST(ThrowTraceTest, StackSurvivesHandOverToAnotherThread) {

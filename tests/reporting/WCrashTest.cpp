@@ -1,6 +1,7 @@
 #include "reporting/ProgressWheel.h"
 #include "reporting/WCrash.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,7 @@ class ReportServer : public QObject {
       while (QTcpSocket* socket = mServer.nextPendingConnection()) {
         ++connections;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++disconnects; });
       }
     });
   }
@@ -43,6 +45,7 @@ class ReportServer : public QObject {
   }
 
   int connections = 0;
+  int disconnects = 0;  // connections the client ended
   bool complete = false;
   QByteArray method, path, contentType, body;
 
@@ -121,6 +124,10 @@ class WCrashTest : public QObject {
   void serverThatNeverAnswers();
   void closeBox_data();
   void closeBox();
+  void escapeKey_data();
+  void escapeKey();
+  void closeWhileSendingCancels_data();
+  void closeWhileSendingCancels();
   void errorCanvasTilesTheStrip();
   void picturesLoadOnce();
 };
@@ -351,6 +358,69 @@ void WCrashTest::closeBox() {
   QCOMPARE(h.quits, quits);
   QVERIFY(!h.window->isVisible());
   QCOMPARE(server.connections, 0);
+  QVERIFY(h.messages.isEmpty());
+}
+
+void WCrashTest::escapeKey_data() {
+  QTest::addColumn<bool>("crash");
+  QTest::addColumn<bool>("closes");
+  QTest::newRow("crash mode keeps the window and the note") << true << false;
+  QTest::newRow("bug mode closes") << false << true;
+}
+
+void WCrashTest::escapeKey() {
+  QFETCH(bool, crash);
+  QFETCH(bool, closes);
+  ReportServer server(true);
+  Harness h(crash);
+  h.window->setReportUrl(server.url());
+  QTest::keyClicks(h.window->InfoField, QStringLiteral("What I was doing"));
+  // Escape typed in the note reaches the window as it does for the user.
+  QTest::keyClick(h.window->InfoField, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  QCOMPARE(h.window->isVisible(), !closes);
+  QCOMPARE(h.quits, 0);
+  QVERIFY(h.window->InfoField->toPlainText().contains(QStringLiteral("What I was doing")));
+  QCOMPARE(server.connections, 0);
+  QVERIFY(h.messages.isEmpty());
+}
+
+void WCrashTest::closeWhileSendingCancels_data() {
+  QTest::addColumn<bool>("crash");
+  QTest::addColumn<int>("quits");
+  QTest::newRow("bug mode") << false << 0;
+  QTest::newRow("crash mode") << true << 1;
+}
+
+void WCrashTest::closeWhileSendingCancels() {
+  QFETCH(bool, crash);
+  QFETCH(int, quits);
+  ReportServer server(false);
+  Harness h(crash);
+  h.window->setReportUrl(server.url());
+  constexpr int kLimit = 60000;  // far longer than the test may take
+  h.window->setSendTimeLimit(kLimit);
+  h.window->EMailField->setText("user@example.org");
+
+  // The close box, pressed once the server holds the whole request.
+  std::function<void()> closeWhenSent = [&] {
+    if (!server.complete) {
+      QTimer::singleShot(1, h.window, closeWhenSent);
+      return;
+    }
+    h.window->close();
+  };
+  QTimer::singleShot(0, h.window, closeWhenSent);
+  QElapsedTimer clock;
+  clock.start();
+  h.window->SendButton_Action();
+
+  QVERIFY(server.complete);
+  QVERIFY(clock.elapsed() < kLimit);
+  QVERIFY(!h.window->isVisible());
+  QCOMPARE(h.quits, quits);
+  // The request was dropped, and no thanks appear later either.
+  QTRY_COMPARE(server.disconnects, 1);
   QVERIFY(h.messages.isEmpty());
 }
 

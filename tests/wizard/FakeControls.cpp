@@ -224,6 +224,7 @@ void FakeControls::postVisible(Control c, bool value) {
 }
 
 void FakeControls::postProgress(const std::string& table, int64_t rowid, int64_t bound) {
+  if (onProgress) onProgress(table, rowid);
   std::lock_guard<std::mutex> lock(mMutex);
   progress.push_back(table + " " + std::to_string(rowid) + "/" + std::to_string(bound));
 }

@@ -28,6 +28,8 @@ public:
   // ---- script ----
   std::deque<std::optional<std::string>> openFileAnswers;  // for askOpenFile, front first
   std::deque<std::optional<std::string>> saveFileAnswers;  // for askSaveFile, front first
+  // Called on the worker's thread at every postProgress: lets a test act in the middle of a run.
+  std::function<void(const std::string& table, int64_t rowid)> onProgress;
 
   // ---- records ----
   struct FileDialog {

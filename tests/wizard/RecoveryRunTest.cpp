@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "OtherProgram.h"
 #include "TestDatabases.h"
 #include "WizardHarness.h"
 
@@ -433,6 +434,56 @@ TEST(RecoveryRun, VirtualTableShadowTablesAreRecordedAsErrors) {
   EXPECT_EQ(w.window.errorCount, shadows);
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(body, '|') FROM docs"), "a damaged file|rows come back");
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT body FROM docs WHERE docs MATCH 'damaged'"), "a damaged file");
+}
+
+// Another program commits in WAL mode and checkpoints the WAL away (TRUNCATE) while the run copies
+// a large table: the copy is the one state that the input was in when step 1 read it, whole.
+TEST(RecoveryRun, AnotherProgramWritingDuringTheCopyChangesNothingCopied) {
+  TempDir dir;
+  const fs::path input = dir.file("bank.db");
+  constexpr int kAccounts = 30000;
+  runSql(input, "PRAGMA journal_mode=WAL;"
+                "CREATE TABLE accounts(id INTEGER PRIMARY KEY, balance INTEGER, filler BLOB);"
+                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < " +
+                    std::to_string(kAccounts) + ") INSERT INTO accounts SELECT i, 100, zeroblob(1000) FROM s;");
+  // The rows are large enough that the reading side cannot run far ahead of the writing one: most
+  // of the table is read after the other program's work.
+  // Money moves from the low accounts to the high ones, so a copy that mixes states is off in
+  // its sum and in the low accounts' share.
+  const auto transfers = [](int first, int count) {
+    std::string sql;
+    for (int k = first; k < first + count; ++k) {
+      sql += "BEGIN; UPDATE accounts SET balance = balance - 3 WHERE id = " + std::to_string(1 + k % 100) +
+             "; UPDATE accounts SET balance = balance + 3 WHERE id = " + std::to_string(kAccounts - k % 5000) +
+             "; COMMIT;";
+    }
+    return sql;
+  };
+  OtherProgram other(input.string());
+  ASSERT_EQ(other.run("PRAGMA wal_autocheckpoint=0;" + transfers(0, 10)).code, 0);
+
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+  bool wrote = false;
+  OtherProgram::Outcome checkpoint;
+  w.ui.onProgress = [&](const std::string&, int64_t) {
+    if (wrote) return;
+    wrote = true;
+    EXPECT_EQ(other.run(transfers(10, 40)).code, 0);
+    checkpoint = other.run("PRAGMA wal_checkpoint(TRUNCATE);");
+    EXPECT_EQ(other.run(transfers(50, 40)).code, 0);
+  };
+  w.runToEnd();
+
+  ASSERT_TRUE(wrote) << "the run reported no progress";
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_EQ(w.window.errorCount, 0);
+  const fs::path output = dir.file("out.db");
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM accounts"), std::to_string(kAccounts));
+  EXPECT_EQ(queryText(output, "SELECT sum(balance) FROM accounts"), std::to_string(100 * kAccounts));
+  EXPECT_EQ(queryText(output, "SELECT sum(balance) FROM accounts WHERE id <= 100"), std::to_string(100 * 100 - 3 * 10));
+  EXPECT_EQ(checkpoint.last, "1") << "the other program's checkpoint did not wait for the reader";
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // Steps 1 and 2 and the navigation between the steps, on the recording fake.
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 
 #include <unistd.h>
@@ -146,6 +151,29 @@ TEST(Navigation, ClosingTheWindowQuits) {
   EXPECT_EQ(w.ui.quitCount, 1);
 }
 
+std::string notADatabaseMessage(const std::string& name) {
+  return "Database file " + name + " is not a database.\n\n"
+         "Its first bytes are neither an SQLite database nor encrypted data.";
+}
+
+std::string notARegularFileMessage(const std::string& name, const std::string& what) {
+  return "Database file " + name + " is not a regular file: it is " + what +
+         ".\n\nPlease choose the database file itself.";
+}
+
+std::string companionClashMessage(const std::string& output, const std::string& input) {
+  return "The output database file " + output + " belongs to the input database file " + input +
+         ".\n\nPlease choose another location for the output database.";
+}
+
+// `size` bytes that look like encrypted pages.
+void writeRandomBytes(const fs::path& file, size_t size) {
+  std::mt19937 random(20240518);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
 struct StepOneCase {
   const char* name;
   std::function<void(const TempDir&, fs::path& input, fs::path& output, std::string& key)> setUp;
@@ -160,7 +188,9 @@ TEST_P(StepOneCheck, ShowsItsMessageOrPasses) {
   fs::path output;
   std::string key;
   GetParam().setUp(dir, input, output, key);
-  const std::string inputBefore = readBytes(input);
+  // Reading a named pipe would block: only regular files are compared.
+  const auto inputBytes = [&] { return fs::is_regular_file(input) ? readBytes(input) : std::string(); };
+  const std::string inputBefore = inputBytes();
   runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
   const bool outputExisted = fs::exists(output);
   const std::string outputBefore = readBytes(output);
@@ -169,7 +199,7 @@ TEST_P(StepOneCheck, ShowsItsMessageOrPasses) {
   w.chooseFiles(input, output, key);
   const bool passed = w.window.SanityCheckStep1();
 
-  EXPECT_EQ(readBytes(input), inputBefore) << "the input must never be written";
+  EXPECT_EQ(inputBytes(), inputBefore) << "the input must never be written";
   if (GetParam().expected.empty()) {
     EXPECT_TRUE(passed);
     EXPECT_TRUE(w.ui.messages.empty());
@@ -211,21 +241,79 @@ INSTANTIATE_TEST_SUITE_P(
                       out = d.file("out.db");
                     },
                     "^Unable to open database file gone\\.db\\.\n\n.+"},
-        StepOneCase{"NotADatabaseWithoutKey",
+        StepOneCase{"TextIsNotADatabase",
                     [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
                       in = d.file("notes.txt");
                       std::ofstream(in) << std::string(4096, 'x');
                       out = d.file("old-output.db");
                     },
-                    "Database file notes.txt seems encrypted.\n\nPlease provide a valid encryption key."},
-        StepOneCase{"KeyFailsEveryAttempt",
+                    notADatabaseMessage("notes.txt")},
+        StepOneCase{"CsvIsNotADatabase",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("accounts.csv");
+                      std::ofstream csv(in);
+                      for (int i = 0; i < 400; ++i) csv << i << ",\"Name " << i * 7919 % 1000 << "\"," << i * 31 << ".5\n";
+                      out = d.file("old-output.db");
+                    },
+                    notADatabaseMessage("accounts.csv")},
+        StepOneCase{"ZerosAreNotADatabase",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("zeros.db");
+                      std::ofstream(in) << std::string(65536, '\0');
+                      out = d.file("old-output.db");
+                    },
+                    notADatabaseMessage("zeros.db")},
+        StepOneCase{"TextWithAKeyIsNotADatabase",
                     [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
-                      in = d.file("secret.db");
+                      in = d.file("notes.txt");
                       std::ofstream(in) << std::string(4096, 'x');
                       out = d.file("old-output.db");
                       key = "it's me";
                     },
+                    notADatabaseMessage("notes.txt")},
+        StepOneCase{"RandomBytesSeemEncrypted",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("secret.db");
+                      writeRandomBytes(in, 8192);
+                      out = d.file("old-output.db");
+                    },
+                    "Database file secret.db seems encrypted.\n\nPlease provide a valid encryption key."},
+        StepOneCase{"KeyFailsEveryAttempt",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
+                      in = d.file("secret.db");
+                      writeRandomBytes(in, 8192);
+                      out = d.file("old-output.db");
+                      key = "it's me";
+                    },
                     "Password for database file secret.db is wrong.\n\nPlease provide a valid encryption key."},
+        StepOneCase{"InputIsAFolder",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("folder.db");
+                      fs::create_directory(in);
+                      out = d.file("old-output.db");
+                    },
+                    notARegularFileMessage("folder.db", "a folder")},
+        StepOneCase{"InputIsANamedPipe",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = d.file("pipe.db");
+                      ASSERT_EQ(::mkfifo(in.c_str(), 0600), 0);
+                      out = d.file("old-output.db");
+                    },
+                    notARegularFileMessage("pipe.db", "a named pipe")},
+        StepOneCase{"InputIsADevice",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = "/dev/null";
+                      out = d.file("old-output.db");
+                    },
+                    notARegularFileMessage("null", "a device")},
+        StepOneCase{"InputIsALinkToAFolder",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      fs::create_directory(d.file("folder"));
+                      in = d.file("link.db");
+                      fs::create_directory_symlink(d.file("folder"), in);
+                      out = d.file("out.db");
+                    },
+                    notARegularFileMessage("link.db", "a folder")},
         StepOneCase{"OutputFolderMissing",
                     [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
                       in = makeInput(d);
@@ -266,7 +354,50 @@ INSTANTIATE_TEST_SUITE_P(
                       out = d.file("input.db-wal");
                     },
                     "^The output database file input\\.db-wal belongs to the input database file "
-                    "input\\.db\\.\n\n.+"}),
+                    "input\\.db\\.\n\n.+"},
+        // SQLite follows the link: the companions are those of the file linked to.
+        StepOneCase{"OutputIsTheWalOfTheFileTheInputLinksTo",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      makeInput(d, "real.db");
+                      in = d.file("alias.db");
+                      fs::create_symlink("real.db", in);
+                      out = d.file("real.db-wal");
+                      std::ofstream(out) << "frames of the input";
+                    },
+                    companionClashMessage("real.db-wal", "alias.db")},
+        StepOneCase{"OutputIsTheJournalOfTheFileTheInputLinksTo",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      makeInput(d, "real.db");
+                      in = d.file("alias.db");
+                      fs::create_symlink(d.file("real.db"), in);
+                      out = d.file("real.db-journal");
+                    },
+                    companionClashMessage("real.db-journal", "alias.db")},
+        StepOneCase{"OutputIsALinkToTheInputsShm",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      in = makeInput(d);
+                      std::ofstream(d.file("input.db-shm")) << "index of another program";
+                      out = d.file("shared.db");
+                      fs::create_symlink(d.file("input.db-shm"), out);
+                    },
+                    companionClashMessage("shared.db", "input.db")},
+        StepOneCase{"OutputIsTheWalOfAnInputInALinkedFolder",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      fs::create_directory(d.file("data"));
+                      makeInput(d, "data/real.db");
+                      fs::create_directory_symlink(d.file("data"), d.file("shortcut"));
+                      in = d.file("shortcut") / "real.db";
+                      out = d.file("data") / "real.db-wal";
+                    },
+                    companionClashMessage("real.db-wal", "real.db")},
+        StepOneCase{"WalOfAnotherDatabaseIsFine",
+                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                      makeInput(d, "real.db");
+                      in = d.file("alias.db");
+                      fs::create_symlink("real.db", in);
+                      out = d.file("alias.db-other");
+                    },
+                    ""}),
     [](const ::testing::TestParamInfo<StepOneCase>& info) { return std::string(info.param.name); });
 
 TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput) {
@@ -281,6 +412,40 @@ TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(readBytes(input), before);
   EXPECT_FALSE(w.window.db2);
+}
+
+// A program writing the input in rollback mode holds it for a moment: step 1 waits a few seconds,
+// then says the input is in use. The protecting layer's locks belong to its own open file, so a
+// connection of this very process holds the input as another program would.
+TEST(StepOne, InputHeldByAWriterIsWaitedForThenInUse) {
+  for (const char* begin : {"BEGIN IMMEDIATE;", "BEGIN EXCLUSIVE;"}) {
+    SCOPED_TRACE(begin);
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
+    const std::string oldOutput = readBytes(dir.file("old-output.db"));
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(input.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, (std::string(begin) + "INSERT INTO a VALUES(3,4);").c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    Wizard w;
+    w.chooseFiles(input, dir.file("old-output.db"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(w.toStep2());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << "it did not wait";
+    EXPECT_EQ(w.ui.messages, std::vector<std::string>{
+                                 "Database file input.db is in use by another program.\n\nPlease close the program "
+                                 "that is writing it, or wait until it has finished, and try again."});
+    EXPECT_EQ(readBytes(dir.file("old-output.db")), oldOutput);
+
+    // Once the writer has committed, the same input passes and its new row is read.
+    ASSERT_EQ(sqlite3_exec(writer, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_TRUE(w.toStep2());
+    ASSERT_NE(w.rowOf("a"), -1);
+    EXPECT_EQ(w.ui.rows[w.rowOf("a")][1], "2");
+  }
 }
 
 TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain) {
