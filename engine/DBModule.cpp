@@ -112,12 +112,19 @@ void AppendLiteral(const ostrell::Cursor& cursor, int index, std::string& out)
 
 std::unique_ptr<ostrell::Cursor> GetTables(ostrell::Database& db)
 {
-    return db.select("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name;");
+    // Internal tables by their exact prefix (LIKE would take "_" for any character); a virtual
+    // table's shadow tables come back with it, so they are not tables of their own here.
+    if (auto tables = db.select("SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
+                                "AND name NOT IN (SELECT name FROM pragma_table_list WHERE schema='main' AND type='shadow') "
+                                "ORDER BY name;"))
+        return tables;
+    // A schema the table list pragma cannot go through still lists its tables.
+    return db.select("SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' ORDER BY name;");
 }
 
 std::string GetSQL(ostrell::Database& db, const std::string& table)
 {
-    const std::unique_ptr<ostrell::Cursor> cursor = db.select("SELECT sql FROM sqlite_master WHERE name=" + SQLiteEscape(table) + ";");
+    const std::unique_ptr<ostrell::Cursor> cursor = db.select("SELECT sql FROM sqlite_master WHERE type='table' AND name=" + SQLiteEscape(table) + ";");
     if (!cursor || cursor->atEnd())
         return {};
     return cursor->field(1).textValue();

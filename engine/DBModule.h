@@ -38,12 +38,13 @@ std::string QuoteIdentifier(std::string_view name);
 // CAST(X'hex' AS TEXT) when the text holds a NUL byte, so that it comes back whole.
 void AppendLiteral(const ostrell::Cursor& cursor, int index, std::string& out);
 
-// The user tables (views, indexes, triggers and tables named sqlite + one more character or more,
-// in any letter case, are left out; virtual tables are listed): one row per table, field 1 its
-// name, ordered by name. nullptr when the query fails (the connection's error state says why).
+// The user tables (views, indexes, triggers, tables named starting "sqlite_" in any letter case and
+// the shadow tables of virtual tables are left out; virtual tables are listed): one row per table,
+// field 1 its name, ordered by name. nullptr when the query fails (the connection's error state
+// says why).
 std::unique_ptr<ostrell::Cursor> GetTables(ostrell::Database& db);
 
-// The table's CREATE statement as stored in the schema; "" when there is none or the query fails.
+// The table's CREATE statement as stored in the schema (a trigger of the same name is not it); "" when there is none or the query fails.
 std::string GetSQL(ostrell::Database& db, const std::string& table);
 
 // An upper bound of the table's row ids, from the first probe that answers, in this order:

@@ -305,10 +305,10 @@ void MainWindow::SetUpTablesListBox() {
 
   // Every table's CREATE statement in one pass over the schema: asking for each by name scans the
   // whole schema each time, which grows with the square of the number of tables. The answers are
-  // DBModule::GetSQL's (first row of that name, NULL as ""); if the pass fails, GetSQL is asked.
+  // DBModule::GetSQL's (first table row of that name, NULL as ""); if the pass fails, GetSQL is asked.
   std::unordered_map<std::string, std::string> createStatements;
   bool haveCreateStatements = false;
-  if (auto schema = db1->select("SELECT name, sql FROM sqlite_master;")) {
+  if (auto schema = db1->select("SELECT name, sql FROM sqlite_master WHERE type='table';")) {
     for (; !schema->atEnd(); schema->next())
       createStatements.emplace(schema->field(1).textValue(), schema->field(2).textValue());
     haveCreateStatements = db1->errorCode() == 0;

@@ -19,6 +19,7 @@
 #include "engine/TestHooks.h"
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RunText.h"
+#include "engine/recovery/SchemaCopy.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/TableRows.h"
 
@@ -956,10 +957,19 @@ RunAccount RecoveryRun::run()
         }
     }
 
+    SchemaCopy schema(input, output, [this](const std::string& text) { log(text); },
+                      [this, &account](const std::string& message, const std::string& statement) {
+                          recordError(account, message, statement);
+                      });
+    if (!mPlan.tables.empty() && !schema.prepareOutput(!mPlan.inputKey.empty()))
+        account.outputFailed = true;
+
     bool abort = false;
     bool anyReadable = false;
     bool anyDamaged = false;
     for (const TablePlan& table : mPlan.tables) {
+        if (account.outputFailed)
+            break;
         if (stopRequested()) {
             account.stopped = true;
             break;
@@ -1022,6 +1032,8 @@ RunAccount RecoveryRun::run()
             ++tableAccount.unreadableRows;
             addReason(tableAccount, columns.why);
             recordError(account, columns.why, "");
+        } else if (schema.isVirtualWithShadows(table.name)) {
+            goOn = schema.copyVirtual(table.name, tableAccount, account.outputFailed);
         } else {
             goOn = withoutRowid ? copy.copyByScan(columns) : copy.copyByRowid(columns);
         }
@@ -1105,6 +1117,8 @@ RunAccount RecoveryRun::run()
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
+    if (!account.outputFailed && !mPlan.tables.empty())
+        schema.finishOutput();
     output.close();
     input.close();
     if (account.outputFailed)

@@ -109,8 +109,10 @@ TEST(Cli, WrongUsageExitsWithThree) {
 TEST(Cli, CommandLineCases) {
   TempDir dir;
   const fs::path shop = makeShop(dir);
-  runSql(dir.file("checks.db"), "CREATE TABLE c(x CHECK (x > 0)); PRAGMA ignore_check_constraints=ON;"
-                                "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  // Three NULLs in a column whose declaration the damage made NOT NULL: the output refuses them.
+  runSql(dir.file("checks.db"), "CREATE TABLE c(x, tag); INSERT INTO c VALUES(1,'a'),(-1,NULL),(2,'b'),(-2,NULL),(-3,NULL);"
+                                "PRAGMA writable_schema=ON;"
+                                "UPDATE sqlite_master SET sql='CREATE TABLE c(x, tag NOT NULL)' WHERE name='c';");
   fs::create_directory(dir.file("keys"));
   std::ofstream(dir.file("nul.key"), std::ios::binary) << std::string("open\0sesame\n", 12);
   std::ofstream(dir.file("empty.key"), std::ios::binary) << "\n";
@@ -416,8 +418,10 @@ TEST(Cli, DatabaseWithoutTablesHasNothingToRecover) {
 
 TEST(Cli, RowsTheOutputRejectsExitWithOne) {
   TempDir dir;
-  runSql(dir.file("in.db"), "CREATE TABLE c(x CHECK (x > 0)); PRAGMA ignore_check_constraints=ON;"
-                            "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  // NULLs in a column whose declaration the damage made NOT NULL: the output refuses those rows.
+  runSql(dir.file("in.db"), "CREATE TABLE c(x, tag); INSERT INTO c VALUES(1,'a'),(-1,NULL),(2,'b'),(-2,NULL),(-3,NULL);"
+                            "PRAGMA writable_schema=ON;"
+                            "UPDATE sqlite_master SET sql='CREATE TABLE c(x, tag NOT NULL)' WHERE name='c';");
   const CliRun run = runCli(dir, {"in.db", "out.db"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(contains(run.out, "\nDatabase recovering completed with 3 errors.\n")) << run.out;

@@ -39,12 +39,15 @@ TEST(LargeTableRun, HealthyTableComesBackWhole) {
     EXPECT_EQ(ReadRows(folder / "out.db", "big"), ReadRows(folder / "in.db", "big"));
 }
 
-// Rows the output rejects (a CHECK the input's rows break) are counted one by one, in any number.
+// Rows the output rejects (NULLs in a column whose declaration the damage made NOT NULL) are
+// counted one by one, in any number.
 TEST(LargeTableRun, RejectedRowsAreEachCounted) {
     TempFolder folder;
-    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER CHECK (n % 10 <> 3));"
-                                         "PRAGMA ignore_check_constraints = 1;") +
-                                 kFill + "INSERT INTO big SELECT x, x FROM k;");
+    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER);") + kFill +
+                                 "INSERT INTO big SELECT x, CASE WHEN x % 10 = 3 THEN NULL ELSE x END FROM k;"
+                                 "PRAGMA writable_schema = ON;"
+                                 "UPDATE sqlite_master SET sql = 'CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER "
+                                 "NOT NULL)' WHERE name = 'big';");
     WizardRun run;
     run.Recover(folder / "in.db", folder / "out.db");
     EXPECT_EQ(run.window.errorCount, kRows / 10);

@@ -39,10 +39,11 @@ TEST(GetTables, ListsUserTablesByName)
     }
     Database db(dir.file("schema.db"));
     ASSERT_TRUE(db.open(Database::OpenMode::Protected));
-    // sqlite_sequence, sqlite_stat1 and user tables named sqlite plus at least one character stay
-    // out; "sqlite" alone does not match the pattern. fts5's shadow tables are ordinary tables.
-    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"alpha", "docs", "docs_config", "docs_content", "docs_data",
-                                                        "docs_docsize", "docs_idx", "it's", "keyed", "sqlite", "zeta"}));
+    // sqlite_sequence, sqlite_stat1 and every table named "sqlite_" and more in any letter case stay
+    // out; "sqlite" alone and names like "sqlitefoo" are user tables. fts5's shadow tables come
+    // back with their virtual table and are not listed.
+    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"SQLiteBar", "alpha", "docs", "it's", "keyed", "sqlite",
+                                                        "sqlitefoo", "zeta"}));
 }
 
 TEST(GetTables, FailingQueryGivesNoCursor)
@@ -63,12 +64,15 @@ TEST(GetSQL, StoredStatementOrEmpty)
     TempDir dir;
     {
         RawDb raw(dir.file("sql.db"));
-        raw.exec("CREATE TABLE \"it's\" (a,  b)");
+        raw.exec("CREATE TABLE \"it's\" (a,  b); CREATE TABLE log(x); CREATE TRIGGER t AFTER INSERT ON log BEGIN SELECT 1; END;"
+                 "CREATE TABLE t(a)");
     }
     Database db(dir.file("sql.db"));
     ASSERT_TRUE(db.open(Database::OpenMode::Protected));
     EXPECT_EQ(DBModule::GetSQL(db, "it's"), "CREATE TABLE \"it's\" (a,  b)");
     EXPECT_EQ(DBModule::GetSQL(db, "missing"), "");
+    // A trigger named like the table does not hide the table's declaration.
+    EXPECT_EQ(DBModule::GetSQL(db, "t"), "CREATE TABLE t(a)");
     db.close();
     EXPECT_EQ(DBModule::GetSQL(db, "it's"), "");
 }

@@ -84,6 +84,29 @@ bool sameValue(sqlite3_stmt* a, sqlite3_stmt* b, int i) {
   }
 }
 
+// Whether the table's rows have row ids that a query can name (a column named _rowid_ hides them).
+bool hasRowids(sqlite3* db, const std::string& table) {
+  sqlite3_stmt* raw = nullptr;
+  const std::string sql = "SELECT wr, (SELECT count(*) FROM pragma_table_xinfo(?1) WHERE lower(name)='_rowid_') "
+                          "FROM pragma_table_list WHERE schema='main' AND name=?1";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return false;
+  Statement s(raw);
+  sqlite3_bind_text(raw, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  return sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_int(raw, 0) == 0 && sqlite3_column_int(raw, 1) == 0;
+}
+
+// The rows of `sql` as text, one line per row, fields described by kind.
+std::vector<std::string> rowsOf(sqlite3* db, const std::string& sql) {
+  Statement s(db, sql);
+  std::vector<std::string> rows;
+  while (sqlite3_step(s.stmt) == SQLITE_ROW) {
+    std::string row;
+    for (int i = 0; i < sqlite3_column_count(s.stmt); ++i) row += (i ? " | " : "") + describe(s.stmt, i);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 TempDir::TempDir() {
@@ -152,7 +175,8 @@ void overwritePage(const fs::path& file, int64_t page, int pageSize, unsigned ch
     }
     if (tables.empty()) return ::testing::AssertionFailure() << expected << " has no table to compare";
     for (const std::string& table : tables) {
-      const std::string sql = "SELECT * FROM " + quoteName(table);
+      std::string sql = "SELECT * FROM " + quoteName(table);
+      if (hasRowids(a.db, table)) sql = "SELECT _rowid_ AS \"row id\", * FROM " + quoteName(table);
       Statement x(a.db, sql);
       sqlite3_stmt* y = nullptr;
       const int rc = sqlite3_prepare_v2(b.db, sql.c_str(), -1, &y, nullptr);
@@ -185,6 +209,29 @@ void overwritePage(const fs::path& file, int64_t page, int pageSize, unsigned ch
                                                  << describe(x.stmt, i) << ", got " << describe(ys.stmt, i);
           }
         }
+      }
+    }
+    return ::testing::AssertionSuccess();
+  } catch (const std::exception& e) {
+    return ::testing::AssertionFailure() << e.what();
+  }
+}
+
+::testing::AssertionResult sameDatabase(const fs::path& expected, const fs::path& actual) {
+  if (auto rows = sameRows(expected, actual); !rows) return rows;
+  try {
+    Connection a(expected);
+    Connection b(actual);
+    const char* const queries[] = {
+        "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name",
+        "PRAGMA encoding", "PRAGMA page_size", "PRAGMA auto_vacuum", "PRAGMA journal_mode",
+        "PRAGMA user_version", "PRAGMA application_id"};
+    for (const char* query : queries) {
+      const auto x = rowsOf(a.db, query);
+      const auto y = rowsOf(b.db, query);
+      if (x != y) {
+        return ::testing::AssertionFailure() << query << " differs: expected " << ::testing::PrintToString(x)
+                                             << ", got " << ::testing::PrintToString(y);
       }
     }
     return ::testing::AssertionSuccess();

@@ -46,8 +46,14 @@ void overwritePage(const std::filesystem::path& file, int64_t page, int pageSize
 // Success when every table (sqlite_master type 'table', names not starting with "sqlite_") of
 // `expected` exists in `actual` and both hold the same rows in the same order (row id order, or
 // primary key order for tables without row ids), value for value: same storage class and the
-// same bytes (integers equal, reals bit for bit, texts and blobs byte for byte).
+// same bytes (integers equal, reals bit for bit, texts and blobs byte for byte); tables with row
+// ids (virtual tables and their shadow tables too) have the same row ids.
 ::testing::AssertionResult sameRows(const std::filesystem::path& expected, const std::filesystem::path& actual);
+
+// sameRows, and besides: the same schema entries (type, name, table and statement of every
+// sqlite_master row) and the same file settings (text encoding, page size, auto-vacuum, journal
+// mode, user_version, application_id).
+::testing::AssertionResult sameDatabase(const std::filesystem::path& expected, const std::filesystem::path& actual);
 
 // EXPECT_TRUE(sameRows(expected, actual)).
 void expectSameRows(const std::filesystem::path& expected, const std::filesystem::path& actual);

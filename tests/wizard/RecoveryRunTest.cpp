@@ -245,10 +245,11 @@ TEST(RecoveryRun, NoReadableTableAbortsAndRemovesTheOutput) {
 TEST(RecoveryRun, ThreeRejectedRowsShowThreeErrors) {
   TempDir dir;
   const fs::path input = dir.file("in.db");
-  // Rows that break the table's own CHECK, as a damaged file may hold: the output refuses them.
-  runSql(input, "CREATE TABLE c(x CHECK (x > 0));"
-                "PRAGMA ignore_check_constraints=ON;"
-                "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  // NULLs in a column whose declaration the damage made NOT NULL: the output refuses those rows.
+  runSql(input, "CREATE TABLE c(x, tag);"
+                "INSERT INTO c VALUES(1,'a'),(-1,NULL),(2,'b'),(-2,NULL),(-3,NULL);"
+                "PRAGMA writable_schema=ON;"
+                "UPDATE sqlite_master SET sql='CREATE TABLE c(x, tag NOT NULL)' WHERE name='c';");
   Wizard w;
   w.recover(input, dir.file("out.db"));
   EXPECT_EQ(w.window.errorCount, 3);
@@ -265,7 +266,7 @@ TEST(RecoveryRun, ThreeRejectedRowsShowThreeErrors) {
   // The account says how many rows were refused and why, without the rows' values.
   const auto lines = w.logLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "Rows: 2 copied, 3 refused by the new database. Why: CHECK constraint failed: x > 0."),
+                      "Rows: 2 copied, 3 refused by the new database. Why: NOT NULL constraint failed: c.tag."),
             lines.end())
       << ::testing::PrintToString(lines);
   for (const std::string& line : lines) EXPECT_EQ(line.find("-3"), std::string::npos) << line;
@@ -420,18 +421,19 @@ TEST(RecoveryRun, HealthyDatabaseComesBackExactly) {
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='seq'"), "3");
 }
 
-TEST(RecoveryRun, VirtualTableShadowTablesAreRecordedAsErrors) {
+TEST(RecoveryRun, VirtualTableComesBackWholeWithoutErrors) {
   TempDir dir;
   const fs::path input = dir.file("in.db");
   runSql(input, "CREATE VIRTUAL TABLE docs USING fts5(body);"
                 "INSERT INTO docs VALUES('a damaged file'), ('rows come back');");
   Wizard w;
   w.recover(input, dir.file("out.db"));
-  // The full-text table makes its own shadow tables on the output, so creating them again from
-  // the list fails, one error each; the table's rows still come back.
-  const int shadows = std::stoi(queryText(input, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'docs\\_%' ESCAPE '\\'"));
-  EXPECT_GT(shadows, 0);
-  EXPECT_EQ(w.window.errorCount, shadows);
+  // The shadow tables come back with their virtual table, not as tables of their own.
+  EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+  ASSERT_EQ(w.window.account.tables.size(), 1u);
+  EXPECT_EQ(w.window.account.tables[0].name, "docs");
+  EXPECT_EQ(w.window.account.tables[0].copied, 2);
+  EXPECT_TRUE(sameDatabase(input, dir.file("out.db")));
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(body, '|') FROM docs"), "a damaged file|rows come back");
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT body FROM docs WHERE docs MATCH 'damaged'"), "a damaged file");
 }

@@ -619,8 +619,9 @@ TEST(StepTwo, UnreadableTableListQuits) {
 TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {
   TempDir dir;
   const fs::path input = dir.file("empty.db");
-  // A name starting with "sqlite" and one more character is not a user table.
-  runSql(input, "CREATE TABLE SQLiteLike(x); CREATE VIEW v AS SELECT 1;");
+  // A name starting with "sqlite_" in any letter case is not a user table.
+  runSql(input, "PRAGMA writable_schema=ON; CREATE TABLE SQLite_Like(x); PRAGMA writable_schema=OFF;"
+                "CREATE VIEW v AS SELECT 1;");
   Wizard w;
   w.chooseFiles(input, dir.file("out.db"));
   ASSERT_TRUE(w.toStep2());

@@ -1,0 +1,350 @@
+#include "engine/recovery/SchemaCopy.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "engine/DBModule.h"
+#include "engine/Database.h"
+#include "engine/recovery/RecoveryRun.h"
+
+namespace ostrell::recovery {
+
+namespace {
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// One statement on a raw handle, finalized with its owner.
+struct Stmt {
+    sqlite3* db;
+    sqlite3_stmt* stmt = nullptr;
+    Stmt(sqlite3* handle, const std::string& sql) : db(handle)
+    {
+        if (sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+    }
+    ~Stmt() { sqlite3_finalize(stmt); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    bool ok() const { return stmt != nullptr; }
+    std::string text(int column) const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+    }
+};
+
+// The first column of the first row of a pragma or query; `fallback` when it does not answer.
+std::int64_t integerOf(sqlite3* db, const std::string& sql, std::int64_t fallback)
+{
+    Stmt s(db, sql);
+    if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
+        return fallback;
+    return sqlite3_column_int64(s.stmt, 0);
+}
+
+std::string textOf(sqlite3* db, const std::string& sql)
+{
+    Stmt s(db, sql);
+    if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
+        return {};
+    return s.text(0);
+}
+
+const char* kindName(const std::string& type)
+{
+    if (type == "index")
+        return "Index";
+    if (type == "view")
+        return "View";
+    return "Trigger";
+}
+
+}  // namespace
+
+SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn error)
+    : mInput(input), mOutput(output), mLog(std::move(log)), mError(std::move(error))
+{
+    sqlite3* in = mInput.handle();
+    if (!in)
+        return;
+    // The table list pragma knows which tables are a virtual table's shadow tables (for the modules
+    // this SQLite has); a shadow table belongs to the virtual table whose name, with "_", is the
+    // longest start of its own.
+    std::vector<std::string> virtuals;
+    std::vector<std::string> shadows;
+    Stmt list(in, "SELECT name, type, wr FROM pragma_table_list WHERE schema='main'");
+    if (!list.ok())
+        return;
+    while (sqlite3_step(list.stmt) == SQLITE_ROW) {
+        const std::string name = list.text(0);
+        const std::string type = list.text(1);
+        if (type == "virtual")
+            virtuals.push_back(name);
+        else if (type == "shadow")
+            shadows.push_back(name);
+        if (sqlite3_column_int(list.stmt, 2))
+            mWithoutRowid.insert(lower(name));
+    }
+    for (const std::string& shadow : shadows) {
+        const std::string shadowKey = lower(shadow);
+        const std::string* owner = nullptr;
+        for (const std::string& table : virtuals) {
+            const std::string prefix = lower(table) + "_";
+            if (shadowKey.compare(0, prefix.size(), prefix) == 0 && (!owner || table.size() > owner->size()))
+                owner = &table;
+        }
+        if (owner)
+            mShadows[lower(*owner)].push_back(shadow);
+    }
+}
+
+SchemaCopy::~SchemaCopy()
+{
+    if (mCallbackSet && mOutput.handle())
+        sqlite3_collation_needed(mOutput.handle(), nullptr, nullptr);
+}
+
+int SchemaCopy::compareBinary(void*, int leftSize, const void* left, int rightSize, const void* right)
+{
+    const int common = leftSize < rightSize ? leftSize : rightSize;
+    const int order = common > 0 ? std::memcmp(left, right, static_cast<std::size_t>(common)) : 0;
+    return order != 0 ? order : leftSize - rightSize;
+}
+
+void SchemaCopy::collationNeeded(void* self, sqlite3* db, int /*textRep*/, const char* name)
+{
+    auto* copy = static_cast<SchemaCopy*>(self);
+    if (!name || sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr) != SQLITE_OK)
+        return;
+    if (copy->mCollationsAdded.insert(lower(name)).second)
+        copy->mLog("Collation " + std::string(name) + " is not known here: it compares as BINARY in the new database.\n");
+}
+
+bool SchemaCopy::exec(const std::string& sql, std::string& why)
+{
+    if (mOutput.execute(sql))
+        return true;
+    why = mOutput.errorMessage();
+    return false;
+}
+
+bool SchemaCopy::prepareOutput(bool keyed)
+{
+    sqlite3* in = mInput.handle();
+    sqlite3* out = mOutput.handle();
+    if (!in || !out)
+        return true;
+    mUserVersion = integerOf(in, "PRAGMA user_version", 0);
+    mApplicationId = integerOf(in, "PRAGMA application_id", 0);
+    // A file in WAL mode says so in its header; a protected connection may answer another mode.
+    mWal = lower(textOf(in, "PRAGMA journal_mode")) == "wal";
+    if (!mWal && !keyed) {
+        char header[20] = {};
+        if (std::FILE* file = std::fopen(mInput.file().c_str(), "rb")) {
+            mWal = std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
+            std::fclose(file);
+        }
+    }
+
+    std::vector<std::string> settings;
+    const std::string encoding = textOf(in, "PRAGMA encoding");
+    if (!encoding.empty())
+        settings.push_back("PRAGMA encoding=" + DBModule::SQLiteEscape(encoding));
+    const std::int64_t pageSize = integerOf(in, "PRAGMA page_size", 0);
+    if (!keyed && pageSize > 0)
+        settings.push_back("PRAGMA page_size=" + std::to_string(pageSize));
+    const std::int64_t autoVacuum = integerOf(in, "PRAGMA auto_vacuum", 0);
+    if (autoVacuum > 0 && autoVacuum <= 2)
+        settings.push_back("PRAGMA auto_vacuum=" + std::to_string(autoVacuum));
+    // Rows come back as stored: a CHECK the damaged file's rows break is not the copy's to judge.
+    settings.push_back("PRAGMA ignore_check_constraints=ON");
+    for (const std::string& setting : settings) {
+        std::string why;
+        if (!exec(setting, why)) {
+            mError("Unable to write the new database: " + why, setting);
+            return false;
+        }
+    }
+    sqlite3_collation_needed(out, this, collationNeeded);
+    mCallbackSet = true;
+    return true;
+}
+
+bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
+{
+    return mShadows.count(lower(table)) != 0;
+}
+
+// The shadow tables are copied as stored rather than the virtual table's rows written through its
+// module: that keeps each index whole as the input holds it, which is also the only way to bring
+// back a contentless full-text table (its rows cannot be read back as text). An external-content
+// table is copied the same way: its index as it was, and its content table as an ordinary table.
+bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed)
+{
+    sqlite3* in = mInput.handle();
+    sqlite3* out = mOutput.handle();
+    const auto found = mShadows.find(lower(table));
+    if (found == mShadows.end())
+        return true;
+    const auto lose = [&](const std::string& why) {
+        ++account.unreadableRows;
+        if (account.reasons.size() < 5
+            && std::find(account.reasons.begin(), account.reasons.end(), why) == account.reasons.end())
+            account.reasons.push_back(why);
+        mError("Table " + table + ": " + why, "");
+    };
+    for (const std::string& shadow : found->second) {
+        const std::string q = DBModule::SQLiteEscape(shadow);
+        std::string why;
+        if (!exec("DELETE FROM " + q, why)) {
+            // A shadow table that this SQLite's module does not make (another version wrote it).
+            lose("shadow table " + shadow + " could not be written: " + why);
+            continue;
+        }
+        const bool withoutRowid = mWithoutRowid.count(lower(shadow)) != 0;
+        Stmt select(in, std::string("SELECT ") + (withoutRowid ? "" : "_rowid_, ") + "* FROM " + q);
+        if (!select.ok()) {
+            lose("shadow table " + shadow + " could not be read: " + sqlite3_errmsg(in));
+            continue;
+        }
+        const int columns = sqlite3_column_count(select.stmt);
+        std::string names;
+        std::string values;
+        for (int i = 0; i < columns; ++i) {
+            names += i ? "," : "";
+            names += i == 0 && !withoutRowid ? std::string("_rowid_")
+                                             : DBModule::QuoteIdentifier(sqlite3_column_name(select.stmt, i));
+            values += i ? ",?" : "?";
+        }
+        Stmt insert(out, "INSERT INTO " + q + " (" + names + ") VALUES (" + values + ")");
+        if (!insert.ok()) {
+            lose("shadow table " + shadow + " could not be written: " + sqlite3_errmsg(out));
+            continue;
+        }
+        int rc;
+        while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i)
+                sqlite3_bind_value(insert.stmt, i + 1, sqlite3_column_value(select.stmt, i));
+            const int written = sqlite3_step(insert.stmt);
+            sqlite3_reset(insert.stmt);
+            if (written != SQLITE_DONE) {
+                const std::string message = sqlite3_errmsg(out);
+                lose("shadow table " + shadow + " could not be written: " + message);
+                if ((written & 0xff) != SQLITE_CONSTRAINT) {
+                    outputFailed = true;
+                    return false;
+                }
+            }
+        }
+        if (rc != SQLITE_DONE)
+            lose("shadow table " + shadow + " could not be read whole: " + sqlite3_errmsg(in));
+    }
+    // The count as the input's module answers it: the output's module still holds what it cached
+    // when the declaration ran.
+    account.copied = integerOf(in, "SELECT count(*) FROM " + DBModule::SQLiteEscape(table), 0);
+    return true;
+}
+
+void SchemaCopy::copySequence()
+{
+    sqlite3* in = mInput.handle();
+    if (integerOf(in, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='sqlite_sequence'", 0) == 0
+        || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
+        return;
+    Stmt select(in, "SELECT name, seq FROM sqlite_sequence");
+    std::string why;
+    bool ok = select.ok() && exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
+    if (ok) {
+        Stmt insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
+        ok = insert.ok();
+        int rc = SQLITE_DONE;
+        while (ok && (rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+            sqlite3_bind_value(insert.stmt, 1, sqlite3_column_value(select.stmt, 0));
+            sqlite3_bind_value(insert.stmt, 2, sqlite3_column_value(select.stmt, 1));
+            ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
+            sqlite3_reset(insert.stmt);
+        }
+        if (!ok)
+            why = sqlite3_errmsg(mOutput.handle());
+        else if (rc != SQLITE_DONE) {
+            ok = false;
+            why = sqlite3_errmsg(in);
+        }
+    } else if (why.empty()) {
+        why = sqlite3_errmsg(in);
+    }
+    if (ok && exec("COMMIT", why))
+        return;
+    (void)mOutput.execute("ROLLBACK");
+    mLog("The AUTOINCREMENT counters could not be copied: " + why + "\n");
+    mError("The AUTOINCREMENT counters could not be copied: " + why, "");
+}
+
+void SchemaCopy::recreateObjects()
+{
+    std::vector<std::array<std::string, 3>> objects;
+    {
+        // Views in the order they were made, as one may read another; triggers last.
+        Stmt list(mInput.handle(), "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
+                                   "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
+                                   "ELSE 2 END, rowid");
+        if (!list.ok()) {
+            const std::string why = sqlite3_errmsg(mInput.handle());
+            mLog("Indexes, views and triggers could not be read: " + why + "\n");
+            mError("Indexes, views and triggers could not be read: " + why, "");
+            return;
+        }
+        while (sqlite3_step(list.stmt) == SQLITE_ROW)
+            objects.push_back({list.text(0), list.text(1), list.text(2)});
+    }
+    for (const auto& [type, name, sql] : objects) {
+        const Database::CreateKind kind = type == "index" ? Database::CreateKind::Index
+                                          : type == "view" ? Database::CreateKind::View
+                                                           : Database::CreateKind::Trigger;
+        std::string why;
+        if (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why))
+            continue;
+        const std::string message = std::string(kindName(type)) + " " + name + " could not be recreated: " + why;
+        mLog(message + "\n");
+        mError(message, sql);
+    }
+}
+
+void SchemaCopy::copySettings()
+{
+    std::vector<std::string> settings = {"PRAGMA user_version=" + std::to_string(mUserVersion),
+                                         "PRAGMA application_id=" + std::to_string(mApplicationId)};
+    if (mWal)
+        settings.push_back("PRAGMA journal_mode=WAL");
+    for (const std::string& setting : settings) {
+        std::string why;
+        if (!exec(setting, why)) {
+            mLog("The setting " + setting.substr(7) + " could not be kept: " + why + "\n");
+            mError("The setting " + setting.substr(7) + " could not be kept: " + why, setting);
+        }
+    }
+}
+
+void SchemaCopy::finishOutput()
+{
+    if (!mInput.handle() || !mOutput.handle())
+        return;
+    copySequence();
+    recreateObjects();
+    copySettings();
+}
+
+}  // namespace ostrell::recovery

@@ -1,0 +1,82 @@
+// What the recovery run brings to the output besides the rows of ordinary tables: the input's file
+// settings, the content of virtual tables, the AUTOINCREMENT counters, and the indexes, views and
+// triggers, so that the rescued file is the input less only what the damage cost.
+//
+// Order within a run: prepareOutput() on the fresh output before the first table, copyVirtual()
+// in place of the row copy for each virtual table that keeps its data in shadow tables, and
+// finishOutput() after the last table. Everything runs on the run's thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace ostrell {
+class Database;
+}
+
+namespace ostrell::recovery {
+
+struct TableAccount;
+
+class SchemaCopy {
+public:
+    using LogFn = std::function<void(const std::string& text)>;
+    using ErrorFn = std::function<void(const std::string& message, const std::string& statement)>;
+
+    // Reads the input's schema and settings at once; both connections must outlive this object
+    // (it registers a callback on the output).
+    SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn error);
+    ~SchemaCopy();
+    SchemaCopy(const SchemaCopy&) = delete;
+    SchemaCopy& operator=(const SchemaCopy&) = delete;
+
+    // On the still empty output: the input's text encoding, page size (not for a keyed output,
+    // whose page layout the codec fixes) and auto-vacuum; stored rows are not judged again by
+    // CHECK constraints; a collation the output lacks compares as BINARY. False: the output could
+    // not be written (an error was reported).
+    bool prepareOutput(bool keyed);
+
+    // True when `table` is a virtual table whose data lives in shadow tables of the input.
+    bool isVirtualWithShadows(const std::string& table) const;
+
+    // Inside the table's transaction, after its declaration ran on the output: the shadow tables'
+    // rows as the input holds them, with their row ids, replace the empty ones the declaration
+    // made. `account.copied` gets the virtual table's row count. False: the output cannot be
+    // written any more (`outputFailed` set).
+    bool copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed);
+
+    // After the last table: sqlite_sequence, then indexes, views and triggers from their stored
+    // statements (triggers last, so none fired during the copy), then user_version,
+    // application_id and WAL journal mode. A statement that fails is reported and the rest goes on.
+    void finishOutput();
+
+private:
+    static int compareBinary(void*, int, const void*, int, const void*);
+    static void collationNeeded(void* self, sqlite3* db, int textRep, const char* name);
+    bool exec(const std::string& sql, std::string& why);
+    void copySequence();
+    void recreateObjects();
+    void copySettings();
+
+    Database& mInput;
+    Database& mOutput;
+    LogFn mLog;
+    ErrorFn mError;
+    // Virtual table (lower case) -> its shadow tables as the input names them.
+    std::map<std::string, std::vector<std::string>> mShadows;
+    std::set<std::string> mWithoutRowid;  // lower-case names of tables without row ids
+    std::set<std::string> mCollationsAdded;
+    bool mCallbackSet = false;
+    // The input's settings that are applied after the rows.
+    std::int64_t mUserVersion = 0;
+    std::int64_t mApplicationId = 0;
+    bool mWal = false;
+};
+
+}  // namespace ostrell::recovery

@@ -1,0 +1,226 @@
+// Healthy databases of every kind a user may bring come back as they were: rows with their row ids,
+// virtual tables answering the same queries, the schema's indexes, views and triggers, the
+// AUTOINCREMENT counters and the file's settings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+
+#include "TestDatabases.h"
+#include "WizardHarness.h"
+
+namespace ostrell::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::regex kCompletedMessage("Database recovering completed in \\d*\\.\\d\\d seconds\\.");
+
+struct FixtureCase {
+  const char* name;
+  std::string sql;
+  // Queries that must answer alike on the input and the output.
+  std::vector<std::string> sameAnswers;
+};
+
+class FaithfulCopy : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, GetParam().sql);
+  const std::string before = readBytes(input);
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
+  EXPECT_TRUE(sameDatabase(input, output));
+  for (const std::string& query : GetParam().sameAnswers) {
+    const std::string expected = queryText(input, query);
+    EXPECT_FALSE(expected.empty()) << query;
+    EXPECT_EQ(queryText(output, query), expected) << query;
+  }
+  EXPECT_EQ(readBytes(input), before);
+}
+
+const std::string kManyBoxes =
+    "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
+    " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, FaithfulCopy,
+    ::testing::Values(
+        FixtureCase{"GeneratedColumns",
+                    "CREATE TABLE g(a INTEGER, b AS (a * 2) VIRTUAL, c TEXT AS (a || 'x') STORED, d);"
+                    "INSERT INTO g(a, d) VALUES(1, 'one'), (2, 'two'), (3, 'three'); DELETE FROM g WHERE a = 2;",
+                    {"SELECT group_concat(rowid || ':' || b || c, ',') FROM g"}},
+        FixtureCase{"Fts5",
+                    "CREATE VIRTUAL TABLE docs USING fts5(title, body);"
+                    "INSERT INTO docs(rowid, title, body) VALUES(3, 'damage', 'a damaged file'),"
+                    " (8, 'rows', 'rows come back'), (20, 'more', 'damaged rows again');"
+                    "DELETE FROM docs WHERE rowid = 8;",
+                    {"SELECT group_concat(rowid, ',') FROM docs WHERE docs MATCH 'damaged'",
+                     "SELECT group_concat(rowid || title, ',') FROM docs WHERE docs MATCH 'title:damage'"}},
+        FixtureCase{"Fts5ExternalContent",
+                    "CREATE TABLE src(id INTEGER PRIMARY KEY, body);"
+                    "INSERT INTO src VALUES(4, 'alpha beta'), (9, 'gamma alpha'), (15, 'delta');"
+                    "CREATE VIRTUAL TABLE ext USING fts5(body, content='src', content_rowid='id');"
+                    "INSERT INTO ext(ext) VALUES('rebuild');",
+                    {"SELECT group_concat(rowid, ',') FROM ext WHERE ext MATCH 'alpha'",
+                     "SELECT group_concat(body, ',') FROM ext WHERE ext MATCH 'delta'"}},
+        FixtureCase{"Fts5Contentless",
+                    "CREATE VIRTUAL TABLE cl USING fts5(body, content='');"
+                    "INSERT INTO cl(rowid, body) VALUES(5, 'red fox'), (9, 'blue whale'), (12, 'red whale');",
+                    {"SELECT group_concat(rowid, ',') FROM cl WHERE cl MATCH 'red'",
+                     "SELECT group_concat(rowid, ',') FROM cl WHERE cl MATCH 'whale'"}},
+        FixtureCase{"Fts4",
+                    "CREATE VIRTUAL TABLE f4 USING fts4(body);"
+                    "INSERT INTO f4(docid, body) VALUES(4, 'x y'), (10, 'y z'), (11, 'z');"
+                    "DELETE FROM f4 WHERE docid = 10;",
+                    {"SELECT group_concat(docid, ',') FROM f4 WHERE f4 MATCH 'z'",
+                     "SELECT group_concat(body, ',') FROM f4 WHERE f4 MATCH 'y'"}},
+        FixtureCase{"RTree",
+                    "CREATE VIRTUAL TABLE box USING rtree(id, x0, x1, y0, y1);" + kManyBoxes +
+                        "DELETE FROM box WHERE id % 7 = 0;",
+                    {"SELECT group_concat(id, ',') FROM box WHERE x0 >= 100 AND x1 <= 110",
+                     "SELECT count(*) FROM box WHERE y0 < -250"}},
+        FixtureCase{"RowIdGaps",
+                    "CREATE TABLE gaps(v); INSERT INTO gaps(rowid, v) VALUES(5, 'five'), (10, 'ten'), (-3, 'neg');",
+                    {"SELECT group_concat(rowid, ',') FROM gaps"}},
+        FixtureCase{"AutoincrementAfterDeletes",
+                    "CREATE TABLE seq(id INTEGER PRIMARY KEY AUTOINCREMENT, v);"
+                    "INSERT INTO seq(v) VALUES('a'), ('b'), ('c'), ('d'); DELETE FROM seq WHERE id >= 3;",
+                    {"SELECT seq FROM sqlite_sequence WHERE name = 'seq'"}},
+        FixtureCase{"TableNamedLikeInternal",
+                    "CREATE TABLE sqliteusers(n); INSERT INTO sqliteusers VALUES('ann'), ('bob');"
+                    "CREATE TABLE SQLiteBar(n); INSERT INTO SQLiteBar VALUES(1);",
+                    {"SELECT group_concat(n, ',') FROM sqliteusers"}},
+        FixtureCase{"TriggerNamedLikeTable",
+                    "CREATE TABLE log(x); CREATE TABLE t(a);"
+                    "CREATE TRIGGER t AFTER INSERT ON t BEGIN INSERT INTO log VALUES(new.a); END;"
+                    "INSERT INTO t VALUES(1), (2);",
+                    {"SELECT group_concat(x, ',') FROM log"}},
+        FixtureCase{"ConflictClauses",
+                    "CREATE TABLE ci(a NOT NULL ON CONFLICT IGNORE, b UNIQUE ON CONFLICT REPLACE);"
+                    "INSERT INTO ci VALUES(1, 'p'), (2, 'q'), (3, 'r');",
+                    {"SELECT group_concat(a || b, ',') FROM ci"}},
+        FixtureCase{"CheckConstraints",
+                    "CREATE TABLE chk(x CHECK (x > 0)); PRAGMA ignore_check_constraints = ON;"
+                    "INSERT INTO chk VALUES(1), (-1), (2);",
+                    {"SELECT group_concat(x, ',') FROM chk"}},
+        FixtureCase{"Utf16le",
+                    "PRAGMA encoding = 'UTF-16le'; CREATE TABLE u(t); INSERT INTO u VALUES('caf' || char(233)), ('x');",
+                    {"SELECT hex(t) FROM u WHERE rowid = 1"}},
+        FixtureCase{"Utf16be",
+                    "PRAGMA encoding = 'UTF-16be'; CREATE TABLE u(t); INSERT INTO u VALUES(char(26085, 26412));",
+                    {"SELECT hex(t) FROM u"}},
+        FixtureCase{"Pages8KiB", "PRAGMA page_size = 8192; CREATE TABLE p(v); INSERT INTO p VALUES(randomblob(9000));",
+                    {"SELECT length(v) FROM p"}},
+        FixtureCase{"AutoVacuumFull", "PRAGMA auto_vacuum = FULL; CREATE TABLE a(v); INSERT INTO a VALUES(1);", {}},
+        FixtureCase{"AutoVacuumIncremental",
+                    "PRAGMA auto_vacuum = INCREMENTAL; CREATE TABLE a(v); INSERT INTO a VALUES(1);", {}},
+        FixtureCase{"WalMode", "PRAGMA journal_mode = WAL; CREATE TABLE w(v); INSERT INTO w VALUES('logged');", {}},
+        FixtureCase{"UserVersionAndApplicationId",
+                    "PRAGMA user_version = 42; PRAGMA application_id = 1234567; CREATE TABLE t(v);", {}},
+        FixtureCase{"IndexesViewsTriggers",
+                    "CREATE TABLE t(a, b); CREATE TABLE audit(what);"
+                    "INSERT INTO t VALUES(1, 'x'), (2, 'y'), (3, 'x');"
+                    "CREATE INDEX t_b ON t(b); CREATE UNIQUE INDEX t_a ON t(a);"
+                    "CREATE VIEW xs AS SELECT a FROM t WHERE b = 'x'; CREATE VIEW xs_count AS SELECT count(*) AS n FROM xs;"
+                    "CREATE TRIGGER t_del AFTER DELETE ON t BEGIN INSERT INTO audit VALUES(old.a); END;",
+                    {"SELECT n FROM xs_count"}},
+        FixtureCase{"WithoutRowid",
+                    "CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO w VALUES('b', 2), ('a', 1);",
+                    {"SELECT group_concat(k, ',') FROM w"}}),
+    [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
+
+bool logHas(const Wizard& w, const std::string& line) {
+  const auto lines = w.logLines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A collation the output lacks compares as BINARY there: the table and its rows come back, and
+// the log says what was changed.
+TEST(FaithfulCopy, UnknownCollationComparesAsBinary) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE coll(name TEXT COLLATE nocase UNIQUE, n); INSERT INTO coll VALUES('a', 1), ('b', 2);"
+                "CREATE INDEX coll_n ON coll(n);"
+                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'nocase', 'mine') "
+                "WHERE name = 'coll';");
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(sameDatabase(input, output));
+  EXPECT_TRUE(logHas(w, "Collation mine is not known here: it compares as BINARY in the new database."))
+      << ::testing::PrintToString(w.logLines());
+}
+
+// A virtual table of a module this SQLite lacks is reported with its reason; nothing else fails.
+TEST(FaithfulCopy, MissingModuleCostsThatTableOnly) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE keep(v); INSERT INTO keep VALUES('kept');"
+                "CREATE VIRTUAL TABLE docs USING fts5(body); INSERT INTO docs VALUES('found');"
+                "PRAGMA writable_schema = ON;"
+                "INSERT INTO sqlite_master VALUES('table', 'ghost', 'ghost', 0, 'CREATE VIRTUAL TABLE ghost USING nosuch(a)');");
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+  // The run's account names the table and why it is missing.
+  const auto& tables = w.window.account.tables;
+  const auto ghost = std::find_if(tables.begin(), tables.end(), [](const auto& t) { return t.name == "ghost"; });
+  ASSERT_NE(ghost, tables.end());
+  EXPECT_FALSE(ghost->created);
+  EXPECT_EQ(ghost->reasons, std::vector<std::string>{"no such module: nosuch"});
+  EXPECT_TRUE(logHas(w, "ghost       0           0           0        0  not created"))
+      << ::testing::PrintToString(w.logLines());
+  EXPECT_EQ(queryText(output, "SELECT v FROM keep"), "kept");
+  EXPECT_EQ(queryText(output, "SELECT rowid FROM docs WHERE docs MATCH 'found'"), "1");
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master WHERE name = 'ghost'"), "0");
+}
+
+// An index that the damage made impossible (a UNIQUE index over duplicates) is reported with its
+// reason; the other objects are still made, triggers included.
+TEST(FaithfulCopy, FailingIndexIsReportedAndTheRunGoesOn) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE d(x); INSERT INTO d VALUES(1), (1), (2); CREATE INDEX d_x ON d(x);"
+                "CREATE VIEW dv AS SELECT x FROM d; CREATE TRIGGER d_t AFTER INSERT ON d BEGIN SELECT 1; END;"
+                "PRAGMA writable_schema = ON;"
+                "UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX d_x ON d(x)' WHERE name = 'd_x';");
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(logHas(w, "Index d_x could not be recreated: UNIQUE constraint failed: d.x"))
+      << ::testing::PrintToString(w.logLines());
+  EXPECT_EQ(queryText(output, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_master WHERE type <> 'table'"),
+            "view:dv,trigger:d_t");
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM d"), "3");
+}
+
+// A stored row that a declaration's ON CONFLICT IGNORE would drop is not dropped in silence: the
+// output refuses it and the run counts it with its reason.
+TEST(FaithfulCopy, ConflictClauseCannotHideARefusedRow) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE ci(a, b); INSERT INTO ci VALUES(1, 'p'), (NULL, 'q'), (3, 'r');"
+                "PRAGMA writable_schema = ON;"
+                "UPDATE sqlite_master SET sql = 'CREATE TABLE ci(a NOT NULL ON CONFLICT IGNORE, b)' WHERE name = 'ci';");
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(logHas(w, "Rows: 2 copied, 1 refused by the new database. Why: NOT NULL constraint failed: ci.a."))
+      << ::testing::PrintToString(w.logLines());
+  EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || a || b, ',') FROM ci"), "11p,33r");
+}
+
+}  // namespace
+}  // namespace ostrell::test
