@@ -1082,7 +1082,7 @@ RunAccount RecoveryRun::run()
         log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
         if (!goOn) {
             if (stopRequested())
-                account.stopped = true;
+                account.stopped = tableAccount.stopped = true;
             break;
         }
     }
@@ -1100,6 +1100,7 @@ RunAccount RecoveryRun::run()
         }
         log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
         account.unrecoverable = true;
+        account.seconds = secondsSince(runStart);
         return account;
     }
 
