@@ -24,6 +24,7 @@
 #include "RunReport.h"
 #include "StopSignals.h"
 #include "engine/Database.h"
+#include "engine/recovery/RunText.h"
 #include "wizard/MainWindow.h"
 
 #ifndef OSTRELL_VERSION
@@ -445,7 +446,7 @@ std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, c
   if (account.unrecoverable) return head + "no table could be read; " + name + " was removed.";
   for (const auto& table : account.tables) {
     if (table.stopped) {
-      return head + "the copy stopped in table " + table.name + " after " + std::to_string(table.recovered()) +
+      return head + "the copy stopped in table " + table.name + " after " + ostrell::recovery::GroupedNumber(table.recovered()) +
              " rows; every row copied until then is kept in " + name + ".";
     }
   }

@@ -588,6 +588,9 @@ public:
         } else {
             readOnSecondThread(reader, apply);
         }
+        // The reader also ends at a stop before it hands on a row: the table was cut short all the same.
+        if (mRun.stopRequested())
+            mStopRun = true;
         return !mStopRun;
     }
 
@@ -617,8 +620,10 @@ public:
         int rc;
         std::int64_t rows = 0;
         while ((rc = select.step()) == SQLITE_ROW) {
-            if (mRun.stopRequested())
-                break;
+            if (mRun.stopRequested()) {
+                mStopRun = true;
+                return false;
+            }
             for (std::size_t i = 0; i < columns.names.size(); ++i)
                 readField(select.get(), static_cast<int>(i), step.row.fields[i]);
             if (!applyStep(step))
