@@ -17,7 +17,8 @@ std::string ErrorLine(const std::string& message) {
   return line + "\n";
 }
 
-CliControls::CliControls(bool progressLine, bool quiet) : mProgressLine(progressLine), mQuiet(quiet) {
+CliControls::CliControls(bool progressLine, bool quiet, std::FILE* summary)
+    : mProgressLine(progressLine), mQuiet(quiet), mSummary(summary) {
   mTexts[Control::NextStepButton] = "Next";
 }
 
@@ -50,7 +51,7 @@ void CliControls::showMessage(const std::string& value) {
   std::lock_guard<std::mutex> lock(mOutput);
   if (mRunStarted) {
     // Without the log before it, the summary needs no blank line to stand apart.
-    write(stdout, (mQuiet ? "" : "\n") + value + "\n");
+    write(mSummary, (mQuiet ? "" : "\n") + value + "\n");
   } else {
     write(stderr, ErrorLine(value));
   }

@@ -27,7 +27,8 @@ class CliControls : public WizardControls {
 public:
   // `progressLine`: draw a progress line on stderr during long tables (only for a terminal).
   // `quiet`: the run's log is not printed; messages and the summary still are.
-  explicit CliControls(bool progressLine, bool quiet = false);
+  // `summary`: where the summary goes (standard error when standard output carries a report).
+  explicit CliControls(bool progressLine, bool quiet = false, std::FILE* summary = stdout);
   ~CliControls() override;
 
   // Answers of the file dialogs.
@@ -35,7 +36,7 @@ public:
   std::optional<std::string> outputFile;
 
   // Messages go to stderr as error lines until the run starts (they are errors or warnings); after
-  // it, the one message is the summary, on stdout.
+  // it, the one message is the summary, on stdout (or where `summary` says).
   bool quitRequested() const { return mQuit; }
   // Runs deferred calls on this thread until `done` returns true after one of them; then joins
   // the worker.
@@ -75,6 +76,7 @@ private:
 
   const bool mProgressLine;
   const bool mQuiet;
+  std::FILE* const mSummary;
   std::map<Control, std::string> mTexts;
   std::map<Control, bool> mEnabled;
   std::vector<std::vector<std::string>> mRows;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -20,7 +21,10 @@
 #include <vector>
 
 #include "CliControls.h"
+#include "RunReport.h"
+#include "StopSignals.h"
 #include "engine/Database.h"
+#include "engine/recovery/RunText.h"
 #include "wizard/MainWindow.h"
 
 #ifndef OSTRELL_VERSION
@@ -37,7 +41,7 @@ using ostrell::cli::ErrorLine;
 enum Exit { kRecovered = 0, kRecoveredWithErrors = 1, kUnrecoverable = 2, kCannotStart = 3 };
 
 const char* const kUsage = "usage: ostrell-cli [--key KEY | --key - | --key-file FILE] [--force] [--quiet] "
-                           "[--bound TABLE=N]... INPUT OUTPUT\n"
+                           "[--report FILE] [--bound TABLE=N]... INPUT OUTPUT\n"
                            "       ostrell-cli --list [--key KEY | --key - | --key-file FILE] INPUT\n"
                            "Try 'ostrell-cli --help' for more.\n";
 
@@ -80,6 +84,15 @@ const char* const kHelp =
     "                   written; OUTPUT is not needed.\n"
     "  -q, --quiet      print only the summary and errors: no table list, no log, no\n"
     "                   progress line.\n"
+    "  --report FILE    write what the run did as JSON to FILE: the files, the key's\n"
+    "                   cipher (never the key), per table its bound, rows copied, added\n"
+    "                   from pages, unreadable and refused, the reasons and the outcome,\n"
+    "                   and the run's outcome. It is written whatever the outcome, also\n"
+    "                   when the run is stopped; not when it cannot start (status 3).\n"
+    "                   The fields are described in the Help pages and the README.\n"
+    "  --report -       write the report to standard output, which then carries nothing\n"
+    "                   else: the run is quiet (as with --quiet) and the summary goes to\n"
+    "                   standard error.\n"
     "  -h, --help       show this help.\n"
     "  --version        show the program's name and version.\n"
     "\n"
@@ -88,17 +101,27 @@ const char* const kHelp =
     "a long table is copied, a progress line is drawn on standard error when it is a\n"
     "terminal.\n"
     "\n"
+    "Stopping: Ctrl-C (SIGINT) or SIGTERM while the rows are copied stops the copy after\n"
+    "the current row. What was copied is committed: OUTPUT is a valid database, with no\n"
+    "journal left beside it. One line on standard error says where the copy stopped, and\n"
+    "the status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends the program at once;\n"
+    "the table being copied is then lost. Before the copy starts, both signals end the\n"
+    "program as usual.\n"
+    "\n"
     "Exit status:\n"
     "  0  recovered without errors\n"
     "  1  recovered, but some rows or tables could not be copied (see the error count)\n"
     "  2  stopped: the database is too damaged to go on; OUTPUT is removed\n"
     "  3  could not start: wrong usage, INPUT unreadable, wrong or unreadable key,\n"
-    "     OUTPUT not creatable\n"
+    "     OUTPUT not creatable, the report file not writable\n"
+    "  130  stopped by SIGINT (Ctrl-C); see Stopping\n"
+    "  143  stopped by SIGTERM\n"
     "\n"
     "Examples:\n"
     "  ostrell-cli shop.sqlite shop-recovered.sqlite\n"
     "  ostrell-cli --list shop.sqlite\n"
     "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
+    "  ostrell-cli --report - shop.sqlite shop-recovered.sqlite > shop-report.json\n"
     "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
 
 struct Options {
@@ -110,12 +133,13 @@ struct Options {
   bool quiet = false;
   bool help = false;
   bool version = false;
+  std::optional<std::string> report;  // "-" for standard output
   std::vector<std::pair<std::string, int64_t>> bounds;
   std::vector<std::string> files;
 };
 
 // Codes of the options without a one-letter form; the others use their letter.
-enum OptionCode { kKey = 256, kKeyFile, kForce, kBound, kList, kVersion };
+enum OptionCode { kKey = 256, kKeyFile, kForce, kBound, kList, kVersion, kReport };
 
 const option kLongOptions[] = {
     {"key", required_argument, nullptr, kKey},
@@ -126,6 +150,7 @@ const option kLongOptions[] = {
     {"quiet", no_argument, nullptr, 'q'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersion},
+    {"report", required_argument, nullptr, kReport},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -203,6 +228,13 @@ bool parse(int argc, char** argv, Options& options, std::string& problem) {
         ++options.keyOptions;
         options.keyFile = optarg;
         break;
+      case kReport:
+        if (*optarg == '\0') {
+          problem = "--report wants a file, or - for standard output";
+          return false;
+        }
+        options.report = optarg;
+        break;
       case kBound: {
         const std::string value = optarg;
         const size_t eq = value.rfind('=');
@@ -239,6 +271,12 @@ bool parse(int argc, char** argv, Options& options, std::string& problem) {
     problem = "give the key only once";
     return false;
   }
+  if (options.list && options.report) {
+    problem = "--report goes with a recovery; --list only shows the tables";
+    return false;
+  }
+  // Standard output carries the report alone.
+  if (options.report == "-") options.quiet = true;
   const size_t wanted = options.list ? 1 : 2;
   if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
     problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
@@ -339,6 +377,85 @@ void printTables(const ostrell::WizardControls& ui) {
   std::fflush(stdout);
 }
 
+// The report's file, opened before the run so that a run is not made for a report that cannot be
+// written. Created by this program and never written, it is removed again.
+class ReportFile {
+public:
+  ReportFile() = default;
+  ReportFile(const ReportFile&) = delete;
+  ReportFile& operator=(const ReportFile&) = delete;
+  ~ReportFile() {
+    if (mFd >= 0) ::close(mFd);
+    if (mCreated && !mWritten) ::unlink(mPath.c_str());
+  }
+
+  // False with `problem` set when `path` cannot be opened for writing.
+  bool open(const std::string& path, std::string& problem) {
+    mPath = path;
+    mFd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (mFd < 0 && errno == ENOENT) {
+      mFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      mCreated = mFd >= 0;
+    }
+    if (mFd < 0) {
+      problem = "cannot write the report file " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    return true;
+  }
+
+  // Replaces what the file held by `text`; false with `problem` set when that fails.
+  bool write(const std::string& text, std::string& problem) {
+    mWritten = true;
+    struct stat info {};
+    // Only a regular file is emptied first: a pipe or a terminal is written as it is.
+    if (::fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(mFd, 0) != 0) {
+      problem = "cannot write the report file " + mPath + ": " + std::strerror(errno);
+      return false;
+    }
+    return writeAll(mFd, text, mPath, problem);
+  }
+
+  static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem) {
+    for (size_t done = 0; done < text.size();) {
+      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        problem = "cannot write the report to " + name + ": " + std::strerror(errno);
+        return false;
+      }
+      done += static_cast<size_t>(n);
+    }
+    return true;
+  }
+
+private:
+  std::string mPath;
+  int mFd = -1;
+  bool mCreated = false;
+  bool mWritten = false;
+};
+
+// "SIGINT" or "SIGTERM".
+std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
+
+// The line that says where a signal stopped the run.
+std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, const std::string& output) {
+  const std::string name = MainWindow::FileName(output);
+  const std::string head = "interrupted by " + signalName(signal) + ": ";
+  if (account.unrecoverable) return head + "no table could be read; " + name + " was removed.";
+  for (const auto& table : account.tables) {
+    if (table.stopped) {
+      return head + "the copy stopped in table " + table.name + " after " + ostrell::recovery::GroupedNumber(table.recovered()) +
+             " rows; every row copied until then is kept in " + name + ".";
+    }
+  }
+  if (!account.stopped) return head + "the copy had ended; " + name + " is complete.";
+  if (account.tables.empty()) return head + "the copy stopped before its first table; " + name + " holds no rows.";
+  return head + "the copy stopped after table " + account.tables.back().name +
+         "; every row copied until then is kept in " + name + ".";
+}
+
 // Removes the output this run created when it cannot go on.
 void dropOutput(MainWindow& window) {
   if (!window.db2) return;
@@ -353,7 +470,9 @@ int run(const Options& options) {
   if (!keyFromOptions(options, key, problem)) return startError(problem);
 
   const std::string input = options.files[0];
-  ostrell::cli::CliControls ui(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet);
+  const bool reportToStdout = options.report == "-";
+  ostrell::cli::CliControls ui(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
+                               reportToStdout ? stderr : stdout);
   MainWindow window(ui);
   window.Event_Open();
   ui.inputFile = input;
@@ -376,6 +495,15 @@ int run(const Options& options) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(output, ec)) && !options.force) {
     return startError(output + " already exists; add --force to replace it.");
+  }
+  ReportFile reportFile;
+  if (options.report && !reportToStdout) {
+    const std::string& report = *options.report;
+    if (MainWindow::OutputClashWithInput(input, report) || MainWindow::OutputClashWithInput(output, report)) {
+      return startError("the report cannot be written to " + report +
+                        ": it is INPUT, OUTPUT or one of their -wal, -journal, -shm files.");
+    }
+    if (!reportFile.open(report, problem)) return startError(problem);
   }
 
   ui.outputFile = output;
@@ -408,11 +536,39 @@ int run(const Options& options) {
   }
   if (!options.quiet) printTables(ui);
 
-  window.NextStepButton_Action();  // step 2 -> the run
-  bool finished = false;
-  ui.runUntil([&] { return finished = ui.isEnabled(Control::NextStepButton); });
-  if (window.DBIsUnrecoverable) return kUnrecoverable;
-  return window.errorCount > 0 ? kRecoveredWithErrors : kRecovered;
+  int signal = 0;
+  {
+    // From here until the run has ended a signal stops the run instead of the program.
+    ostrell::cli::StopSignals signals([&window] { window.StopRecovering(); });
+    window.NextStepButton_Action();  // step 2 -> the run
+    ui.runUntil([&] { return ui.isEnabled(Control::NextStepButton); });
+    signal = signals.received();
+  }
+
+  int status = window.DBIsUnrecoverable ? kUnrecoverable : window.errorCount > 0 ? kRecoveredWithErrors : kRecovered;
+  if (signal != 0) {
+    std::cerr << ErrorLine(stopLine(signal, window.account, output));
+    status = 128 + signal;
+  }
+  if (options.report) {
+    ostrell::cli::ReportFacts facts;
+    facts.input = fs::absolute(input).lexically_normal().string();
+    facts.output = fs::absolute(output).lexically_normal().string();
+    facts.outputKept = fs::exists(fs::symlink_status(output, ec));
+    facts.cipher = window.InputCipher();
+    facts.tables = window.names;
+    facts.bounds = window.rvalues;
+    // Names and reasons come from a damaged file: bytes that are not UTF-8 become U+FFFD.
+    const std::string text =
+        ostrell::cli::RunReport(facts, window.account)
+            .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+        "\n";
+    const bool written = reportToStdout ? ReportFile::writeAll(STDOUT_FILENO, text, "standard output", problem)
+                                        : reportFile.write(text, problem);
+    // The status still says how the run went; the message says the report is missing.
+    if (!written) std::cerr << ErrorLine(problem);
+  }
+  return status;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsqlite3-dev libssl-dev
+  qt6-base-dev libgl-dev libsqlite3-dev libssl-dev nlohmann-json3-dev
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(

@@ -467,6 +467,7 @@ void MainWindow::DoRecover() {
   {
     std::lock_guard lock(mRunMutex);
     mRun = &run;
+    if (mStopAsked) run.requestStop();
   }
   struct Forget {
     MainWindow& window;
@@ -483,6 +484,7 @@ void MainWindow::DoRecover() {
 
 void MainWindow::StopRecovering() {
   std::lock_guard lock(mRunMutex);
+  mStopAsked = true;
   if (mRun) mRun->requestStop();
 }
 
@@ -514,6 +516,12 @@ int64_t MainWindow::LeadingNumber(const std::string& text) {
     }
   }
   return value;
+}
+
+std::string MainWindow::InputCipher() const {
+  // The key that worked carries its cipher as prefix: "aes256:...".
+  const size_t colon = mInputKey.find(':');
+  return colon == std::string::npos ? std::string() : mInputKey.substr(0, colon);
 }
 
 std::string MainWindow::FileName(const std::string& path) { return fs::path(path).filename().string(); }

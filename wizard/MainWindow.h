@@ -111,6 +111,7 @@ public:
   // deferred call of ThreadFinished.
   void DoRecover();
   // Any thread: asks a run in progress to stop after its current row (what was copied is kept).
+  // Asked while the worker is starting, it stops the run as soon as the run begins.
   void StopRecovering();
   // Worker thread: shows the error indicator for one more error (neither text is shown).
   void DoLogError(const std::string& message, const std::string& statement);
@@ -132,6 +133,9 @@ public:
   // link, or one of the input's -wal, -journal, -shm companions); nullopt when it can.
   static std::optional<std::string> OutputClashWithInput(const std::string& input,
                                                          const std::string& output);
+  // The cipher family of the key that opened the input ("aes256", "aes128", "rc4"); "" when the
+  // input needed no key. Never the key itself.
+  std::string InputCipher() const;
 
 private:
   void AppendLog(const std::string& text);
@@ -140,6 +144,7 @@ private:
   bool mLogStarted = false;
   std::mutex mRunMutex;  // guards mRun, which StopRecovering reaches from another thread
   recovery::RecoveryRun* mRun = nullptr;
+  bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set
   // The key text (with its prefix) and form that opened the input, for the run's own readers;
   // empty when the input needed no key.
   std::string mInputKey;

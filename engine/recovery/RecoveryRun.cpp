@@ -589,6 +589,9 @@ public:
         } else {
             readOnSecondThread(reader, apply);
         }
+        // The reader also ends at a stop before it hands on a row: the table was cut short all the same.
+        if (mRun.stopRequested())
+            mStopRun = true;
         return !mStopRun;
     }
 
@@ -618,8 +621,10 @@ public:
         int rc;
         std::int64_t rows = 0;
         while ((rc = select.step()) == SQLITE_ROW) {
-            if (mRun.stopRequested())
-                break;
+            if (mRun.stopRequested()) {
+                mStopRun = true;
+                return false;
+            }
             for (std::size_t i = 0; i < columns.names.size(); ++i)
                 readField(select.get(), static_cast<int>(i), step.row.fields[i]);
             if (!applyStep(step))
@@ -1094,7 +1099,7 @@ RunAccount RecoveryRun::run()
         log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
         if (!goOn) {
             if (stopRequested())
-                account.stopped = true;
+                account.stopped = tableAccount.stopped = true;
             break;
         }
     }
@@ -1112,6 +1117,7 @@ RunAccount RecoveryRun::run()
         }
         log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
         account.unrecoverable = true;
+        account.seconds = secondsSince(runStart);
         return account;
     }
 

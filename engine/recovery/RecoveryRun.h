@@ -51,6 +51,7 @@ struct TableAccount {
     std::vector<std::uint32_t> badPages;  // the first few unreadable pages
     std::vector<std::string> reasons;     // distinct reasons for losses, the first few
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
+    bool stopped = false;                 // the run was stopped inside this table; later rows were not read
 
     std::int64_t recovered() const { return copied + addedFromPages; }
     bool lostSomething() const { return !created || unreadableRows || unreadablePages || refused; }
