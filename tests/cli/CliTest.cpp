@@ -642,8 +642,10 @@ void breakOneRecord(const fs::path& file, int pageSize) {
 TEST(Cli, ReportTellsWhatTheOutputHolds) {
   TempDir dir;
   makeShop(dir);
-  runSql(dir.file("checks.db"), "CREATE TABLE c(x CHECK (x > 0)); PRAGMA ignore_check_constraints=ON;"
-                                "INSERT INTO c VALUES(1),(-1),(2),(-2),(-3);");
+  // Three NULLs in a column whose declaration the damage made NOT NULL: the output refuses them.
+  runSql(dir.file("checks.db"), "CREATE TABLE c(x, tag); INSERT INTO c VALUES(1,'a'),(-1,NULL),(2,'b'),(-2,NULL),(-3,NULL);"
+                                "PRAGMA writable_schema=ON;"
+                                "UPDATE sqlite_master SET sql='CREATE TABLE c(x, tag NOT NULL)' WHERE name='c';");
   runSql(dir.file("broken.db"), "PRAGMA page_size=4096; CREATE TABLE t(a TEXT);"
                                 "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
                                 " INSERT INTO t SELECT printf('%050d', i) FROM s;");
@@ -691,7 +693,7 @@ TEST(Cli, ReportTellsWhatTheOutputHolds) {
          EXPECT_EQ(table.at("refused"), 3);
          EXPECT_EQ(table.at("outcome"), "rows lost");
          ASSERT_FALSE(table.at("reasons").empty());
-         EXPECT_TRUE(contains(table.at("reasons")[0], "CHECK constraint failed")) << table.dump();
+         EXPECT_TRUE(contains(table.at("reasons")[0], "NOT NULL constraint failed")) << table.dump();
        }},
       {"damaged", {"--report", "-"}, "broken.db", 1, "recovered with losses",
        [&](const Json& report, const CliRun&) {
