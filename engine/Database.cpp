@@ -2,7 +2,6 @@
 
 #include "engine/ConnectionState.h"
 #include "engine/ProtectVfs.h"
-#include "engine/SqliteMemory.h"
 #include "engine/StatementText.h"
 
 #include "engine/codec/Codec.h"
@@ -20,13 +19,11 @@ namespace {
 // Process-wide settings that only take effect before SQLite initializes itself, so they are made
 // while the program starts. Every connection is opened without its own mutex and used by one
 // thread at a time, so the library's multi-thread mode is enough; without memory statistics,
-// SQLite's allocator no longer takes a global mutex for each allocation and release, which the
-// row-by-row recovery makes millions of, and a per-thread allocator serves them. Refused
-// (harmlessly) if SQLite is already initialized.
+// SQLite's allocator takes no global mutex for each allocation and release. Refused (harmlessly)
+// if SQLite is already initialized.
 const bool sqliteConfigured = [] {
     sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    InstallSqliteAllocator();
     return true;
 }();
 
