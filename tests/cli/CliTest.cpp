@@ -20,9 +20,7 @@
 #include <vector>
 
 #include "TestDatabases.h"
-#ifdef OSTRELL_HAVE_CODEC_FIXTURE
 #include "tests/engine/codec/EncryptedFixture.h"
-#endif
 
 #ifndef OSTRELL_CLI_PATH
 #error "OSTRELL_CLI_PATH must name the ostrell-cli executable"
@@ -836,7 +834,6 @@ TEST(Cli, SignalDuringTheRunKeepsWhatWasCopied) {
   }
 }
 
-#ifdef OSTRELL_HAVE_CODEC_FIXTURE
 TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput) {
   TempDir dir;
   const fs::path input = dir.file("secret.db");
@@ -867,7 +864,6 @@ TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput) {
   EXPECT_EQ(without.exitCode, 3);
   EXPECT_TRUE(contains(without.err, "Database file secret.db seems encrypted."));
 }
-#endif
 
 }  // namespace
 }  // namespace ostrell::test
