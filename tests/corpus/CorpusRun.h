@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "TestDatabases.h"
 #include "wizard/MainWindow.h"
 #include "wizard/WizardControls.h"
 
@@ -64,22 +65,7 @@ private:
     std::mutex mMutex;
 };
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device seed;
-        m_path = fs::temp_directory_path() / ("ostrell-corpus-run-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    fs::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    fs::path m_path;
-};
+using TempFolder = ostrell::test::TempDir;
 
 inline void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;

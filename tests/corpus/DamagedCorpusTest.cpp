@@ -3,6 +3,7 @@
 // completes has every row whose pages were intact, value for value; a run aborted as unrecoverable
 // leaves no output file and says so; a file that cannot be opened gets the step-1 message.
 #include "CorpusGenerator.h"
+#include "TestDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -157,23 +158,7 @@ const HealthySource& Source() {
     return source;
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device seed;
-        m_path = fs::temp_directory_path() / ("ostrell-corpus-run-" + std::to_string(getpid()) + "-" +
-                                              std::to_string(seed()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
+using TempFolder = ostrell::test::TempDir;
 
 std::vector<std::string> FolderListing(const fs::path& folder) {
     std::vector<std::string> names;

@@ -22,6 +22,7 @@ public:
   const std::filesystem::path& path() const { return mPath; }
   // Path of `name` inside the folder (nothing is created).
   std::filesystem::path file(const std::string& name) const { return mPath / name; }
+  std::filesystem::path operator/(const std::string& name) const { return file(name); }
 
 private:
   std::filesystem::path mPath;
