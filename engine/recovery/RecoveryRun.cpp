@@ -1170,7 +1170,11 @@ RunAccount RecoveryRun::run()
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
-    if (anyDamaged && pages && !account.outputFailed && !account.stopped)
+    // A whole file costs nothing here: only a run that lost something looks for orphans.
+    const bool anyLoss = std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
+        return t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
+    });
+    if (anyLoss && pages && !account.outputFailed && !account.stopped)
         recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);
     if (!account.outputFailed && !mPlan.tables.empty())
         schema.finishOutput();

@@ -121,7 +121,7 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound) {
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
     RunSql(healthy, "PRAGMA page_size=1024; CREATE TABLE p(t TEXT); CREATE TABLE q(t TEXT);"
-                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 6000)"
+                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 40000)"
                     " INSERT INTO p(rowid, t) SELECT i * 2, printf('p%05d', i) FROM k;"
                     "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 200)"
                     " INSERT INTO q(rowid, t) SELECT i + 1000000, printf('q%05d', i) FROM k;");
@@ -142,17 +142,18 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound) {
     for (const auto& [rowid, row] : recovered) EXPECT_EQ(Describe(row), Describe(original.at(rowid)));
     for (const auto& [rowid, row] : ReadRowsByRowid(folder / "out.db", "q"))
         EXPECT_GT(rowid, 1000000) << "a row of p in q: " << Describe(row);
+    std::map<int64_t, std::vector<std::string>> kept;
+    for (auto& row : Query(folder / "out.db", "SELECT row_id, source_page, field_count, reason, c0 FROM lost_and_found"))
+        kept[std::stoll(row[0])] = {row.begin() + 1, row.end()};
     size_t back = 0;
     for (const auto& [rowid, row] : original) {
         if (recovered.count(rowid)) {
             ++back;
             continue;
         }
-        const auto kept = Query(folder / "out.db", "SELECT source_page, field_count, reason, c0 FROM lost_and_found"
-                                                   " WHERE row_id = " + std::to_string(rowid));
         const uint32_t leaf = p.rowPages.at(rowid).back();
-        ASSERT_EQ(kept.size(), 1u) << "row id " << rowid << " neither in p nor in lost_and_found";
-        EXPECT_EQ(kept[0], (std::vector<std::string>{std::to_string(leaf), "1", "orphan page", row[0].bytes}));
+        ASSERT_TRUE(kept.count(rowid)) << "row id " << rowid << " neither in p nor in lost_and_found";
+        EXPECT_EQ(kept[rowid], (std::vector<std::string>{std::to_string(leaf), "1", "orphan page", row[0].bytes}));
     }
     EXPECT_LT(back, original.size());
 }
