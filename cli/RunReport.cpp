@@ -31,8 +31,8 @@ nlohmann::ordered_json TableReport(const std::string& name, std::int64_t bound, 
       {"outcome", table != nullptr ? TableOutcome(t) : "not reached"},
       {"copied", t.copied},
       {"added_from_pages", t.addedFromPages},
-      // Rows of pages no table reaches any more; none are placed yet, the field keeps its place.
-      {"placed_from_orphan_pages", 0},
+      // Rows of pages no tree reached any more, put back on the file's evidence.
+      {"placed_from_orphan_pages", t.placedFromOrphans},
       {"unreadable_rows", t.unreadableRows},
       {"unreadable_pages", t.unreadablePages},
       {"first_bad_pages", t.badPages},
@@ -68,7 +68,7 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
       {"outcome", RunOutcome(account)},
       {"errors", account.errors},
       {"seconds", account.seconds},
-      {"lost_and_found", 0},
+      {"lost_and_found", account.lostAndFound},
       {"tables", std::move(tables)},
   };
 }

@@ -17,6 +17,7 @@
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/TestHooks.h"
+#include "engine/recovery/LostAndFound.h"
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/SchemaCopy.h"
@@ -529,6 +530,8 @@ std::string RecoveryRun::AccountLine(const TableAccount& account)
     std::string line = "Rows: " + GroupedNumber(account.copied) + " copied";
     if (account.addedFromPages)
         line += ", " + GroupedNumber(account.addedFromPages) + " added from pages";
+    if (account.placedFromOrphans)
+        line += ", " + GroupedNumber(account.placedFromOrphans) + " placed from orphan pages";
     if (account.unreadableRows)
         line += ", " + GroupedNumber(account.unreadableRows) + " unreadable";
     if (account.unreadablePages) {
@@ -923,6 +926,50 @@ private:
     bool mStopRun = false;
 };
 
+// Pages no tree reaches any more: their rows back to their tables where the file proves it, the
+// rest (and the partly readable records) in lost_and_found.
+void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std::string, std::uint32_t>& rootPages,
+                                 const std::set<std::string>& withoutRowidTables, RunAccount& account)
+{
+    std::vector<OrphanTarget> targets;
+    for (TableAccount& table : account.tables) {
+        const auto root = rootPages.find(asciiLower(table.name));
+        if (!table.created || root == rootPages.end())
+            continue;
+        OrphanTarget target;
+        target.name = table.name;
+        target.root = root->second;
+        target.withoutRowid = withoutRowidTables.count(asciiLower(table.name)) != 0;
+        target.damaged = table.stoppedByDamage || table.unreadableRows || table.unreadablePages;
+        target.placed = &table.placedFromOrphans;
+        target.refused = &table.refused;
+        targets.push_back(std::move(target));
+    }
+    std::vector<std::uint32_t> indexRoots;
+    for (auto rows = mPlan.input->select("SELECT rootpage FROM sqlite_master WHERE type='index';");
+         rows && !rows->atEnd(); rows->next()) {
+        const std::int64_t root = rows->field(1).integerValue();
+        if (root > 0 && root <= std::numeric_limits<std::uint32_t>::max())
+            indexRoots.push_back(static_cast<std::uint32_t>(root));
+    }
+    const OrphanOutcome outcome = RecoverOrphans(
+        mPlan.input->handle(), mPlan.output->handle(), source, targets, indexRoots,
+        [this, &account](const std::string& message) { recordError(account, message, ""); });
+    account.lostAndFound = outcome.lostAndFoundRows;
+    account.lostAndFoundTable = outcome.lostAndFoundName;
+    account.orphanPagesEmpty = outcome.emptyPages;
+    if (outcome.outputFailed)
+        account.outputFailed = true;
+    for (const TableAccount& table : account.tables)
+        if (table.placedFromOrphans)
+            log("Table " + table.name + ": " + GroupedNumber(table.placedFromOrphans)
+                + " rows placed from orphan pages." + kLineEnd);
+    if (account.lostAndFound)
+        log("Rows kept in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "." + kLineEnd);
+    if (account.orphanPagesEmpty)
+        log("Orphan pages that held nothing readable: " + GroupedNumber(account.orphanPagesEmpty) + "." + kLineEnd);
+}
+
 RunAccount RecoveryRun::run()
 {
     RunAccount account;
@@ -1123,6 +1170,12 @@ RunAccount RecoveryRun::run()
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
+    // A whole file costs nothing here: only a run that lost something looks for orphans.
+    const bool anyLoss = std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
+        return t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
+    });
+    if (anyLoss && pages && !account.outputFailed && !account.stopped)
+        recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);
     if (!account.outputFailed && !mPlan.tables.empty())
         schema.finishOutput();
     output.close();

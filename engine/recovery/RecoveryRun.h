@@ -13,11 +13,16 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace ostrell {
 class Database;
+}
+namespace ostrell::salvage {
+class PageSource;
 }
 
 namespace ostrell::recovery {
@@ -45,6 +50,7 @@ struct TableAccount {
     bool created = false;              // the declaration ran on the output
     std::int64_t copied = 0;           // rows read through SQLite and written
     std::int64_t addedFromPages = 0;   // rows the page pass found that the copy did not bring
+    std::int64_t placedFromOrphans = 0; // rows of pages no tree reached, put back on the file's evidence
     std::int64_t unreadableRows = 0;   // rows (or cells) that could not be read
     std::int64_t unreadablePages = 0;  // pages whose rows could not be read at all
     std::int64_t refused = 0;          // rows the output refused
@@ -53,13 +59,16 @@ struct TableAccount {
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
     bool stopped = false;                 // the run was stopped inside this table; later rows were not read
 
-    std::int64_t recovered() const { return copied + addedFromPages; }
+    std::int64_t recovered() const { return copied + addedFromPages + placedFromOrphans; }
     bool lostSomething() const { return !created || unreadableRows || unreadablePages || refused; }
 };
 
 struct RunAccount {
     std::vector<TableAccount> tables;
     std::int64_t errors = 0;     // errors reported to the observer
+    std::int64_t lostAndFound = 0;       // rows kept in lostAndFoundTable: read, but of no proven table
+    std::string lostAndFoundTable;       // "" when none was needed
+    std::int64_t orphanPagesEmpty = 0;   // orphan pages that held nothing readable
     bool unrecoverable = false;  // no table could be read; the output was removed
     bool stopped = false;        // requestStop() ended the run early; what was copied is kept
     bool outputFailed = false;   // the output could not be written any more; the run stopped
@@ -100,6 +109,8 @@ private:
     class TableCopy;
     bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
     void recoverTable(const TablePlan& table, bool withoutRowid, RunAccount& run);
+    void recoverOrphans(salvage::PageSource& source, const std::map<std::string, std::uint32_t>& rootPages,
+                        const std::set<std::string>& withoutRowidTables, RunAccount& account);
     void recordError(RunAccount& run, const std::string& message, const std::string& statement);
     void log(const std::string& text) { mObserver.log(text); }
 

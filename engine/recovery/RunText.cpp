@@ -34,13 +34,20 @@ std::string SummaryTable(const RunAccount& account)
 {
     if (account.tables.empty())
         return {};
-    const std::vector<std::string> headings = {"Table", "Copied", "From pages", "Unreadable", "Refused", "Outcome"};
+    // The orphan column only in runs that placed rows, so that other summaries keep their shape.
+    const bool orphans = std::any_of(account.tables.begin(), account.tables.end(),
+                                     [](const TableAccount& t) { return t.placedFromOrphans != 0; });
+    std::vector<std::string> headings = {"Table", "Copied", "From pages", "Unreadable", "Refused", "Outcome"};
+    if (orphans)
+        headings.insert(headings.begin() + 3, "From orphans");
     std::vector<std::vector<std::string>> rows;
     for (const TableAccount& table : account.tables) {
         std::string outcome = !table.created ? "not created" : table.lostSomething() ? "rows lost" : "whole";
         rows.push_back({table.name, GroupedNumber(table.copied), GroupedNumber(table.addedFromPages),
                         GroupedNumber(table.unreadableRows + table.unreadablePages), GroupedNumber(table.refused),
                         outcome});
+        if (orphans)
+            rows.back().insert(rows.back().begin() + 3, GroupedNumber(table.placedFromOrphans));
     }
     std::vector<std::size_t> widths;
     for (const std::string& heading : headings)
@@ -62,6 +69,8 @@ std::string SummaryTable(const RunAccount& account)
     std::string text = "Summary:\n" + line(headings);
     for (const auto& row : rows)
         text += line(row);
+    if (account.lostAndFound)
+        text += "Rows in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "\n";
     return text;
 }
 

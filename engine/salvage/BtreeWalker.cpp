@@ -101,6 +101,8 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
                                intKey ? "index b-tree page in a table b-tree" : "table b-tree page in an index b-tree");
         return;
     }
+    if (mReached)
+        (*mReached)[pgno] = mReachedMark;
     const std::uint32_t cells = be16(header + 3);
     const std::uint32_t pointers = headerStart + (interior ? 12 : 8);
     const std::uint32_t pointersEnd = pointers + 2 * cells;
@@ -234,6 +236,8 @@ const char* BtreeWalker::followOverflow(std::uint32_t next, std::uint64_t remain
             return "overflow chain loops or shares a page";
         if (!mSource.read(next, mOverflow))
             return "overflow page cannot be read";
+        if (mReached)
+            (*mReached)[next] = mReachedMark;
         const auto* page = reinterpret_cast<const unsigned char*>(mOverflow.data());
         const std::size_t take = static_cast<std::size_t>(std::min(perPage, remaining));
         mPayload.append(reinterpret_cast<const char*>(page + 4), take);

@@ -60,6 +60,14 @@ public:
     // Entries come in key order for an intact tree (index interior entries before their subtrees).
     void walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor);
 
+    // While set, every page later walks read as a b-tree page of their kind, or as an overflow page,
+    // gets `mark` in `marks` (sized pageCount() + 1 by the caller): what the trees reach.
+    void markReached(std::vector<std::int32_t>* marks, std::int32_t mark)
+    {
+        mReached = marks;
+        mReachedMark = mark;
+    }
+
 private:
     // A page still to read, with the row id range (low, high] its ancestors' keys allow
     // (table trees only; no lower bound while hasLow is false).
@@ -88,6 +96,8 @@ private:
     std::string mPage;
     std::string mOverflow;
     std::string mPayload;
+    std::vector<std::int32_t>* mReached = nullptr;
+    std::int32_t mReachedMark = 0;
 };
 
 // Bytes of a payload of `payloadSize` kept on the b-tree page itself (the rest overflows), for a

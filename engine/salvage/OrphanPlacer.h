@@ -1,0 +1,109 @@
+// Orphan pages and where their rows belong.
+//
+// After the tables are walked, a table-leaf page (or an index-leaf page, when some table has no
+// row ids) that no tree reaches and that is not on the freelist is an orphan: its parent was
+// damaged, or the file was cut. Each orphan page is given to a table only on evidence, strongest
+// first: the pointer map of an auto-vacuum file, a readable interior page that still points at it,
+// or the shape of its records (field count and value kinds fit exactly one table, row ids in a gap
+// of that table). Anything else is for lost_and_found; a row never goes to a table it may not
+// belong to.
+//
+// The same walk over every tree collects fragments: cells of a damaged table whose leading fields
+// decode but whose tail does not. They are never rows of their table.
+//
+// No Qt, no SQLite; reads the source only. Work is bounded by the file: every tree walked once,
+// every unreached page read at most twice, climbs bounded by the page count.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/salvage/RecordDecoder.h"
+
+namespace ostrell::salvage {
+
+class BtreeWalker;
+class PageSource;
+
+// Column affinity by SQLite's rules for a declared type.
+enum class Affinity { Blob, Text, Numeric, Integer, Real };
+Affinity AffinityOf(const std::string& declaredType);
+
+// A value of `kind` (a Value.h kind code) could have been stored in a column of `affinity`.
+bool KindFits(int kind, Affinity affinity);
+
+// A table whose rows an orphan page may hold.
+struct OrphanTable {
+    std::uint32_t root = 0;
+    bool withoutRowid = false;
+    std::vector<Affinity> fields;  // per stored record field, in record order
+    int integerKey = -1;           // the record field of an INTEGER PRIMARY KEY (stored as NULL), or -1
+    bool damaged = false;          // its walk met damage: its fragments are collected
+};
+
+// A row or fragment for lost_and_found.
+struct LostRow {
+    std::uint32_t page = 0;
+    int cell = 0;
+    bool hasRowid = false;
+    std::int64_t rowid = 0;
+    const char* reason = "";  // "orphan page" or "partly readable"
+    std::vector<Field> fields;
+};
+
+// One orphan page and the table it was given to.
+struct OrphanPage {
+    std::uint32_t page = 0;
+    bool intKey = true;             // a table-leaf page (else an index-leaf page)
+    int table = -1;                 // index into the tables, or -1: lost_and_found
+    const char* evidence = nullptr; // "pointer map", "parent page", "record shape"; nullptr when not placed
+    std::uint64_t rows = 0;         // cells that decoded strictly
+};
+
+struct OrphanFindings {
+    std::vector<OrphanPage> pages;    // in page order
+    std::vector<LostRow> fragments;   // partly readable cells of the damaged tables' trees
+    std::uint64_t emptyPages = 0;     // orphan pages on which no cell decoded
+};
+
+// Called per strictly decoded row of an orphan page; the vector is reused.
+using OrphanRowCallback = std::function<void(const OrphanPage& page, int cell, std::int64_t rowid,
+                                             const std::vector<Field>& fields)>;
+
+class OrphanPlacer {
+public:
+    // `tables` may be placed into; `indexRoots` are the index b-trees (pages they reach are not
+    // orphans). The source must outlive the placer.
+    OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, std::vector<std::uint32_t> indexRoots);
+    ~OrphanPlacer();
+    OrphanPlacer(const OrphanPlacer&) = delete;
+    OrphanPlacer& operator=(const OrphanPlacer&) = delete;
+
+    // Walks every tree and the freelist, finds the orphan pages and decides each one's table.
+    OrphanFindings find();
+
+    // Hands every strictly decoded row of `page` to `onRow`; cells that do not decode strictly and
+    // have at least one whole field are appended to `lost` as "partly readable".
+    void rows(const OrphanPage& page, const OrphanRowCallback& onRow, std::vector<LostRow>& lost);
+
+private:
+    int climb(std::uint32_t from, const std::vector<std::uint32_t>& parentOf) const;
+    int climbPointerMap(std::uint32_t page);
+    bool pointerMapEntry(std::uint32_t page, unsigned char& type, std::uint32_t& parent);
+    int byShape(std::uint32_t page);
+    int tableOfRoot(std::uint32_t page) const;
+
+    PageSource& mSource;
+    std::vector<OrphanTable> mTables;
+    std::vector<std::uint32_t> mIndexRoots;
+    std::vector<std::int32_t> mReached;             // per page: tree number + 1, 0 unreached
+    std::vector<std::vector<std::int64_t>> mRowids;  // per table: row ids its tree holds, sorted
+    std::vector<Field> mFields;
+    std::string mPage;
+    std::unique_ptr<BtreeWalker> mWalker;
+};
+
+}  // namespace ostrell::salvage
