@@ -1,5 +1,6 @@
 #include "SalvageOnce.h"
 
+#include "engine/salvage/OrphanPlacer.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/TableRows.h"
 
@@ -39,6 +40,32 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
         rows.walk(page, true, onRow, everyPage);
         rows.walk(page, false, onRow, everyPage);
     }
+    // Orphan pages of the image, placed by the schema's tables as the run would ask: every declared
+    // field taken as a column of no particular type, every tree marked damaged so fragments count.
+    std::vector<OrphanTable> tables;
+    std::vector<std::uint32_t> indexRoots;
+    for (const SchemaEntry& entry : schema) {
+        if (entry.rootPage <= 0 || entry.rootPage > source->pageCount())
+            continue;
+        if (entry.type == "index") {
+            indexRoots.push_back(static_cast<std::uint32_t>(entry.rootPage));
+        } else if (entry.type == "table") {
+            OrphanTable table;
+            table.root = static_cast<std::uint32_t>(entry.rootPage);
+            table.withoutRowid = entry.sql.find("WITHOUT ROWID") != std::string::npos;
+            table.fields.assign(1 + std::count(entry.sql.begin(), entry.sql.end(), ','), Affinity::Blob);
+            table.damaged = true;
+            tables.push_back(std::move(table));
+        }
+    }
+    OrphanPlacer placer(*source, std::move(tables), std::move(indexRoots));
+    OrphanFindings findings = placer.find();
+    for (const OrphanPage& page : findings.pages) {
+        placer.rows(page, [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
+            checksum += static_cast<std::uint64_t>(rowid) + fields.size();
+        }, findings.fragments);
+    }
+    outcome.orphanPages = findings.pages.size();
     outcome.valueChecksum = checksum;
     return outcome;
 }

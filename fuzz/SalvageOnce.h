@@ -12,6 +12,7 @@ struct SalvageOutcome {
     std::uint64_t schemaRows = 0;
     std::uint64_t rows = 0;            // rows decoded from the trees the schema names
     std::uint64_t unreadable = 0;      // cells and pages lost in those trees
+    std::uint64_t orphanPages = 0;     // leaf pages no tree reaches
     std::uint64_t valueChecksum = 0;   // over every value read, so that each one is really touched
 };
 
