@@ -901,18 +901,30 @@ public:
         }
         if (tooWide)
             addReason(mTable, "records with more values than the table has columns");
-        for (std::uint64_t i = 0; i < cellsLost + stats.pagesUnreadable; ++i)
-            mRun.recordError(mAccount, "Table " + mPlan.name + ": " + (i < cellsLost ? "a row" : "a page")
-                                           + " could not be read",
-                             "");
+        // One error per row or page lost; the first ones say where and why.
+        for (std::uint64_t i = 0; i < cellsLost + stats.pagesUnreadable; ++i) {
+            std::string message = "Table " + mPlan.name + ": ";
+            if (i < stats.problems.size()) {
+                const auto& problem = stats.problems[i];
+                message += (problem.cell < 0 ? "page " : "a row on page ") + std::to_string(problem.page)
+                           + " could not be read (" + problem.reason + ")";
+            } else {
+                message += std::string(i < cellsLost ? "a row" : "a page") + " could not be read";
+            }
+            mRun.recordError(mAccount, message, "");
+        }
         mPagePassDone = true;
         return true;
     }
 
     bool pagePassDone() const { return mPagePassDone; }
 
-    std::string mDamageMessage;
-    std::int64_t mDamageAfter = kFirstRowid;
+    // What stopped the copy through SQLite, and after which row id.
+    std::string damageMessage() const
+    {
+        return mDamageAfter == kFirstRowid ? mDamageMessage
+                                           : mDamageMessage + " after row id " + std::to_string(mDamageAfter);
+    }
 
 private:
     RecoveryRun& mRun;
@@ -920,6 +932,8 @@ private:
     TableAccount& mTable;
     const TablePlan& mPlan;
     std::unique_ptr<Statement> mInsert;
+    std::string mDamageMessage;
+    std::int64_t mDamageAfter = kFirstRowid;
     bool mReadFaults = false;  // a row could not be read, or came out of order
     bool mPagePassDone = false;
     bool mAbort = false;
@@ -1104,9 +1118,7 @@ RunAccount RecoveryRun::run()
         }
         if (tableAccount.stoppedByDamage && columns.why.empty() && !copy.pagePassDone()) {
             // Without the page pass, what SQLite could not read counts as one loss of this table.
-            const std::string message = copy.mDamageAfter == std::numeric_limits<std::int64_t>::min()
-                                            ? copy.mDamageMessage
-                                            : copy.mDamageMessage + " after row id " + std::to_string(copy.mDamageAfter);
+            const std::string message = copy.damageMessage();
             ++tableAccount.unreadableRows;
             addReason(tableAccount, message);
             recordError(account, "Table " + table.name + ": " + message, "");

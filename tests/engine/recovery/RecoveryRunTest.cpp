@@ -232,7 +232,7 @@ const FaultCase kFaultCases[] = {
      When::AtSecondTable, 8, true, "database or disk is full"},
     {"InputPageUnreadable",
      [](const fs::path& in, const fs::path&) { return Fault::failReadOfPage(in, 40, kPageSize); },
-     When::FromTheStart, 0, false, "a page could not be read"},
+     When::FromTheStart, 0, false, "page 40 could not be read (page cannot be read)"},
 };
 
 // A case prints as its name in test messages.
