@@ -614,6 +614,8 @@ TEST(StepTwo, UnreadableTableListQuits) {
             "There is no way to recover this problem and application must Quit.");
   EXPECT_EQ(w.ui.quitCount, 1);
   EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+  // The output made in step 1 is not left behind empty.
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
 }
 
 TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {
