@@ -125,6 +125,35 @@ class MainWindowWidgetTest : public QObject {
     QCOMPARE(QString::fromStdString(w.text(Control::StepLabel1)), QStringLiteral("Step 2/3"));
   }
 
+  // A run caught in the middle of its one long table: the worker waits at its first progress
+  // report, a few thousand rows in, until the test releases it.
+  static constexpr int kBigRows = 200000;
+  void StartRunAndCatchIt(MainWindowWidget& w) {
+    QFile::remove(input());
+    QVERIFY(RunSql(input(), "CREATE TABLE big(id INTEGER PRIMARY KEY, v TEXT);"
+                            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 200000)"
+                            " INSERT INTO big SELECT i, 'row ' || i FROM s;"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    w.holdWorkerAtNextProgress();
+    Button(w, Control::NextStepButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.workerHeld(), 60000);
+  }
+
+  // The output of a stopped run: a whole database without journal, holding an exact first part
+  // of the input's rows; `rows` gets their count.
+  void ExpectExactPrefix(qint64& rows) {
+    rows = -1;
+    QCOMPARE(Rows(output(), "PRAGMA integrity_check"), QStringList({"ok"}));
+    QVERIFY(!QFile::exists(output() + QStringLiteral("-journal")));
+    QVERIFY(!QFile::exists(output() + QStringLiteral("-wal")));
+    const qint64 kept = Rows(output(), "SELECT count(*) FROM big").value(0).toLongLong();
+    QVERIFY2(kept > 0 && kept < kBigRows, qPrintable(QString::number(kept)));
+    QCOMPARE(Rows(output(), "SELECT max(id) = count(*), sum(v IS NOT 'row ' || id) FROM big"), QStringList({"1|0"}));
+    rows = kept;
+  }
+
 private slots:
   void initTestCase() {
     QVERIFY(mDir.isValid());
@@ -415,35 +444,6 @@ private slots:
     QVERIFY(w.widget(Control::ErrCanvas)->isVisible());
     QVERIFY(w.widget(Control::ErrLabel)->isVisible());
     QCOMPARE(QString::fromStdString(w.text(Control::ErrLabel)), QStringLiteral("Errors: 1"));
-  }
-
-  // A run caught in the middle of its one long table: the worker waits at its first progress
-  // report, a few thousand rows in, until the test releases it.
-  static constexpr int kBigRows = 200000;
-  void StartRunAndCatchIt(MainWindowWidget& w) {
-    QFile::remove(input());
-    QVERIFY(RunSql(input(), "CREATE TABLE big(id INTEGER PRIMARY KEY, v TEXT);"
-                            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 200000)"
-                            " INSERT INTO big SELECT i, 'row ' || i FROM s;"));
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    ChooseFilesAndList(w);
-    w.holdWorkerAtNextProgress();
-    Button(w, Control::NextStepButton)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(w.workerHeld(), 60000);
-  }
-
-  // The output of a stopped run: a whole database without journal, holding an exact first part
-  // of the input's rows; `rows` gets their count.
-  void ExpectExactPrefix(qint64& rows) {
-    rows = -1;
-    QCOMPARE(Rows(output(), "PRAGMA integrity_check"), QStringList({"ok"}));
-    QVERIFY(!QFile::exists(output() + QStringLiteral("-journal")));
-    QVERIFY(!QFile::exists(output() + QStringLiteral("-wal")));
-    const qint64 kept = Rows(output(), "SELECT count(*) FROM big").value(0).toLongLong();
-    QVERIFY2(kept > 0 && kept < kBigRows, qPrintable(QString::number(kept)));
-    QCOMPARE(Rows(output(), "SELECT max(id) = count(*), sum(v IS NOT 'row ' || id) FROM big"), QStringList({"1|0"}));
-    rows = kept;
   }
 
   // Closing the window during a run keeps the window, disabled but drawn, until the run has
