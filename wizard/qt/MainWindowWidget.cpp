@@ -39,9 +39,6 @@ constexpr int kClientHeight = 475;
 constexpr QPoint kPagesOrigin(252, 14);
 // Step1_GroupBox's place in the window, for the controls it holds.
 constexpr QPoint kGroupOrigin(286, 57);
-// The log's fixed-pitch text: small enough that the account's summary table keeps to one line
-// per table for names of ordinary length.
-constexpr int kLogPixels = 10;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -124,8 +121,8 @@ private:
 
 // The run's log. It keeps the newest line in sight until the user scrolls up, and follows again
 // once the user scrolls back to the end. Whether to follow is decided by the user's own moves of
-// the view, never by where the view happens to stand: a relayout (the scroll bar appearing narrows
-// the text and rewraps long lines) moves the end without the user doing anything.
+// the view, never by where the view happens to stand: a relayout (a scroll bar appearing shortens
+// or narrows the view) moves the end without the user doing anything.
 class LogView : public QPlainTextEdit {
 public:
   explicit LogView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -408,13 +405,14 @@ void MainWindowWidget::BuildControls() {
   mLogArea = new LogView(pages[2]);
   mLogArea->setGeometry(OnPage(297, 27, 348, 385));
   mLogArea->setReadOnly(true);
-  // Fixed pitch: the account's summary at the end of the log is a table aligned with blanks.
+  // The account's summary at the end of the log is a table aligned with blanks: fixed pitch, and
+  // lines kept whole (a wrapped row of the table no longer lines up); wide lines scroll sideways.
   QFont logFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  logFont.setPixelSize(kLogPixels);
+  logFont.setPixelSize(smallFont.pixelSize());
   mLogArea->setFont(logFont);
-  mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mLogArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mLogArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  mLogArea->setLineWrapMode(QPlainTextEdit::NoWrap);
   mLogArea->setPalette(white);
   Register(Control::LogArea, mLogArea);
 
