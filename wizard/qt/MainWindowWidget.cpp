@@ -39,6 +39,8 @@ constexpr int kClientHeight = 475;
 constexpr QPoint kPagesOrigin(252, 14);
 // Step1_GroupBox's place in the window, for the controls it holds.
 constexpr QPoint kGroupOrigin(286, 57);
+// The log's fixed-pitch text, one pixel below the small font: fixed-pitch letters are wide.
+constexpr int kLogPixels = 10;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -403,12 +405,13 @@ void MainWindowWidget::BuildControls() {
 
   // ---- page 2: step 3 ----
   mLogArea = new LogView(pages[2]);
-  mLogArea->setGeometry(OnPage(297, 27, 348, 385));
+  // Wider than the other pages' contents: the summary table's rows are some 55 characters long.
+  mLogArea->setGeometry(OnPage(268, 27, 378, 385));
   mLogArea->setReadOnly(true);
   // The account's summary at the end of the log is a table aligned with blanks: fixed pitch, and
   // lines kept whole (a wrapped row of the table no longer lines up); wide lines scroll sideways.
   QFont logFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  logFont.setPixelSize(smallFont.pixelSize());
+  logFont.setPixelSize(kLogPixels);
   mLogArea->setFont(logFont);
   mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mLogArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -204,7 +205,7 @@ private slots:
         {Control::TablesListboxHeader, {297, 59, 340, 22}, 1},
         {Control::TablesListbox, {297, 80, 340, 316}, 1},
         {Control::NoteLabel, {297, 398, 340, 20}, 1},
-        {Control::LogArea, {297, 27, 348, 385}, 2},
+        {Control::LogArea, {268, 27, 378, 385}, 2},
         {Control::SaveLogButton, {486, 436, 80, 20}, -1},
     };
     for (const auto& row : rows)
@@ -502,6 +503,10 @@ private slots:
     Button(w, Control::NextStepButton)->click();
     QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
     w.waitForWorker();
+    // Lines wider than the log scroll sideways; the view shows their starts.
+    auto* log = qobject_cast<QPlainTextEdit*>(w.widget(Control::LogArea));
+    QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(log->horizontalScrollBar()->value(), 0);
     QPushButton* save = Button(w, Control::SaveLogButton);
     QVERIFY(save->isVisible());
     QCOMPARE(save->text(), QStringLiteral("Save Log..."));
