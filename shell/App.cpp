@@ -49,7 +49,7 @@ void App::RegisterMenuHandlers() {
           [this] { HelpReportabugtoKimbrel_Handler(); });
   connect(bar->MenuItem(QStringLiteral("HelpOstrellHelp")), &QAction::triggered, this,
           [this] { HelpOstrellHelp_Handler(); });
-  connect(bar->MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, &QCoreApplication::quit,
+  connect(bar->MenuItem(QStringLiteral("FileQuit")), &QAction::triggered, this, [this] { FileQuit_Handler(); },
           Qt::QueuedConnection);
 
   // The toolkit brings the menu state up to date whenever a menu opens or the focus moves.
@@ -86,6 +86,18 @@ ReportVersionInfo ReportVersion() {
 
 bool App::Event_UnhandledException(std::exception_ptr error) {
   return ostrell::reporting::HandleUnhandledException(mCrashHandled, error, ReportVersion());
+}
+
+bool App::FileQuit_Handler() {
+  // Every window is asked first: the wizard's window holds the quit back during a run until the
+  // run has committed what it copied, and then quits by itself.
+  closeAllWindows();
+  for (QWidget* window : topLevelWidgets()) {
+    const Qt::WindowType type = window->windowType();
+    if (window->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop) return true;
+  }
+  quit();
+  return true;
 }
 
 bool App::HelpAboutOstrell_Handler() {

@@ -57,6 +57,9 @@ public:
   // Handles an exception that escaped every handler (may be null); true = the program goes on.
   bool Event_UnhandledException(std::exception_ptr error);
 
+  // File > Exit: closes every window and quits, unless a window keeps itself open (true: handled).
+  bool FileQuit_Handler();
+
   // ---- Help menu handlers (each returns true: handled) ----
   bool HelpAboutOstrell_Handler();
   bool HelpReportabugtoKimbrel_Handler();

@@ -7,8 +7,6 @@
 #include <QIcon>
 #include <QPointer>
 
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
   // Qt 6 always scales for high-resolution displays; let fractional factors through unrounded.
@@ -34,12 +32,9 @@ int main(int argc, char** argv) {
   }
   app.Event_Close();
 
-  // Closing the window during a run ends the program at once: the output of an unfinished run
-  // is of no use, and the damaged input is never written, so nothing is lost by not waiting.
-  if (window && window->workerRunning()) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-  }
+  // The window quits during a run only once the run has committed; should the event loop have
+  // ended otherwise, the run still stops after its current row and commits before the window goes.
+  if (window && window->workerRunning()) window->logic().StopRecovering();
   delete window;
   return status;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -105,7 +106,30 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::Event_Open() { mControls.setValue(Control::StepBar, 33); }
 
-void MainWindow::Event_Close() { mControls.quit(); }
+bool MainWindow::Event_Close() {
+  if (!mRunning) {
+    mControls.quit();
+    return true;
+  }
+  // Quitting now would leave the output with a hot journal that rolls back to an empty database:
+  // let the run commit what it copied first; ThreadFinished quits.
+  if (!mQuitAfterRun) {
+    mQuitAfterRun = true;
+    mControls.setText(Control::RecoveringLabel2, "Stopping after the current row...");
+    StopRecovering();
+  }
+  return false;
+}
+
+bool MainWindow::Event_CancelKey() {
+  if (!mRunning || mQuitAfterRun) return false;
+  if (!mCancelled) {
+    mCancelled = true;
+    mControls.setText(Control::RecoveringLabel2, "Stopping after the current row...");
+    StopRecovering();
+  }
+  return true;
+}
 
 void MainWindow::NextStepButton_Action() {
   if (mControls.text(Control::NextStepButton) == "Close") {
@@ -130,8 +154,12 @@ void MainWindow::NextStepButton_Action() {
     mControls.setText(Control::StepLabel2, "Recovering database...");
     mControls.setValue(Control::StepBar, 100);
     mControls.setText(Control::NextStepButton, "Close");
+    mControls.setVisible(Control::SaveLogButton, false);
+    mControls.setText(Control::RecoveringLabel2, "Press ESC key to cancel recovering...");
     SetUpProgress(true);
     SetUpPreRecover();
+    mRunning = true;
+    mCancelled = false;
     mControls.startWorker([this] { RecoveringThread_Run(); });
   }
 }
@@ -295,6 +323,12 @@ void MainWindow::SetUpTablesListBox() {
   mControls.removeAllRows();
   std::unique_ptr<Cursor> tables = db1 ? DBModule::GetTables(*db1) : nullptr;
   if (!tables) {
+    // The output created in step 1 would stay behind empty: nothing will ever be written to it.
+    db2.reset();
+    if (f2) {
+      std::error_code ignored;
+      fs::remove(*f2, ignored);
+    }
     mControls.showMessage(std::string("Database is severely corrupted and Ostrell is not able to retrieve tables.") +
                           kLineEnd + kLineEnd +
                           "This is probably due to a failed write operation that resulted in a database header "
@@ -381,24 +415,64 @@ void MainWindow::SetUpPreRecover() {
 void MainWindow::SetUpProgress(bool visible) {
   mControls.setVisible(Control::RecoveringLabel, visible);
   mControls.setVisible(Control::RecoveringProgress, visible);
+  mControls.setVisible(Control::RecoveringLabel2, visible);
   mControls.refresh(Control::RecoveringLabel);
   mControls.refresh(Control::RecoveringProgress);
+  mControls.refresh(Control::RecoveringLabel2);
 }
 
 void MainWindow::RecoveringThread_Run() { DoRecover(); }
 
 void MainWindow::ThreadFinished() {
+  mRunning = false;
+  if (mQuitAfterRun) {
+    mControls.quit();
+    return;
+  }
   mControls.setEnabled(Control::NextStepButton, true);
   SetUpProgress(false);
+  mControls.setVisible(Control::SaveLogButton, true);
   if (DBIsUnrecoverable) {
     mControls.showMessage(std::string("Database is severely corrupted and cannot be recovered.") + kLineEnd +
                           kLineEnd + "The recovery process has been interrupted." + kLineEnd + kLineEnd +
                           "Try to use the .recover option in the official SQLite cli. More at " +
                           kSqliteCliDocumentation);
+  } else if (mCancelled && account.stopped) {
+    mControls.showMessage(CancelledSummary());
   } else if (errorCount == 0) {
     mControls.showMessage("Database recovering completed in " + FormatSeconds(recoveringTime) + " seconds.");
   } else {
     mControls.showMessage("Database recovering completed with " + std::to_string(errorCount) + " errors.");
+  }
+}
+
+std::string MainWindow::CancelledSummary() const {
+  int64_t rows = 0;
+  for (const recovery::TableAccount& table : account.tables) rows += table.recovered();
+  const std::string where = f2 ? FileName(*f2) : std::string("the output database");
+  std::string text = "Database recovering cancelled after " + recovery::GroupedNumber(rows) + " rows";
+  if (!account.tables.empty()) {
+    text += ", in table " + account.tables.back().name + " (" + std::to_string(account.tables.size()) + " of " +
+            std::to_string(count + 1) + ")";
+  }
+  text += "; the rows copied until then are kept in " + where + ".";
+  if (errorCount > 0) text += kLineEnd + std::string(kLineEnd) + "Errors until then: " + std::to_string(errorCount) + ".";
+  return text;
+}
+
+void MainWindow::SaveLogButton_Action() {
+  const std::string folder = f2 ? FolderOf(*f2) : std::string();
+  const auto chosen = mControls.askSaveFile("Save the recovery log", "recovery-log.txt", folder);
+  if (!chosen) return;
+  const std::string log = mControls.text(Control::LogArea);
+  errno = 0;
+  std::ofstream out(*chosen, std::ios::binary | std::ios::trunc);
+  if (out) out.write(log.data(), static_cast<std::streamsize>(log.size()));
+  if (out.is_open()) out.close();
+  if (out.fail()) {
+    const int error = errno ? errno : EIO;
+    ShowError("Unable to save the log file " + FileName(*chosen) + ".",
+              std::error_code(error, std::generic_category()).message());
   }
 }
 

@@ -57,8 +57,15 @@ public:
   // ---- window events ----
   // The window has opened: StepBar shows 33.
   void Event_Open();
-  // The user closed the window: the application quits.
-  void Event_Close();
+  // The user closed the window or chose File > Exit: the application quits. During a run it quits
+  // only once the run, asked to stop after its current row, has committed what it copied; false
+  // then tells the front-end to keep the window (disabled) until that happens.
+  bool Event_Close();
+  // The Escape key: during a run, stops it after its current row and keeps what was copied
+  // (the summary then says so); true when it did. Ignored outside a run.
+  bool Event_CancelKey();
+  // True from the start of the run until ThreadFinished.
+  bool RunInProgress() const { return mRunning; }
 
   // ---- navigation ----
   // The wizard's one button: "Close" quits; otherwise checks the current step, disables the
@@ -118,8 +125,15 @@ public:
   // Worker thread: errorCount + 1.
   void DoUpdateErrorCount();
   // User-interface thread, after the run: re-enables the button ("Close"), hides the progress
-  // display and shows the summary message.
+  // display, offers the log for saving and shows the summary message; after a close asked during
+  // the run it quits instead.
   void ThreadFinished();
+
+  // Step 3, after the run: writes LogArea's text to a file chosen in a save dialog (offered as
+  // "recovery-log.txt" beside the output); a file that cannot be written is reported.
+  void SaveLogButton_Action();
+  // The summary of a run the user cancelled: how far it got and where the rows are.
+  std::string CancelledSummary() const;
 
   // ---- helpers shared with the front-ends ----
   // Seconds with the mask "########.00": no leading zeros, two decimals (0.5 -> ".50").
@@ -142,6 +156,9 @@ private:
 
   WizardControls& mControls;
   bool mLogStarted = false;
+  bool mRunning = false;       // between the start of the worker and ThreadFinished
+  bool mCancelled = false;     // the user pressed Escape during the run
+  bool mQuitAfterRun = false;  // the user closed the window during the run
   std::mutex mRunMutex;  // guards mRun, which StopRecovering reaches from another thread
   recovery::RecoveryRun* mRun = nullptr;
   bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set

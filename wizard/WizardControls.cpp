@@ -27,6 +27,7 @@ const char* controlName(Control c) {
     case Control::TablesListbox: return "TablesListbox";
     case Control::NoteLabel: return "NoteLabel";
     case Control::LogArea: return "LogArea";
+    case Control::SaveLogButton: return "SaveLogButton";
   }
   return "";
 }

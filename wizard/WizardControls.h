@@ -37,6 +37,7 @@ enum class Control {
   TablesListbox,
   NoteLabel,
   LogArea,
+  SaveLogButton,  // step 3, shown once a run has ended
 };
 
 // The control's name as the window calls it ("StepLabel1", ...); "" for a value outside the enum.

@@ -19,8 +19,9 @@ FakeControls::FakeControls() {
   texts[Control::Step1_Label2] = "Encryption key (optional):";
   texts[Control::Step2_Label1] = "Tables found:";
   texts[Control::NoteLabel] = "Click to edit Max RowID values";
+  texts[Control::SaveLogButton] = "Save Log...";
   for (Control hidden : {Control::ErrCanvas, Control::ErrLabel, Control::RecoveringLabel,
-                         Control::RecoveringProgress, Control::RecoveringLabel2}) {
+                         Control::RecoveringProgress, Control::RecoveringLabel2, Control::SaveLogButton}) {
     visible[hidden] = false;
   }
   enabled[Control::NextStepButton] = false;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +122,155 @@ TEST(RecoveryStop, StopAskedBeforeTheRunStartsStopsIt) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "The recovery was stopped before its end; every row copied until then is kept."),
             lines.end());
   expectClosedAndWhole(dir.file("out.db"));
+}
+
+// A run long enough to be caught in the middle of its only table: the worker reports progress
+// every few thousand rows and waits at its first report until the test has acted.
+class CaughtMidRun {
+public:
+  static constexpr int kRows = 200000;
+
+  explicit CaughtMidRun(const TempDir& dir) : input(dir.file("big.db")), output(dir.file("out.db")) {
+    runSql(input, "CREATE TABLE big(id INTEGER PRIMARY KEY, v TEXT);"
+                  "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < " +
+                      std::to_string(kRows) + ") INSERT INTO big SELECT i, 'row ' || i FROM s;");
+    wizard.ui.onProgress = [this](const std::string&, int64_t) {
+      if (mCaught.exchange(true)) return;
+      mReached.set_value();
+      mGoOn.get_future().wait();
+    };
+  }
+
+  // Starts the run and returns once the worker waits in the middle of the table.
+  void startAndCatch() {
+    wizard.chooseFiles(input, output);
+    ASSERT_TRUE(wizard.toStep2());
+    wizard.window.NextStepButton_Action();
+    ASSERT_EQ(wizard.ui.page, 2);
+    mReached.get_future().wait();
+  }
+
+  // Lets the worker go on and applies everything it posted.
+  void finish() {
+    mGoOn.set_value();
+    wizard.ui.finishRun();
+    EXPECT_EQ(wizard.ui.wrongThreadCalls(), std::vector<std::string>{});
+  }
+
+  // The output is a whole database holding an exact first part of the input's rows; their count.
+  int64_t expectExactPrefix() const {
+    expectClosedAndWhole(output);
+    const int64_t rows = std::stoll(queryText(output, "SELECT count(*) FROM big"));
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, kRows);
+    EXPECT_EQ(queryText(output, "SELECT max(id) FROM big"), std::to_string(rows));
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM big WHERE v IS NOT 'row ' || id"), "0");
+    return rows;
+  }
+
+  Wizard wizard;
+  const fs::path input;
+  const fs::path output;
+
+private:
+  std::atomic<bool> mCaught{false};
+  std::promise<void> mReached;
+  std::promise<void> mGoOn;
+};
+
+// Closing the window during a run: the window stays until the run has committed what it copied,
+// then the program quits without a summary.
+TEST(RecoveryStop, CloseDuringTheRunQuitsOnceTheOutputIsCommitted) {
+  TempDir dir;
+  CaughtMidRun run(dir);
+  ASSERT_NO_FATAL_FAILURE(run.startAndCatch());
+  EXPECT_TRUE(run.wizard.window.RunInProgress());
+  EXPECT_FALSE(run.wizard.window.Event_Close());
+  EXPECT_FALSE(run.wizard.window.Event_Close());  // a second close while it stops changes nothing
+  EXPECT_EQ(run.wizard.ui.quitCount, 0);
+  run.finish();
+  EXPECT_EQ(run.wizard.ui.quitCount, 1);
+  EXPECT_TRUE(run.wizard.ui.messages.empty()) << run.wizard.ui.messages.front();
+  EXPECT_TRUE(run.wizard.window.account.stopped);
+  EXPECT_FALSE(run.wizard.window.RunInProgress());
+  run.expectExactPrefix();
+}
+
+// Escape during a run: the run stops after its current row, keeps what it copied and says so,
+// with the information the user needs to find it.
+TEST(RecoveryStop, EscapeDuringTheRunCancelsItAndKeepsTheRows) {
+  TempDir dir;
+  CaughtMidRun run(dir);
+  auto& ui = run.wizard.ui;
+  EXPECT_FALSE(run.wizard.window.Event_CancelKey());  // no run yet: Escape means nothing
+  ASSERT_NO_FATAL_FAILURE(run.startAndCatch());
+  EXPECT_TRUE(ui.isVisible(Control::RecoveringLabel2));
+  EXPECT_EQ(ui.text(Control::RecoveringLabel2), "Press ESC key to cancel recovering...");
+  EXPECT_FALSE(ui.isVisible(Control::SaveLogButton));
+  EXPECT_TRUE(run.wizard.window.Event_CancelKey());
+  run.finish();
+
+  EXPECT_EQ(ui.quitCount, 0);
+  EXPECT_FALSE(ui.isVisible(Control::RecoveringLabel2));
+  EXPECT_TRUE(ui.isEnabled(Control::NextStepButton));
+  EXPECT_TRUE(ui.isVisible(Control::SaveLogButton));
+  const int64_t rows = run.expectExactPrefix();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  std::string grouped = std::to_string(rows);
+  for (int at = static_cast<int>(grouped.size()) - 3; at > 0; at -= 3) grouped.insert(static_cast<size_t>(at), ",");
+  EXPECT_EQ(ui.messages[0], "Database recovering cancelled after " + grouped +
+                                " rows, in table big (1 of 1); the rows copied until then are kept in out.db.");
+  const std::vector<std::string> lines = run.wizard.logLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "The recovery was stopped before its end; every row copied until then is kept."),
+            lines.end());
+  EXPECT_FALSE(run.wizard.window.Event_CancelKey());  // the run is over
+}
+
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// After a run the log is offered for saving beside the output; what is saved is the log as shown.
+TEST(SaveLog, WritesTheLogWhereTheUserChose) {
+  TempDir dir;
+  runSql(dir.file("in.db"), "CREATE TABLE t(x); INSERT INTO t VALUES(1),(2);");
+  Wizard wizard;
+  EXPECT_FALSE(wizard.ui.isVisible(Control::SaveLogButton));
+  wizard.recover(dir.file("in.db"), dir.file("out.db"));
+  ASSERT_TRUE(wizard.ui.isVisible(Control::SaveLogButton));
+  const std::string log = wizard.ui.text(Control::LogArea);
+  ASSERT_NE(log.find("Summary:\n"), std::string::npos);
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> answer;
+    std::string saved;  // the file's text afterwards; "" with no file
+    std::string message;
+  };
+  const fs::path chosen = dir.file("chosen log.txt");
+  const fs::path inMissingFolder = dir.file("no such folder") / "log.txt";
+  const Case cases[] = {
+      {"saved", chosen.string(), log, ""},
+      {"cancelled", std::nullopt, "", ""},
+      {"unwritable", inMissingFolder.string(), "",
+       "Unable to save the log file log.txt.\n\nNo such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(chosen);
+    wizard.ui.messages.clear();
+    wizard.ui.saveFileAnswers.push_back(c.answer);
+    wizard.window.SaveLogButton_Action();
+    const auto& dialog = wizard.ui.fileDialogs.back();
+    EXPECT_EQ(dialog.kind, "save");
+    EXPECT_EQ(dialog.suggestedName, "recovery-log.txt");
+    EXPECT_EQ(fs::path(dialog.startFolder), dir.file("out.db").parent_path());
+    EXPECT_EQ(fs::exists(chosen) ? fileText(chosen) : "", c.saved);
+    EXPECT_EQ(wizard.ui.messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+  }
 }
 
 }  // namespace

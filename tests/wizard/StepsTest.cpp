@@ -107,13 +107,15 @@ TEST(Navigation, EachStepShowsItsLabelsBarAndButton) {
   EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
   EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel));
   EXPECT_TRUE(w.ui.isVisible(Control::RecoveringProgress));
-  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel2));
+  // Escape cancels a run, and the window says so while it runs.
+  EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel2));
   EXPECT_EQ(w.ui.workerStarts, 1);
 
   w.ui.finishRun();
   EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
   EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel));
   EXPECT_FALSE(w.ui.isVisible(Control::RecoveringProgress));
+  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel2));
   EXPECT_EQ(w.ui.laterDelays, std::vector<int>{10});
   EXPECT_EQ(w.ui.quitCount, 0);
 
@@ -614,6 +616,8 @@ TEST(StepTwo, UnreadableTableListQuits) {
             "There is no way to recover this problem and application must Quit.");
   EXPECT_EQ(w.ui.quitCount, 1);
   EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+  // The output made in step 1 is not left behind empty.
+  EXPECT_FALSE(fs::exists(dir.file("out.db")));
 }
 
 TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {

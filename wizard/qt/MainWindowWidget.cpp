@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +39,8 @@ constexpr int kClientHeight = 475;
 constexpr QPoint kPagesOrigin(252, 14);
 // Step1_GroupBox's place in the window, for the controls it holds.
 constexpr QPoint kGroupOrigin(286, 57);
+// The log's fixed-pitch text, one pixel below the small font: fixed-pitch letters are wide.
+constexpr int kLogPixels = 10;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -120,8 +123,8 @@ private:
 
 // The run's log. It keeps the newest line in sight until the user scrolls up, and follows again
 // once the user scrolls back to the end. Whether to follow is decided by the user's own moves of
-// the view, never by where the view happens to stand: a relayout (the scroll bar appearing narrows
-// the text and rewraps long lines) moves the end without the user doing anything.
+// the view, never by where the view happens to stand: a relayout (a scroll bar appearing shortens
+// or narrows the view) moves the end without the user doing anything.
 class LogView : public QPlainTextEdit {
 public:
   explicit LogView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -402,14 +405,27 @@ void MainWindowWidget::BuildControls() {
 
   // ---- page 2: step 3 ----
   mLogArea = new LogView(pages[2]);
-  mLogArea->setGeometry(OnPage(297, 27, 348, 385));
+  // Wider than the other pages' contents: the summary table's rows are some 55 characters long.
+  mLogArea->setGeometry(OnPage(268, 27, 378, 385));
   mLogArea->setReadOnly(true);
-  mLogArea->setFont(smallFont);
-  mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The account's summary at the end of the log is a table aligned with blanks: fixed pitch, and
+  // lines kept whole (a wrapped row of the table no longer lines up); wide lines scroll sideways.
+  QFont logFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  logFont.setPixelSize(kLogPixels);
+  mLogArea->setFont(logFont);
+  mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mLogArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mLogArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  mLogArea->setLineWrapMode(QPlainTextEdit::NoWrap);
   mLogArea->setPalette(white);
   Register(Control::LogArea, mLogArea);
+
+  auto* saveLog = new QPushButton(QStringLiteral("Save Log..."), client);
+  saveLog->setGeometry(486, 436, 80, 20);
+  saveLog->setFont(systemFont);
+  saveLog->setAutoDefault(false);
+  saveLog->hide();
+  Register(Control::SaveLogButton, saveLog);
+  connect(saveLog, &QPushButton::clicked, this, [this] { mLogic->SaveLogButton_Action(); });
 
   mPagePanels->setCurrentIndex(0);
 }
@@ -589,10 +605,16 @@ bool MainWindowWidget::workerHeld() const {
   return mHeld;
 }
 
+void MainWindowWidget::holdWorkerAtNextProgress() {
+  std::lock_guard<std::mutex> lock(mHoldMutex);
+  mHoldAtProgress = true;
+}
+
 void MainWindowWidget::releaseWorker() {
   {
     std::lock_guard<std::mutex> lock(mHoldMutex);
     mPostsBeforeHold = -1;
+    mHoldAtProgress = false;
   }
   mHoldReleased.notify_all();
 }
@@ -606,6 +628,15 @@ void MainWindowWidget::WorkerCheckpoint() {
   }
   mHeld = true;
   mHoldReleased.wait(lock, [this] { return mPostsBeforeHold < 0; });
+  mHeld = false;
+}
+
+void MainWindowWidget::postProgress(const std::string& /*table*/, int64_t /*rowid*/, int64_t /*bound*/) {
+  if (QThread::currentThread() == thread()) return;
+  std::unique_lock<std::mutex> lock(mHoldMutex);
+  if (!mHoldAtProgress) return;
+  mHeld = true;
+  mHoldReleased.wait(lock, [this] { return !mHoldAtProgress; });
   mHeld = false;
 }
 
@@ -654,11 +685,21 @@ void MainWindowWidget::showEvent(QShowEvent* event) {
 }
 
 void MainWindowWidget::closeEvent(QCloseEvent* event) {
-  event->accept();
-  mLogic->Event_Close();
+  if (mLogic->Event_Close()) {
+    event->accept();
+    return;
+  }
+  // A run is committing what it copied; the logic quits when it has. Meanwhile the window stays,
+  // drawn and answering the event loop, but takes no input.
+  event->ignore();
+  QMainWindow::setEnabled(false);
 }
 
 void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
+  // Escape that no control took (an open editor cancels its edit with it) cancels a run.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && mLogic->Event_CancelKey()) {
+    return;
+  }
   // NextStepButton is the window's default button: Return and Enter that no control took press it.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     auto* next = static_cast<QPushButton*>(widget(Control::NextStepButton));

@@ -58,6 +58,9 @@ public:
   // From now on the worker may post `posts` more values to the controls; at the next one it
   // waits until releaseWorker is called. Never used by the program itself.
   void holdWorkerAfter(int posts);
+  // At its next progress report (in the middle of a table's rows) the worker waits until
+  // releaseWorker is called. Never used by the program itself.
+  void holdWorkerAtNextProgress();
   // True while the worker waits at such a hold.
   bool workerHeld() const;
   void releaseWorker();
@@ -87,6 +90,7 @@ public:
   void postText(Control c, const std::string& text) override;
   void postAppendText(Control c, const std::string& text) override;
   void postVisible(Control c, bool visible) override;
+  void postProgress(const std::string& table, int64_t rowid, int64_t bound) override;
 
   using QMainWindow::setEnabled;
   using QMainWindow::setVisible;
@@ -108,7 +112,7 @@ private:
   void WorkerCheckpoint();
 
   std::unique_ptr<MainWindow> mLogic;
-  std::array<QWidget*, static_cast<size_t>(Control::LogArea) + 1> mControls{};
+  std::array<QWidget*, static_cast<size_t>(Control::SaveLogButton) + 1> mControls{};
   QStackedWidget* mPagePanels = nullptr;
   QTableWidget* mTablesListbox = nullptr;
   HeaderListBox* mTablesListboxHeader = nullptr;
@@ -120,6 +124,7 @@ private:
   mutable std::mutex mHoldMutex;
   std::condition_variable mHoldReleased;
   bool mHeld = false;
+  bool mHoldAtProgress = false;  // guarded by mHoldMutex
 };
 
 }  // namespace ostrell::qt

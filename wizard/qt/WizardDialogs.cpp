@@ -35,10 +35,11 @@ std::optional<QString> Chosen(const QString& path) {
   return QDir::toNativeSeparators(path);
 }
 
-// The summary of a run without errors is the one piece of good news the wizard shows; all its
-// other messages report a problem.
+// The summary of a run without errors and that of a run the user cancelled are the wizard's only
+// messages that report no problem.
 bool IsGoodNews(const QString& text) {
-  return text.startsWith(QLatin1String("Database recovering completed in "));
+  return text.startsWith(QLatin1String("Database recovering completed in ")) ||
+         text.startsWith(QLatin1String("Database recovering cancelled after "));
 }
 
 // A web address, without the punctuation that may end the sentence around it.

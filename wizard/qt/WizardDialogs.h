@@ -22,7 +22,7 @@ public:
   // A modal message box with the text and one OK button.
   static void ShowMessage(QWidget* parent, const QString& text);
   // The box ShowMessage shows, not yet shown: the warning icon for errors, the information icon
-  // for the summary of a run that went without errors; a web address in the text is one link.
+  // for the summary of a run that went without errors or that the user cancelled; a web address in the text is one link.
   static std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
   // Open-file dialog with this title, opening in `startFolder` (the current folder when empty);
   // the chosen file's native path or nullopt when cancelled.

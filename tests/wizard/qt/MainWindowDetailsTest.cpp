@@ -48,18 +48,6 @@ int LinesOfFirstBlock(QPlainTextEdit* log) {
   return log->document()->firstBlock().layout()->lineCount();
 }
 
-// The longest start of `text` that the log shows on one line while it has no scroll bar. One
-// character more wraps it, and so does the narrower text column beside a scroll bar.
-QString LongestSingleLine(MainWindowWidget& w, QPlainTextEdit* log, const QString& text) {
-  QString fits;
-  for (int length = 1; length <= text.size(); ++length) {
-    w.setText(Control::LogArea, text.left(length).toStdString());
-    if (LinesOfFirstBlock(log) > 1) break;
-    fits = text.left(length);
-  }
-  return fits;
-}
-
 // Whether the last line of the log is inside the visible part of the view.
 bool LastLineInSight(QPlainTextEdit* log) {
   QTextCursor end(log->document());
@@ -99,9 +87,10 @@ private slots:
     WizardDialogs::resetTestSeam();
   }
 
-  // The log of a run: a first line that wraps only once the scroll bar shows, then many short
-  // lines posted from the worker's side. The view stays at the end until the user scrolls up,
-  // stays where the user put it while lines arrive, and follows again from the end.
+  // The log of a run: a declaration wider than the view, which brings the horizontal scroll bar
+  // and so shortens the view, then many short lines posted from the worker's side. The view stays
+  // at the end until the user scrolls up, stays where the user put it while lines arrive, and
+  // follows again from the end.
   void logFollowsTheEndUntilTheUserScrollsUp() {
     MainWindowWidget w;
     w.show();
@@ -112,30 +101,35 @@ private slots:
 
     QString columns;
     for (int i = 1; i <= 30; ++i) columns += QStringLiteral("column_%1 INTEGER, ").arg(i);
-    const QString first =
-        LongestSingleLine(w, log, QStringLiteral("Table declaration: CREATE TABLE t(") + columns);
-    QVERIFY(!first.isEmpty());
-    // The premise: the line fits beside no scroll bar and wraps beside one.
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QCOMPARE(LinesOfFirstBlock(log), 2);
-    log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QString first = QStringLiteral("Table declaration: CREATE TABLE t(") + columns + QStringLiteral("v)");
+    // The premise: the declaration stays one line, wider than the view.
     w.setText(Control::LogArea, first.toStdString());
     QCOMPARE(LinesOfFirstBlock(log), 1);
-    QVERIFY(!log->verticalScrollBar()->isVisible());
+    QVERIFY(log->fontMetrics().horizontalAdvance(first) > log->viewport()->width());
+    QVERIFY(log->horizontalScrollBar()->isVisible());
 
-    // As a run writes it: a few short lines, the long declaration, then progress lines. The
-    // declaration is below the top of the view when the scroll bar comes.
+    // As a run writes it: a few short lines and progress lines, enough for the vertical scroll
+    // bar; then, with the view at the end, the wide declaration, whose horizontal scroll bar
+    // shortens the view; then more progress lines.
     w.setText(Control::LogArea, "");
+    Settle();
+    QVERIFY(!log->horizontalScrollBar()->isVisible());
     w.postAppendText(Control::LogArea, "Database recovering started...\n\nRecovering table: t\n");
     w.postAppendText(Control::LogArea, "Maximum rowid value: 500000\n");
-    w.postAppendText(Control::LogArea, first.toStdString() + "\n");
     for (int i = 1; i <= 60; ++i) {
+      if (i == 41) w.postAppendText(Control::LogArea, first.toStdString() + "\n");
       w.postAppendText(Control::LogArea, QStringLiteral("Recovered %1000/500000 records\n").arg(i).toStdString());
       Settle();  // the window keeps up with a worker that posts line by line
+      if (i == 40) {
+        QVERIFY(bar->isVisible());
+        QVERIFY(!log->horizontalScrollBar()->isVisible());
+      }
     }
     Settle();
     QVERIFY(bar->isVisible());
-    QCOMPARE(log->document()->findBlockByNumber(4).layout()->lineCount(), 2);
+    QVERIFY(log->horizontalScrollBar()->isVisible());
+    QCOMPARE(log->document()->findBlockByNumber(44).text(), first);
+    QCOMPARE(log->document()->findBlockByNumber(44).layout()->lineCount(), 1);
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(LastLineInSight(log));

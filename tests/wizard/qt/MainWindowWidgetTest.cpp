@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -123,6 +126,35 @@ class MainWindowWidgetTest : public QObject {
     QCOMPARE(QString::fromStdString(w.text(Control::StepLabel1)), QStringLiteral("Step 2/3"));
   }
 
+  // A run caught in the middle of its one long table: the worker waits at its first progress
+  // report, a few thousand rows in, until the test releases it.
+  static constexpr int kBigRows = 200000;
+  void StartRunAndCatchIt(MainWindowWidget& w) {
+    QFile::remove(input());
+    QVERIFY(RunSql(input(), "CREATE TABLE big(id INTEGER PRIMARY KEY, v TEXT);"
+                            "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 200000)"
+                            " INSERT INTO big SELECT i, 'row ' || i FROM s;"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    w.holdWorkerAtNextProgress();
+    Button(w, Control::NextStepButton)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.workerHeld(), 60000);
+  }
+
+  // The output of a stopped run: a whole database without journal, holding an exact first part
+  // of the input's rows; `rows` gets their count.
+  void ExpectExactPrefix(qint64& rows) {
+    rows = -1;
+    QCOMPARE(Rows(output(), "PRAGMA integrity_check"), QStringList({"ok"}));
+    QVERIFY(!QFile::exists(output() + QStringLiteral("-journal")));
+    QVERIFY(!QFile::exists(output() + QStringLiteral("-wal")));
+    const qint64 kept = Rows(output(), "SELECT count(*) FROM big").value(0).toLongLong();
+    QVERIFY2(kept > 0 && kept < kBigRows, qPrintable(QString::number(kept)));
+    QCOMPARE(Rows(output(), "SELECT max(id) = count(*), sum(v IS NOT 'row ' || id) FROM big"), QStringList({"1|0"}));
+    rows = kept;
+  }
+
 private slots:
   void initTestCase() {
     QVERIFY(mDir.isValid());
@@ -173,7 +205,8 @@ private slots:
         {Control::TablesListboxHeader, {297, 59, 340, 22}, 1},
         {Control::TablesListbox, {297, 80, 340, 316}, 1},
         {Control::NoteLabel, {297, 398, 340, 20}, 1},
-        {Control::LogArea, {297, 27, 348, 385}, 2},
+        {Control::LogArea, {268, 27, 378, 385}, 2},
+        {Control::SaveLogButton, {486, 436, 80, 20}, -1},
     };
     for (const auto& row : rows)
       QTest::newRow(ostrell::controlName(row.control)) << row.control << row.place << row.page;
@@ -412,6 +445,105 @@ private slots:
     QVERIFY(w.widget(Control::ErrCanvas)->isVisible());
     QVERIFY(w.widget(Control::ErrLabel)->isVisible());
     QCOMPARE(QString::fromStdString(w.text(Control::ErrLabel)), QStringLiteral("Errors: 1"));
+  }
+
+  // Closing the window during a run keeps the window, disabled but drawn, until the run has
+  // committed what it copied; then the program quits, with no summary.
+  void closingDuringARunQuitsOnceTheOutputIsCommitted() {
+    MainWindowWidget w;
+    QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
+    StartRunAndCatchIt(w);
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.QMainWindow::isEnabled());
+    QCOMPARE(quitSpy.count(), 0);
+    w.releaseWorker();
+    QTRY_COMPARE_WITH_TIMEOUT(quitSpy.count(), 1, 60000);
+    w.waitForWorker();
+    QVERIFY2(mMessages.isEmpty(), qPrintable(mMessages.join(QLatin1Char('/'))));
+    QVERIFY(w.logic().account.stopped);
+    qint64 rows = 0;
+    ExpectExactPrefix(rows);
+  }
+
+  // Escape during a run, wherever the focus is on step 3, cancels it: the rows copied stay and
+  // the summary, an information, says how far the run got.
+  void escapeDuringARunCancelsIt() {
+    MainWindowWidget w;
+    QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
+    StartRunAndCatchIt(w);
+    QVERIFY(w.widget(Control::RecoveringLabel2)->isVisible());
+    QCOMPARE(QString::fromStdString(w.text(Control::RecoveringLabel2)),
+             QStringLiteral("Press ESC key to cancel recovering..."));
+    QVERIFY(!w.widget(Control::SaveLogButton)->isVisible());
+    QTest::keyClick(w.widget(Control::LogArea), Qt::Key_Escape);
+    w.releaseWorker();
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
+    w.waitForWorker();
+    QCOMPARE(quitSpy.count(), 0);
+    QVERIFY(!w.widget(Control::RecoveringLabel2)->isVisible());
+    QVERIFY(Button(w, Control::NextStepButton)->isEnabled());
+    qint64 rows = 0;
+    ExpectExactPrefix(rows);
+    if (QTest::currentTestFailed()) return;
+    const QString grouped = QLocale(QLocale::English).toString(rows);
+    QCOMPARE(mMessages.first(), QStringLiteral("Database recovering cancelled after %1 rows, in table big (1 of 1); "
+                                               "the rows copied until then are kept in recovered.sqlite.")
+                                    .arg(grouped));
+    QCOMPARE(WizardDialogs::MakeMessageBox(&w, mMessages.first())->icon(), QMessageBox::Information);
+  }
+
+  // After the run "Save Log..." writes the log as shown to the file chosen, offered beside the
+  // output as recovery-log.txt.
+  void saveLogWritesTheLog() {
+    MainWindowWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ChooseFilesAndList(w);
+    Button(w, Control::NextStepButton)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
+    w.waitForWorker();
+    // Lines wider than the log scroll sideways; the view shows their starts.
+    auto* log = qobject_cast<QPlainTextEdit*>(w.widget(Control::LogArea));
+    QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(log->horizontalScrollBar()->value(), 0);
+    QPushButton* save = Button(w, Control::SaveLogButton);
+    QVERIFY(save->isVisible());
+    QCOMPARE(save->text(), QStringLiteral("Save Log..."));
+    QCOMPARE(Place(w, Control::SaveLogButton), QRect(486, 436, 80, 20));
+
+    const QString chosen = mDir.filePath(QStringLiteral("saved-log.txt"));
+    WizardDialogs::setNextFileAnswer(chosen);
+    save->click();
+    QCOMPARE(WizardDialogs::lastSuggestedName(), QStringLiteral("recovery-log.txt"));
+    QCOMPARE(QDir(WizardDialogs::lastStartFolder()).canonicalPath(), QDir(mDir.path()).canonicalPath());
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString saved = QString::fromUtf8(file.readAll());
+    QCOMPARE(saved, QString::fromStdString(w.text(Control::LogArea)));
+    QVERIFY(saved.contains(QStringLiteral("\nSummary:\nTable  Copied  From pages  Unreadable  Refused  Outcome\n")));
+    QCOMPARE(mMessages.size(), 1);
+  }
+
+  // An input whose table list cannot be read ends the program and leaves no output behind.
+  void unreadableTableListLeavesNoOutput() {
+    {
+      QFile damaged(input());
+      QVERIFY(damaged.open(QIODevice::ReadWrite));
+      QVERIFY(damaged.seek(100));
+      QVERIFY(damaged.write(QByteArray(4096 - 100, '\xFF')) == 4096 - 100);
+    }
+    MainWindowWidget w;
+    QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
+    WizardDialogs::setNextFileAnswer(input());
+    Button(w, Control::Step1_SelectButton)->click();
+    WizardDialogs::setNextFileAnswer(output());
+    Button(w, Control::Step1_CreateButton)->click();
+    Button(w, Control::NextStepButton)->click();
+    QCOMPARE(quitSpy.count(), 1);
+    QCOMPARE(mMessages.size(), 1);
+    QVERIFY(mMessages.first().endsWith(QStringLiteral("application must Quit.")));
+    QVERIFY(!QFile::exists(output()));
   }
 
   void closingTheWindowEndsTheProgram() {

@@ -1,6 +1,7 @@
 // ostrell_screenshot_tour: walks the desktop program through its three steps, a run with an
-// error, the summary message and the Help menu's windows, and takes a screenshot of the whole
-// X screen at each stop (with ImageMagick's `import`). For looking at the program under Xvfb:
+// error, the summary message, the Help menu's windows and a run cancelled with Escape, and takes
+// a screenshot of the whole X screen at each stop (with ImageMagick's `import`). For looking at
+// the program under Xvfb:
 //   xvfb-run -a -s "-screen 0 1024x768x24" <build>/bin/ostrell_screenshot_tour OUTPUT_DIR [POINTS]
 // POINTS stands in for a desktop font of that size (a bare X server has no desktop settings).
 // QT_SCALE_FACTOR=2 shows the program at twice the size (use a screen of 2048x1536 then).
@@ -87,6 +88,18 @@ void MakeFixture(const QString& file) {
     sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
   }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+// One table long enough for a run to be caught in its middle.
+void MakeLargeFixture(const QString& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.toUtf8().constData(), &db);
+  sqlite3_exec(db,
+               "CREATE TABLE order_lines(id INTEGER PRIMARY KEY, item TEXT, amount REAL);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 300000) "
+               "INSERT INTO order_lines SELECT i, 'item ' || i, i * 0.25 FROM n;",
+               nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 
@@ -181,5 +194,31 @@ int main(int argc, char** argv) {
 
   w->waitForWorker();
   delete w;
+
+  // A run cancelled with Escape in the middle of a long table, in a window of its own.
+  const QString large = dir.filePath(QStringLiteral("large.sqlite"));
+  MakeLargeFixture(large);
+  auto* second = new MainWindowWidget();
+  second->show();
+  (void)QTest::qWaitForWindowExposed(second);
+  auto* next2 = qobject_cast<QPushButton*>(second->widget(Control::NextStepButton));
+  WizardDialogs::setNextFileAnswer(large);
+  qobject_cast<QPushButton*>(second->widget(Control::Step1_SelectButton))->click();
+  WizardDialogs::setNextFileAnswer(dir.filePath(QStringLiteral("recovered-large.sqlite")));
+  qobject_cast<QPushButton*>(second->widget(Control::Step1_CreateButton))->click();
+  next2->click();
+  second->holdWorkerAtNextProgress();
+  next2->click();
+  while (!second->workerHeld()) QTest::qWait(20);
+  Shoot(QStringLiteral("13-step3-long-run"));
+  QTest::keyClick(second->widget(Control::LogArea), Qt::Key_Escape);
+  Shoot(QStringLiteral("14-step3-cancelling"));
+  ShootModal(QStringLiteral("15-step3-cancelled-summary"), [second, next2] {
+    second->releaseWorker();
+    while (!next2->isEnabled()) QTest::qWait(50);
+  });
+  Shoot(QStringLiteral("16-step3-cancelled-log"));
+  second->waitForWorker();
+  delete second;
   return 0;
 }
