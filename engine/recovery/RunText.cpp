@@ -42,7 +42,10 @@ std::string SummaryTable(const RunAccount& account)
         headings.insert(headings.begin() + 3, "From orphans");
     std::vector<std::vector<std::string>> rows;
     for (const TableAccount& table : account.tables) {
-        std::string outcome = !table.created ? "not created" : table.lostSomething() ? "rows lost" : "whole";
+        std::string outcome = !table.created       ? "not created"
+                              : table.lostSomething() ? "rows lost"
+                              : table.stopped         ? "stopped"
+                                                      : "whole";
         rows.push_back({table.name, GroupedNumber(table.copied), GroupedNumber(table.addedFromPages),
                         GroupedNumber(table.unreadableRows + table.unreadablePages), GroupedNumber(table.refused),
                         outcome});
