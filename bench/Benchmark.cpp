@@ -690,12 +690,14 @@ int main(int argc, char** argv) {
             buildHealthy();
             const fs::path encrypted = folder / "encrypted.db", keyFile = folder / "key.txt";
             const fs::path plainOut = folder / "out-plain.db", encryptedOut = folder / "out-encrypted.db";
-            const std::string key = "aes256:ostrell bench passphrase";
+            // The file is keyed as Ostrell keys it ("aes256:" + passphrase); the user hands over the
+            // passphrase alone, and the program finds the cipher.
+            const std::string passphrase = "ostrell bench passphrase", key = "aes256:" + passphrase;
             auto t0 = std::chrono::steady_clock::now();
             BuildEncryptedCopy(healthy, encrypted, key);
             {
                 std::ofstream out(keyFile);
-                out << key << "\n";
+                out << passphrase << "\n";
             }
             fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write);
             std::printf("\n2. Encrypted input: the main database encrypted by Ostrell's codec (aes256, passphrase), "
