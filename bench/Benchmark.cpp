@@ -434,16 +434,16 @@ std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, c
 }
 
 void PrintTable(const std::vector<Summary>& rows, const Summary& reference) {
-    std::printf("  %-42s %12s %14s %16s\n", "peer", "median s", "peak MB", "time / Ostrell");
+    std::printf("  %-48s %12s %14s %16s\n", "peer", "median s", "peak MB", "time / Ostrell");
     for (const auto& s : rows) {
         if (!s.medianSeconds) {
-            std::printf("  %-42s %s\n", s.name.c_str(), s.note.c_str());
+            std::printf("  %-48s %s\n", s.name.c_str(), s.note.c_str());
             continue;
         }
         char ratio[32] = "-";
         if (&s != &reference && reference.medianSeconds && *reference.medianSeconds > 0)
             std::snprintf(ratio, sizeof ratio, "%.2f", *s.medianSeconds / *reference.medianSeconds);
-        std::printf("  %-42s %12.2f %14.1f %16s\n", s.name.c_str(), *s.medianSeconds, s.peakKilobytes / 1024.0, ratio);
+        std::printf("  %-48s %12.2f %14.1f %16s\n", s.name.c_str(), *s.medianSeconds, s.peakKilobytes / 1024.0, ratio);
     }
     std::fflush(stdout);
 }
@@ -790,13 +790,16 @@ int main(int argc, char** argv) {
                             count = db.Scalar("SELECT count(*) FROM (SELECT * FROM r.\"" + table + "\" EXCEPT SELECT * FROM main.\"" + table + "\");");
                         }
                         missing = std::to_string(count);
-                        covered = covered && count == 0;
+                        // .recover's orphans belong to no table of the input: shown, not judged.
+                        if (table == "lost_and_found") missing += " (rows .recover could not place in a table)";
+                        else covered = covered && count == 0;
                     }
                     std::printf("  %-12s %10s %10s %10s   %s\n", table.c_str(), text(TryCountRows(healthy, table)).c_str(),
                                 text(byOstrell).c_str(), text(byRecover).c_str(), missing.c_str());
                 }
                 if (withRecover)
-                    std::printf("  Ostrell brings back every row .recover does, in the same tables: %s\n", covered ? "yes" : "NO");
+                    std::printf("  Ostrell brings back every row .recover puts in the input's tables, in the same tables: %s\n",
+                                covered ? "yes" : "NO");
             }
             std::fflush(stdout);
             for (const fs::path& out : ostrellOut) fs::remove(out);
