@@ -6,8 +6,8 @@
 // peak memory (the largest resident set of any run, summed over the processes of a pipeline) and
 // each peer's time relative to Ostrell's, next to the figure each ratio should stay within. More
 // shapes show how the cost grows: an encrypted copy of the main database, the main database with a
-// page zeroed, many small tables, one table whose row ids are mostly gaps, and (on request) the
-// peak memory of a 10,000,000-row run.
+// page zeroed, many small tables, one table whose row ids are mostly gaps, and the peak memory of
+// a 10,000,000-row run.
 //
 //   ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH] [--keep FOLDER]
 //                 [--only SHAPE[,SHAPE...]]
@@ -511,8 +511,7 @@ void PrintRatio(const std::string& what, const Summary& numerator, const Summary
     std::fflush(stdout);
 }
 
-const std::vector<std::string> kDefaultShapes = {"main", "encrypted", "damaged", "tables", "gaps"};
-const std::vector<std::string> kAllShapes = {"main", "encrypted", "damaged", "tables", "gaps", "memory"};
+const std::vector<std::string> kShapes = {"main", "encrypted", "damaged", "tables", "gaps", "memory"};
 
 void Usage() {
     std::cout << "usage: ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH]\n"
@@ -525,15 +524,15 @@ void Usage() {
                  "           peer on the healthy and the damaged files (default: ../shared/tools/sqlite3-dbpage\n"
                  "           when it exists, else --sqlite3 if its .recover works)\n"
                  "  --keep   build the databases in FOLDER and keep them (default: a temporary folder)\n"
-                 "  --only   the shapes to run, by name, comma-separated (default: all but memory):\n"
+                 "  --only   the shapes to run, by name, comma-separated (default: all):\n"
                  "             main       the healthy main database against .dump, .recover and VACUUM INTO\n"
                  "             encrypted  the main database encrypted (aes256), against the plain file\n"
                  "             damaged    the main database with one leaf page, then one interior page,\n"
                  "                        zeroed, against the healthy file; rows brought back per table\n"
                  "             tables     1,000 and 10,000 tables of 10 rows\n"
                  "             gaps       10,000 rows whose row ids reach 10,000,000\n"
-                 "             memory     peak memory of one run on 10,000,000 rows (several minutes; run\n"
-                 "                        it with --only memory, or --only all for every shape)\n";
+                 "             memory     peak memory of one run on 10,000,000 rows (about 250 MB of disk;\n"
+                 "                        one run whatever --runs says: --only memory alone)\n";
 }
 
 }  // namespace
@@ -544,7 +543,7 @@ int main(int argc, char** argv) {
     std::string cli = (SelfFolder() / "ostrell-cli").string();
     std::string shell = "sqlite3";
     std::optional<std::string> recoverShellOption;
-    std::vector<std::string> shapes = kDefaultShapes;
+    std::vector<std::string> shapes = kShapes;
     std::optional<fs::path> keep;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -564,8 +563,7 @@ int main(int argc, char** argv) {
             shapes.clear();
             std::stringstream list(value());
             for (std::string name; std::getline(list, name, ',');) {
-                if (name == "all") shapes.insert(shapes.end(), kAllShapes.begin(), kAllShapes.end());
-                else if (std::find(kAllShapes.begin(), kAllShapes.end(), name) != kAllShapes.end()) shapes.push_back(name);
+                if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end()) shapes.push_back(name);
                 else {
                     std::cerr << "ostrell-bench: no shape named '" << name << "'\n";
                     Usage();
