@@ -4,10 +4,15 @@
 // front-end recovering them and the shell's ways of copying a database (.recover and .dump piped
 // into a new database, VACUUM INTO as the floor nobody can beat). Prints the median wall time, the
 // peak memory (the largest resident set of any run, summed over the processes of a pipeline) and
-// each peer's time relative to Ostrell's. Two more shapes show how the cost grows: many small
-// tables, and one table whose row ids are mostly gaps.
+// each peer's time relative to Ostrell's, next to the figure each ratio should stay within. More
+// shapes show how the cost grows: an encrypted copy of the main database, the main database with a
+// page zeroed, many small tables, one table whose row ids are mostly gaps, and the peak memory of
+// a 10,000,000-row run.
 //
-//   ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--keep FOLDER] [--only main|tables|gaps]
+//   ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH] [--keep FOLDER]
+//                 [--only SHAPE[,SHAPE...]]
+#include "engine/codec/Codec.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -51,13 +56,17 @@ void Exec(sqlite3* db, const std::string& sql) {
     }
 }
 
+// A connection for building or checking a database. With a key it goes through Ostrell's codec,
+// which is the only thing that writes or reads the encrypted copies here.
 class Db {
 public:
-    explicit Db(const fs::path& file, bool create = true) {
+    explicit Db(const fs::path& file, bool create = true, const std::string& key = {}) {
         if (create) fs::remove(file);
         int flags = create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-        if (sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr) != SQLITE_OK)
+        const char* vfs = key.empty() ? nullptr : ostrell::codec::RegisterCodecVfs();
+        if (sqlite3_open_v2(file.c_str(), &m_db, flags, vfs) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
+        if (!key.empty()) Exec(m_db, "PRAGMA key='" + key + "';");
         if (create) Exec(m_db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
     }
     ~Db() { sqlite3_close_v2(m_db); }
@@ -193,9 +202,126 @@ void BuildGapTable(const fs::path& file, int64_t spacing) {
     Exec(db.get(), "COMMIT;");
 }
 
-int64_t CountRows(const fs::path& file, const std::string& table) {
-    Db db(file, false);
+int64_t CountRows(const fs::path& file, const std::string& table, const std::string& key = {}) {
+    Db db(file, false, key);
     return db.Scalar("SELECT count(*) FROM \"" + table + "\";");
+}
+
+// The rows of `table`, or nothing when the file or the table cannot be read.
+std::optional<int64_t> TryCountRows(const fs::path& file, const std::string& table) {
+    try {
+        return CountRows(file, table);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// One table of `rows` short mixed rows (about 30 bytes each on disk), written by SQLite itself in
+// one statement so that ten million rows take seconds rather than minutes.
+void BuildLongTable(const fs::path& file, int64_t rows) {
+    Db db(file);
+    Exec(db.get(), "BEGIN; CREATE TABLE measures (id INTEGER PRIMARY KEY, sensor INTEGER, value REAL, unit TEXT);"
+                   "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x<" + std::to_string(rows) + ") "
+                   "INSERT INTO measures SELECT x, x % 977, (x % 100003) / 7.0, "
+                   "CASE x % 3 WHEN 0 THEN 'kPa' WHEN 1 THEN 'degC' ELSE NULL END FROM k; COMMIT;");
+}
+
+// The tables of `plain` with the same rows, in a new file encrypted by Ostrell's codec with `key`.
+void BuildEncryptedCopy(const fs::path& plain, const fs::path& file, const std::string& key) {
+    Db db(file, true, key);
+    Exec(db.get(), "ATTACH '" + plain.string() + "' AS plain; BEGIN;");
+    std::vector<std::pair<std::string, std::string>> tables;
+    sqlite3_stmt* stmt = db.Prepare("SELECT name, sql FROM plain.sqlite_master WHERE type = 'table' "
+                                    "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid;");
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                            reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    sqlite3_finalize(stmt);
+    for (const auto& [name, sql] : tables) {
+        Exec(db.get(), sql + ";");
+        // Row ids follow in scan order, so a table without an INTEGER PRIMARY KEY keeps them too.
+        Exec(db.get(), "INSERT INTO main.\"" + name + "\" SELECT * FROM plain.\"" + name + "\" ORDER BY rowid;");
+    }
+    Exec(db.get(), "COMMIT; DETACH plain;");
+}
+
+// ---------------------------------------------------------------- damage
+
+uint32_t BigEndian(const uint8_t* p, int bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | p[i];
+    return value;
+}
+
+// The pages of one table b-tree, each list in key order: the leaves, and the interior pages
+// below the root.
+struct TreePages {
+    std::vector<uint32_t> leaves;
+    std::vector<uint32_t> interior;
+};
+
+void WalkTable(std::ifstream& file, uint32_t pageSize, uint32_t page, int depth, TreePages& out) {
+    if (depth > 20) throw std::runtime_error("table b-tree deeper than 20 levels");
+    std::vector<uint8_t> data(pageSize);
+    file.seekg(std::streamoff(page - 1) * pageSize);
+    if (!file.read(reinterpret_cast<char*>(data.data()), pageSize)) throw std::runtime_error("short read of a page");
+    const uint8_t* header = data.data() + (page == 1 ? 100 : 0);
+    if (header[0] == 0x0d) {
+        out.leaves.push_back(page);
+        return;
+    }
+    if (header[0] != 0x05) throw std::runtime_error("page " + std::to_string(page) + " is no table b-tree page");
+    if (depth > 0) out.interior.push_back(page);
+    const uint32_t cells = BigEndian(header + 3, 2);
+    for (uint32_t i = 0; i < cells; ++i)
+        WalkTable(file, pageSize, BigEndian(data.data() + BigEndian(header + 12 + 2 * i, 2), 4), depth + 1, out);
+    WalkTable(file, pageSize, BigEndian(header + 8, 4), depth + 1, out);
+}
+
+// Where to damage a healthy file: the table with the most leaf pages, a leaf in the middle of it,
+// and an interior page (not the root) in the middle of it.
+struct DamageTargets {
+    std::string table;
+    uint32_t pageSize = 0;
+    uint32_t leaf = 0;
+    uint32_t interior = 0;   // 0 when the tree has no level between root and leaves
+    size_t leafCount = 0;
+};
+
+DamageTargets FindDamageTargets(const fs::path& healthy) {
+    std::vector<std::pair<std::string, uint32_t>> roots;
+    uint32_t pageSize = 0;
+    {
+        Db db(healthy, false);
+        pageSize = uint32_t(db.Scalar("PRAGMA page_size;"));
+        sqlite3_stmt* stmt = db.Prepare("SELECT name, rootpage FROM sqlite_master WHERE type = 'table' AND rootpage > 0;");
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            roots.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), uint32_t(sqlite3_column_int64(stmt, 1)));
+        sqlite3_finalize(stmt);
+    }
+    std::ifstream file(healthy, std::ios::binary);
+    DamageTargets best;
+    best.pageSize = pageSize;
+    for (const auto& [name, root] : roots) {
+        TreePages pages;
+        WalkTable(file, pageSize, root, 0, pages);
+        if (pages.leaves.size() <= best.leafCount) continue;
+        best.table = name;
+        best.leafCount = pages.leaves.size();
+        best.leaf = pages.leaves[pages.leaves.size() / 2];
+        best.interior = pages.interior.empty() ? 0 : pages.interior[pages.interior.size() / 2];
+    }
+    if (best.leafCount == 0) throw std::runtime_error("no table with leaf pages in " + healthy.string());
+    return best;
+}
+
+// A copy of `healthy` with page `page` overwritten by zeros.
+void CopyWithZeroedPage(const fs::path& healthy, const fs::path& damaged, uint32_t pageSize, uint32_t page) {
+    fs::copy_file(healthy, damaged, fs::copy_options::overwrite_existing);
+    std::fstream file(damaged, std::ios::binary | std::ios::in | std::ios::out);
+    const std::vector<char> zeros(pageSize, 0);
+    file.seekp(std::streamoff(page - 1) * pageSize);
+    if (!file.write(zeros.data(), pageSize)) throw std::runtime_error("cannot damage " + damaged.string());
 }
 
 // ---------------------------------------------------------------- processes
@@ -212,8 +338,9 @@ struct Measurement {
 };
 
 // Runs one command, or a pipeline of two (the first's stdout into the second's stdin); other
-// output goes to /dev/null. Wall time from the first spawn to the last exit.
-Measurement RunPipeline(const std::vector<Command>& commands, const fs::path& errorLog) {
+// output goes to /dev/null. Wall time from the first spawn to the last exit. An exit status up to
+// `highestGoodStatus` counts as success (ostrell-cli says 1 when it lost rows of a damaged file).
+Measurement RunPipeline(const std::vector<Command>& commands, const fs::path& errorLog, int highestGoodStatus = 0) {
     Measurement m;
     std::vector<pid_t> pids;
     int pipeFds[2] = {-1, -1};
@@ -249,7 +376,7 @@ Measurement RunPipeline(const std::vector<Command>& commands, const fs::path& er
         struct rusage usage {};
         if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
         m.peakKilobytes += usage.ru_maxrss;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!WIFEXITED(status) || WEXITSTATUS(status) > highestGoodStatus) {
             m.ok = false;
             m.failure = "exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
         }
@@ -270,6 +397,7 @@ struct Peer {
     std::string name;
     std::function<std::vector<Command>()> make;
     std::function<void()> prepare;
+    int highestGoodStatus = 0;
 };
 
 // Runs every peer `runs` times, taking turns (one run of each, then the next round), so that a
@@ -283,7 +411,7 @@ std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, c
             Summary& s = summaries[i];
             if (!s.note.empty()) continue;   // failed once: not run again
             peers[i].prepare();
-            Measurement m = RunPipeline(peers[i].make(), errorLog);
+            Measurement m = RunPipeline(peers[i].make(), errorLog, peers[i].highestGoodStatus);
             if (!m.ok) {
                 std::ifstream in(errorLog);
                 std::stringstream text;
@@ -306,16 +434,16 @@ std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, c
 }
 
 void PrintTable(const std::vector<Summary>& rows, const Summary& reference) {
-    std::printf("  %-42s %12s %14s %16s\n", "peer", "median s", "peak MB", "time / Ostrell");
+    std::printf("  %-48s %12s %14s %16s\n", "peer", "median s", "peak MB", "time / Ostrell");
     for (const auto& s : rows) {
         if (!s.medianSeconds) {
-            std::printf("  %-42s %s\n", s.name.c_str(), s.note.c_str());
+            std::printf("  %-48s %s\n", s.name.c_str(), s.note.c_str());
             continue;
         }
         char ratio[32] = "-";
         if (&s != &reference && reference.medianSeconds && *reference.medianSeconds > 0)
             std::snprintf(ratio, sizeof ratio, "%.2f", *s.medianSeconds / *reference.medianSeconds);
-        std::printf("  %-42s %12.2f %14.1f %16s\n", s.name.c_str(), *s.medianSeconds, s.peakKilobytes / 1024.0, ratio);
+        std::printf("  %-48s %12.2f %14.1f %16s\n", s.name.c_str(), *s.medianSeconds, s.peakKilobytes / 1024.0, ratio);
     }
     std::fflush(stdout);
 }
@@ -361,15 +489,50 @@ fs::path SelfFolder() {
     return error ? fs::current_path() : self.parent_path();
 }
 
+// The shell with a working .recover that the measuring machines share, when it is there: beside
+// the repository (scripts/bench.sh runs from its root), or found from this program's place in
+// build-*/bin/.
+std::string DefaultRecoverShell() {
+    const fs::path relative = fs::path("..") / "shared" / "tools" / "sqlite3-dbpage";
+    for (const fs::path& candidate : {relative, SelfFolder() / ".." / ".." / relative}) {
+        if (access(candidate.c_str(), X_OK) == 0) return fs::weakly_canonical(candidate).string();
+    }
+    return {};
+}
+
+// "a / b: 0.42 (target: at most 0.4, missed)"; nothing when a figure is missing.
+void PrintRatio(const std::string& what, const Summary& numerator, const Summary& denominator, double target) {
+    if (!numerator.medianSeconds || !denominator.medianSeconds || *denominator.medianSeconds <= 0) {
+        std::printf("  %s: no figure (a run failed)\n", what.c_str());
+        return;
+    }
+    const double ratio = *numerator.medianSeconds / *denominator.medianSeconds;
+    std::printf("  %s: %.2f (target: at most %.1f, %s)\n", what.c_str(), ratio, target, ratio <= target ? "met" : "missed");
+    std::fflush(stdout);
+}
+
+const std::vector<std::string> kShapes = {"main", "encrypted", "damaged", "tables", "gaps", "memory"};
+
 void Usage() {
-    std::cout << "usage: ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--keep FOLDER]\n"
-                 "                     [--only main|tables|gaps]\n"
+    std::cout << "usage: ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH]\n"
+                 "                     [--keep FOLDER] [--only SHAPE[,SHAPE...]]\n"
                  "  ROWS     rows of the main database (default 1000000)\n"
                  "  --runs   runs per measurement; the median is shown (default 3)\n"
                  "  --cli    the ostrell-cli to measure (default: the one beside this program)\n"
                  "  --sqlite3 the SQLite shell of the peers (default: sqlite3 on the PATH)\n"
+                 "  --recover-shell a SQLite shell whose .recover works, piped into --sqlite3 as one more\n"
+                 "           peer on the healthy and the damaged files (default: ../shared/tools/sqlite3-dbpage\n"
+                 "           when it exists, else --sqlite3 if its .recover works)\n"
                  "  --keep   build the databases in FOLDER and keep them (default: a temporary folder)\n"
-                 "  --only   run one shape only\n";
+                 "  --only   the shapes to run, by name, comma-separated (default: all):\n"
+                 "             main       the healthy main database against .dump, .recover and VACUUM INTO\n"
+                 "             encrypted  the main database encrypted (aes256), against the plain file\n"
+                 "             damaged    the main database with one leaf page, then one interior page,\n"
+                 "                        zeroed, against the healthy file; rows brought back per table\n"
+                 "             tables     1,000 and 10,000 tables of 10 rows\n"
+                 "             gaps       10,000 rows whose row ids reach 10,000,000\n"
+                 "             memory     peak memory of one run on 10,000,000 rows (about 250 MB of disk;\n"
+                 "                        one run whatever --runs says: --only memory alone)\n";
 }
 
 }  // namespace
@@ -379,7 +542,8 @@ int main(int argc, char** argv) {
     int runs = 3;
     std::string cli = (SelfFolder() / "ostrell-cli").string();
     std::string shell = "sqlite3";
-    std::string only;
+    std::optional<std::string> recoverShellOption;
+    std::vector<std::string> shapes = kShapes;
     std::optional<fs::path> keep;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -393,12 +557,25 @@ int main(int argc, char** argv) {
         if (arg == "--runs") runs = std::max(1, std::atoi(value().c_str()));
         else if (arg == "--cli") cli = value();
         else if (arg == "--sqlite3") shell = value();
+        else if (arg == "--recover-shell") recoverShellOption = value();
         else if (arg == "--keep") keep = value();
-        else if (arg == "--only") only = value();
+        else if (arg == "--only") {
+            shapes.clear();
+            std::stringstream list(value());
+            for (std::string name; std::getline(list, name, ',');) {
+                if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end()) shapes.push_back(name);
+                else {
+                    std::cerr << "ostrell-bench: no shape named '" << name << "'\n";
+                    Usage();
+                    return 2;
+                }
+            }
+        }
         else if (arg == "-h" || arg == "--help") { Usage(); return 0; }
         else if (!arg.empty() && std::isdigit(static_cast<unsigned char>(arg[0]))) rows = std::max<int64_t>(1000, std::atoll(arg.c_str()));
         else { Usage(); return 2; }
     }
+    auto wanted = [&shapes](const char* shape) { return std::find(shapes.begin(), shapes.end(), shape) != shapes.end(); };
     if (access(cli.c_str(), X_OK) != 0) {
         std::cerr << "ostrell-bench: no ostrell-cli at " << cli << " (build it, or pass --cli)\n";
         return 2;
@@ -410,8 +587,14 @@ int main(int argc, char** argv) {
     fs::remove(errors);
     int status = 0;
     try {
-        auto ostrell = [&](const fs::path& in, const fs::path& out) {
-            return [&cli, in, out] { return std::vector<Command>{{{cli, in.string(), out.string()}}}; };
+        auto ostrell = [&](const fs::path& in, const fs::path& out, std::vector<std::string> options = {}) {
+            return [&cli, in, out, options] {
+                std::vector<std::string> args{cli};
+                args.insert(args.end(), options.begin(), options.end());
+                args.push_back(in.string());
+                args.push_back(out.string());
+                return std::vector<Command>{{args}};
+            };
         };
         auto clear = [](const fs::path& out) {
             return [out] {
@@ -419,55 +602,211 @@ int main(int argc, char** argv) {
                 fs::remove(out.string() + "-journal");
             };
         };
+        auto dump = [&shell](const fs::path& in, const fs::path& out) {
+            return [&shell, in, out] { return std::vector<Command>{{{shell, in.string(), ".dump"}}, {{shell, out.string()}}}; };
+        };
+        auto vacuum = [&shell](const fs::path& in, const fs::path& out) {
+            return [&shell, in, out] {
+                return std::vector<Command>{{{shell, in.string(), "VACUUM INTO '" + out.string() + "'"}}};
+            };
+        };
+
+        // The .recover peer: the given shell, else the shared one, else the ordinary shell, each
+        // only when a probe shows its .recover works.
+        std::string recoverShell, recoverMissing;
+        {
+            std::vector<std::string> candidates;
+            if (recoverShellOption) candidates.push_back(*recoverShellOption);
+            else {
+                if (std::string shared = DefaultRecoverShell(); !shared.empty()) candidates.push_back(shared);
+                candidates.push_back(shell);
+            }
+            for (const std::string& candidate : candidates) {
+                if (ShellSupportsRecover(candidate, folder)) {
+                    recoverShell = candidate;
+                    break;
+                }
+            }
+            if (recoverShell.empty()) recoverMissing = "no shell with a working .recover (tried " + candidates[0] + ")";
+        }
+        auto recover = [&recoverShell, &shell](const fs::path& in, const fs::path& out) {
+            return [&recoverShell, &shell, in, out] {
+                return std::vector<Command>{{{recoverShell, in.string(), ".recover"}}, {{shell, out.string()}}};
+            };
+        };
 
         std::printf("Ostrell benchmark: %s, SQLite %s, %d run(s) each, median shown\n", cli.c_str(), sqlite3_libversion(), runs);
+        std::printf(".recover peer: %s\n", recoverShell.empty() ? recoverMissing.c_str() : recoverShell.c_str());
 
-        if (only.empty() || only == "main") {
-            const fs::path input = folder / "healthy.db", output = folder / "out.db";
+        // The healthy main database, built once for the shapes that share it.
+        const fs::path healthy = folder / "healthy.db";
+        const std::vector<std::string> mainTables = {"orders", "events", "people", "documents"};
+        bool healthyBuilt = false;
+        auto buildHealthy = [&] {
+            if (healthyBuilt) return;
             auto t0 = std::chrono::steady_clock::now();
-            BuildMainDatabase(input, rows);
-            std::printf("\n1. Healthy database: %lld rows in orders, events, people + %lld long documents, %.1f MB (built in %.1f s)\n",
-                        (long long)rows, (long long)CountRows(input, "documents"), fs::file_size(input) / 1048576.0,
+            BuildMainDatabase(healthy, rows);
+            std::printf("\nMain database: %lld rows in orders, events, people + %lld long documents, %.1f MB (built in %.1f s)\n",
+                        (long long)rows, (long long)CountRows(healthy, "documents"), fs::file_size(healthy) / 1048576.0,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            healthyBuilt = true;
+        };
+        // Empty when `output` holds as many rows as `input` in every table of the main database.
+        auto sameCounts = [&](const fs::path& input, const fs::path& output, const std::string& key = {}) -> std::string {
+            for (const std::string& table : mainTables) {
+                if (CountRows(output, table, key) != CountRows(input, table))
+                    return "recovered a different number of rows in " + table;
+            }
+            return {};
+        };
+
+        if (wanted("main")) {
+            buildHealthy();
+            const fs::path output = folder / "out.db";
+            std::printf("\n1. Healthy main database\n");
             // The ostrell-cli run is checked once: it must recover every row.
             clear(output)();
-            RunPipeline(ostrell(input, output)(), errors);
-            std::string wrongCount;
-            for (const char* table : {"orders", "events", "people", "documents"}) {
-                if (CountRows(output, table) != CountRows(input, table))
-                    wrongCount = std::string("recovered a different number of rows in ") + table;
-            }
-            const bool recoverSupported = ShellSupportsRecover(shell, folder);
-            std::vector<Peer> peers{{"ostrell-cli", ostrell(input, output), clear(output)}};
-            if (recoverSupported) {
-                peers.push_back({"sqlite3 .recover | sqlite3", [&] {
-                    return std::vector<Command>{{{shell, input.string(), ".recover"}}, {{shell, output.string()}}};
-                }, clear(output)});
-            }
-            peers.push_back({"sqlite3 .dump | sqlite3", [&] {
-                return std::vector<Command>{{{shell, input.string(), ".dump"}}, {{shell, output.string()}}};
-            }, clear(output)});
-            peers.push_back({"sqlite3 VACUUM INTO (floor)", [&] {
-                return std::vector<Command>{{{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
-            }, clear(output)});
+            RunPipeline(ostrell(healthy, output)(), errors);
+            const std::string wrongCount = sameCounts(healthy, output);
+            std::vector<Peer> peers{{"ostrell-cli", ostrell(healthy, output), clear(output)}};
+            if (!recoverShell.empty()) peers.push_back({"sqlite3 .recover | sqlite3", recover(healthy, output), clear(output)});
+            peers.push_back({"sqlite3 .dump | sqlite3", dump(healthy, output), clear(output)});
+            peers.push_back({"sqlite3 VACUUM INTO (floor)", vacuum(healthy, output), clear(output)});
             std::vector<Summary> results = MeasureTogether(peers, runs, errors);
             if (!wrongCount.empty()) {
                 results[0].note = wrongCount;
                 results[0].medianSeconds.reset();
             }
-            if (!recoverSupported) {
-                results.insert(results.begin() + 1, Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0,
-                                                            "not supported by this shell (" + shell + ")"});
-            }
+            if (recoverShell.empty()) results.insert(results.begin() + 1, Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
             PrintTable(results, results[0]);
-            if (results[0].medianSeconds && results[2].medianSeconds)
-                std::printf("  Ostrell takes %.2fx the time of the .dump pipeline (target: at most 1.0)\n",
-                            *results[0].medianSeconds / *results[2].medianSeconds);
+            PrintRatio("Ostrell / .dump | sqlite3", results[0], results[2], 0.4);
+            PrintRatio("Ostrell / VACUUM INTO", results[0], results[3], 5.0);
             fs::remove(output);
         }
 
-        if (only.empty() || only == "tables") {
-            std::printf("\n2. Many small tables (10 rows each): cost should grow linearly\n");
+        if (wanted("encrypted")) {
+            buildHealthy();
+            const fs::path encrypted = folder / "encrypted.db", keyFile = folder / "key.txt";
+            const fs::path plainOut = folder / "out-plain.db", encryptedOut = folder / "out-encrypted.db";
+            // The file is keyed as Ostrell keys it ("aes256:" + passphrase); the user hands over the
+            // passphrase alone, and the program finds the cipher.
+            const std::string passphrase = "ostrell bench passphrase", key = "aes256:" + passphrase;
+            auto t0 = std::chrono::steady_clock::now();
+            BuildEncryptedCopy(healthy, encrypted, key);
+            {
+                std::ofstream out(keyFile);
+                out << passphrase << "\n";
+            }
+            fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write);
+            std::printf("\n2. Encrypted input: the main database encrypted by Ostrell's codec (aes256, passphrase), "
+                        "%.1f MB (built in %.1f s)\n",
+                        fs::file_size(encrypted) / 1048576.0,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            std::vector<Summary> results = MeasureTogether(
+                {{"ostrell-cli, plain input", ostrell(healthy, plainOut), clear(plainOut)},
+                 {"ostrell-cli --key-file, encrypted input", ostrell(encrypted, encryptedOut, {"--key-file", keyFile.string()}),
+                  clear(encryptedOut)}},
+                runs, errors);
+            // The output of an encrypted input gets the same key.
+            if (results[1].medianSeconds) {
+                if (std::string wrong = sameCounts(healthy, encryptedOut, key); !wrong.empty()) {
+                    results[1].note = wrong;
+                    results[1].medianSeconds.reset();
+                }
+            }
+            PrintTable(results, results[0]);
+            PrintRatio("encrypted / plain input", results[1], results[0], 1.3);
+            fs::remove(plainOut);
+            fs::remove(encryptedOut);
+            fs::remove(encrypted);
+        }
+
+        if (wanted("damaged")) {
+            buildHealthy();
+            const DamageTargets targets = FindDamageTargets(healthy);
+            struct Case {
+                std::string label;
+                fs::path input;
+                uint32_t page;
+                double target;
+            };
+            std::vector<Case> cases;
+            cases.push_back({"leaf page " + std::to_string(targets.leaf), folder / "damaged-leaf.db", targets.leaf, 1.5});
+            if (targets.interior) cases.push_back({"interior page " + std::to_string(targets.interior), folder / "damaged-interior.db", targets.interior, 2.0});
+            std::printf("\n3. Damaged input: the main database with one page of %s (%zu leaf pages) zeroed in its middle\n",
+                        targets.table.c_str(), targets.leafCount);
+            if (!targets.interior) std::printf("  (%s has no interior page below its root: no interior case)\n", targets.table.c_str());
+            for (const Case& c : cases) CopyWithZeroedPage(healthy, c.input, targets.pageSize, c.page);
+
+            // Each peer writes its own output, so that the last round's files can be compared.
+            std::vector<Peer> peers;
+            std::vector<fs::path> ostrellOut{folder / "out-healthy.db"}, recoverOut{folder / "out-healthy-recover.db"};
+            peers.push_back({"ostrell-cli, healthy", ostrell(healthy, ostrellOut[0]), clear(ostrellOut[0])});
+            for (size_t i = 0; i < cases.size(); ++i) {
+                ostrellOut.push_back(folder / ("out-damaged-" + std::to_string(i) + ".db"));
+                peers.push_back({"ostrell-cli, " + cases[i].label, ostrell(cases[i].input, ostrellOut.back()), clear(ostrellOut.back()), 1});
+            }
+            if (!recoverShell.empty()) {
+                peers.push_back({"sqlite3 .recover | sqlite3, healthy", recover(healthy, recoverOut[0]), clear(recoverOut[0])});
+                for (size_t i = 0; i < cases.size(); ++i) {
+                    recoverOut.push_back(folder / ("out-damaged-recover-" + std::to_string(i) + ".db"));
+                    peers.push_back({"sqlite3 .recover | sqlite3, " + cases[i].label, recover(cases[i].input, recoverOut.back()),
+                                     clear(recoverOut.back())});
+                }
+            }
+            std::vector<Summary> results = MeasureTogether(peers, runs, errors);
+            if (results[0].medianSeconds) {
+                if (std::string wrong = sameCounts(healthy, ostrellOut[0]); !wrong.empty()) {
+                    results[0].note = wrong;
+                    results[0].medianSeconds.reset();
+                }
+            }
+            if (recoverShell.empty()) results.push_back(Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
+            PrintTable(results, results[0]);
+            for (size_t i = 0; i < cases.size(); ++i)
+                PrintRatio("Ostrell, " + cases[i].label + " / healthy", results[1 + i], results[0], cases[i].target);
+
+            // Rows brought back per table, and whether Ostrell has every row .recover found, in the
+            // table .recover put it in.
+            for (size_t i = 0; i < cases.size(); ++i) {
+                const bool withRecover = !recoverShell.empty() && results[1 + cases.size() + 1 + i].medianSeconds;
+                std::printf("  rows brought back, %s:\n  %-12s %10s %10s %10s %s\n", cases[i].label.c_str(), "table",
+                            "healthy", "Ostrell", ".recover", withRecover ? "  .recover rows missing from Ostrell's table" : "");
+                std::vector<std::string> tables = mainTables;
+                if (withRecover && TryCountRows(recoverOut[1 + i], "lost_and_found")) tables.push_back("lost_and_found");
+                bool covered = true;
+                for (const std::string& table : tables) {
+                    auto text = [](std::optional<int64_t> n) { return n ? std::to_string(*n) : std::string("-"); };
+                    const std::optional<int64_t> byOstrell = TryCountRows(ostrellOut[1 + i], table);
+                    const std::optional<int64_t> byRecover = withRecover ? TryCountRows(recoverOut[1 + i], table) : std::nullopt;
+                    std::string missing;
+                    if (withRecover && byRecover && *byRecover > 0) {
+                        int64_t count = *byRecover;
+                        if (byOstrell) {
+                            Db db(ostrellOut[1 + i], false);
+                            Exec(db.get(), "ATTACH '" + recoverOut[1 + i].string() + "' AS r;");
+                            count = db.Scalar("SELECT count(*) FROM (SELECT * FROM r.\"" + table + "\" EXCEPT SELECT * FROM main.\"" + table + "\");");
+                        }
+                        missing = std::to_string(count);
+                        // .recover's orphans belong to no table of the input: shown, not judged.
+                        if (table == "lost_and_found") missing += " (rows .recover could not place in a table)";
+                        else covered = covered && count == 0;
+                    }
+                    std::printf("  %-12s %10s %10s %10s   %s\n", table.c_str(), text(TryCountRows(healthy, table)).c_str(),
+                                text(byOstrell).c_str(), text(byRecover).c_str(), missing.c_str());
+                }
+                if (withRecover)
+                    std::printf("  Ostrell brings back every row .recover puts in the input's tables, in the same tables: %s\n",
+                                covered ? "yes" : "NO");
+            }
+            std::fflush(stdout);
+            for (const fs::path& out : ostrellOut) fs::remove(out);
+            for (const fs::path& out : recoverOut) fs::remove(out);
+            for (const Case& c : cases) fs::remove(c.input);
+        }
+
+        if (wanted("tables")) {
+            std::printf("\n4. Many small tables (10 rows each): cost should grow linearly\n");
             std::vector<Summary> results, dumps, vacuums;
             for (int tables : {1000, 10000}) {
                 const fs::path input = folder / ("tables-" + std::to_string(tables) + ".db");
@@ -476,35 +815,30 @@ int main(int argc, char** argv) {
                 const std::string label = ", " + std::to_string(tables) + " tables";
                 const std::vector<Summary> three = MeasureTogether(
                     {{"ostrell-cli" + label, ostrell(input, output), clear(output)},
-                     {"sqlite3 .dump | sqlite3" + label, [&] {
-                          return std::vector<Command>{{{shell, input.string(), ".dump"}}, {{shell, output.string()}}};
-                      }, clear(output)},
-                     {"sqlite3 VACUUM INTO" + label, [&] {
-                          return std::vector<Command>{
-                              {{shell, input.string(), "VACUUM INTO '" + output.string() + "'"}}};
-                      }, clear(output)}},
+                     {"sqlite3 .dump | sqlite3" + label, dump(input, output), clear(output)},
+                     {"sqlite3 VACUUM INTO" + label, vacuum(input, output), clear(output)}},
                     runs, errors);
                 results.push_back(three[0]);
                 dumps.push_back(three[1]);
                 vacuums.push_back(three[2]);
                 fs::remove(output);
+                fs::remove(input);
             }
             std::vector<Summary> table = results;
             table.insert(table.end(), dumps.begin(), dumps.end());
             table.insert(table.end(), vacuums.begin(), vacuums.end());
             PrintTable(table, table[0]);
-            auto growth = [](const std::vector<Summary>& pair, const char* who, const char* target) {
+            PrintRatio("Ostrell, 10,000 tables / 1,000 tables", results[1], results[0], 12.0);
+            auto growth = [](const std::vector<Summary>& pair, const char* who) {
                 if (pair[0].medianSeconds && pair[1].medianSeconds && *pair[0].medianSeconds > 0)
-                    std::printf("  %s: 10,000 tables take %.1fx the time of 1,000%s\n", who,
-                                *pair[1].medianSeconds / *pair[0].medianSeconds, target);
+                    std::printf("  %s, 10,000 tables / 1,000 tables: %.1f\n", who, *pair[1].medianSeconds / *pair[0].medianSeconds);
             };
-            growth(results, "ostrell-cli", " (target: at most 12x)");
-            growth(dumps, "sqlite3 .dump | sqlite3", "");
-            growth(vacuums, "sqlite3 VACUUM INTO", "");
+            growth(dumps, "sqlite3 .dump | sqlite3");
+            growth(vacuums, "sqlite3 VACUUM INTO");
         }
 
-        if (only.empty() || only == "gaps") {
-            std::printf("\n3. Row ids without a row: 10,000 rows spread up to row id 10,000,000\n");
+        if (wanted("gaps")) {
+            std::printf("\n5. Row ids without a row: 10,000 rows spread up to row id 10,000,000\n");
             const fs::path sparse = folder / "sparse.db", dense = folder / "dense.db", output = folder / "out-gaps.db";
             BuildGapTable(sparse, 1000);
             BuildGapTable(dense, 1);
@@ -515,9 +849,36 @@ int main(int argc, char** argv) {
             PrintTable(results, results[0]);
             if (results[0].medianSeconds && results[1].medianSeconds) {
                 double perGap = (*results[1].medianSeconds - *results[0].medianSeconds) / (10000000.0 - 10000.0) * 1e6;
-                std::printf("  a row id without a row costs %.2f us (target: at most 2.5 us)\n", perGap);
+                std::printf("  a row id without a row costs %.2f us (target: at most 2.5 us, %s)\n", perGap,
+                            perGap <= 2.5 ? "met" : "missed");
             }
             fs::remove(output);
+            fs::remove(sparse);
+            fs::remove(dense);
+        }
+
+        if (wanted("memory")) {
+            const int64_t longRows = 10000000;
+            const fs::path input = folder / "long.db", output = folder / "out-long.db";
+            auto t0 = std::chrono::steady_clock::now();
+            BuildLongTable(input, longRows);
+            std::printf("\n6. Peak memory: one table of %lld rows, %.1f MB (built in %.1f s), recovered once\n",
+                        (long long)longRows, fs::file_size(input) / 1048576.0,
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            std::fflush(stdout);
+            std::vector<Summary> results = MeasureTogether({{"ostrell-cli", ostrell(input, output), clear(output)}}, 1, errors);
+            if (results[0].medianSeconds && CountRows(output, "measures") != longRows) {
+                results[0].note = "recovered a different number of rows";
+                results[0].medianSeconds.reset();
+            }
+            PrintTable(results, results[0]);
+            if (results[0].medianSeconds) {
+                const double megabytes = results[0].peakKilobytes / 1024.0;
+                std::printf("  Ostrell's peak memory: %.1f MB (target: under 64 MB, %s)\n", megabytes,
+                            megabytes < 64 ? "met" : "missed");
+            }
+            fs::remove(output);
+            fs::remove(input);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrell-bench: " << e.what() << "\n";
