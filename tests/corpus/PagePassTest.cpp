@@ -10,6 +10,7 @@
 
 #include "CorpusGenerator.h"
 #include "CorpusRun.h"
+#include "engine/Database.h"
 
 namespace ostrell::corpus {
 namespace {
@@ -184,6 +185,100 @@ TEST(PagePass, DamagedFileWithNewestRowsInTheWal) {
     EXPECT_GT(ExpectIntactRowsBack(healthy, ReadLayout(healthy), "t", {leaf}, folder / "out.db"), 0u);
     EXPECT_EQ(ReadBytes(copy), file);
     EXPECT_EQ(ReadBytes(copy.string() + "-wal"), wal);
+}
+
+// Table t of `out` holds only rows of the original (id = row id, v = 'row ' || id), each exact;
+// `count` is how many.
+void ExpectRowsFromTheOriginalOnly(Database& out, int64_t total, int64_t& count) {
+    auto rows = out.select("SELECT count(*), sum(id = rowid), sum(v = 'row ' || id), min(id), max(id) FROM t;");
+    ASSERT_TRUE(rows) << out.errorMessage();
+    count = rows->field(1).integerValue();
+    EXPECT_EQ(rows->field(2).integerValue(), count);  // every row keeps its row id
+    EXPECT_EQ(rows->field(3).integerValue(), count);  // and its values: nothing invented or shifted
+    EXPECT_GE(rows->field(4).integerValue(), 1);
+    EXPECT_LE(rows->field(5).integerValue(), total);
+}
+
+// An encrypted file with a leaf page destroyed: the pages are read decrypted, and the rows of the
+// other pages, past the damage too, come back; the loss is counted.
+TEST(PagePass, EncryptedFileWithALeafDestroyed) {
+    TempFolder folder;
+    const fs::path input = folder / "secret.db";
+    constexpr int64_t kTotal = 3000;
+    {
+        Database db(input.string());
+        ASSERT_TRUE(db.create());
+        (void)db.execute("PRAGMA key='aes256:correct horse';");
+        (void)db.execute("CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);");
+        (void)db.execute("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
+                         " INSERT INTO t SELECT i, 'row ' || i FROM k;");
+        ASSERT_FALSE(db.error()) << db.errorMessage();
+    }
+    // The table's pages follow page 2 (its root); one in the middle of the file is a leaf.
+    const auto size = fs::file_size(input);
+    const uint32_t pageSize = 4096;
+    const uint32_t middle = uint32_t(size / pageSize / 2);
+    ZeroPage(input, middle, pageSize);
+    const auto before = ReadBytes(input);
+
+    WizardRun run;
+    run.controls.key = "correct horse";
+    run.Recover(input, folder / "out.db");
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_GE(run.window.errorCount, 1) << run.controls.log;
+    EXPECT_EQ(ReadBytes(input), before);
+
+    Database out((folder / "out.db").string());
+    ASSERT_TRUE(out.open());
+    (void)out.execute("PRAGMA key='aes256:correct horse';");
+    int64_t count = 0;
+    ExpectRowsFromTheOriginalOnly(out, kTotal, count);
+    EXPECT_LT(count, kTotal);
+    // A 4 KiB leaf holds about 250 of these rows: no more than one page's worth may be lost.
+    EXPECT_GT(count, kTotal - 300) << "more than a page of rows lost";
+    // Rows after the destroyed page came back too.
+    auto last = out.select("SELECT count(*) FROM t WHERE id = 3000;");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->field(1).integerValue(), 1);
+}
+
+// A hot journal over a file with a damaged leaf: the journal's rollback is what is read (rows as
+// committed, not the half-written update), the damaged leaf's rows are lost, the rest come back.
+TEST(PagePass, HotJournalOverADamagedFile) {
+    TempFolder source, damaged, output;
+    const fs::path original = source / "live.db";
+    constexpr int64_t kTotal = 3000;
+    RunSql(original, "PRAGMA page_size=1024; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                     "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
+                     " INSERT INTO t SELECT i, 'row ' || i FROM k;");
+    const uint32_t leaf = MiddleLeaf(ReadLayout(original).tables.at("t"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(original.c_str(), &db), SQLITE_OK);
+    // A small cache makes SQLite write changed pages into the file before the commit.
+    // The first rows only, so that the middle leaf is not in the journal and stays damaged.
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; UPDATE t SET v = 'changed' WHERE id <= 500;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const fs::path input = damaged / "input.db";
+    for (const char* suffix : {"", "-journal"})
+        fs::copy_file(original.string() + suffix, input.string() + suffix);
+    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_TRUE(fs::exists(input.string() + "-journal"));
+    ZeroPage(input, leaf, 1024);
+    const auto file = ReadBytes(input), journal = ReadBytes(input.string() + "-journal");
+
+    WizardRun run;
+    run.Recover(input, output / "out.db");
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(ReadBytes(input), file);
+    EXPECT_EQ(ReadBytes(input.string() + "-journal"), journal);
+    Database out((output / "out.db").string());
+    ASSERT_TRUE(out.open());
+    int64_t count = 0;
+    ExpectRowsFromTheOriginalOnly(out, kTotal, count);
+    EXPECT_LT(count, kTotal);
+    EXPECT_GT(count, kTotal - 100);  // a 1 KiB leaf holds about 60 of these rows
 }
 
 }  // namespace
