@@ -456,7 +456,7 @@ TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain) {
   Wizard w;
   w.chooseFiles(input, dir.file("out.db"));
   ASSERT_TRUE(w.window.SanityCheckStep1());
-  w.window.db2->execute("CREATE TABLE t(x);");
+  ASSERT_TRUE(w.window.db2->execute("CREATE TABLE t(x);"));
   w.window.db2->close();
   EXPECT_EQ(readBytes(dir.file("out.db")).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
@@ -480,7 +480,7 @@ TEST(StepOne, OutputCannotAttachOtherDatabases) {
   w.chooseFiles(input, dir.file("out.db"));
   ASSERT_TRUE(w.window.SanityCheckStep1());
   const fs::path other = dir.file("other.db");
-  w.window.db2->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
+  (void)w.window.db2->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
   EXPECT_TRUE(w.window.db2->error());
   EXPECT_FALSE(fs::exists(other));
 }
