@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "CorpusGenerator.h"
+#include "HexFile.h"
 #include "RecoverOnce.h"
 
 namespace fs = std::filesystem;
@@ -18,21 +19,7 @@ using ostrell::fuzz::RecoverOnce;
 
 namespace {
 
-// Hexadecimal digits, two per byte; blanks and line ends are ignored, and lines starting with '#'
-// are comments (where the input came from, what it broke).
-std::vector<uint8_t> DecodeHexFile(const fs::path& file) {
-    std::ifstream in(file);
-    std::string line, digits;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] == '#') continue;
-        for (char c : line)
-            if (std::isxdigit(static_cast<unsigned char>(c))) digits += c;
-    }
-    if (digits.size() % 2) throw std::runtime_error(file.string() + ": odd number of hexadecimal digits");
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i < digits.size(); i += 2) bytes.push_back(uint8_t(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
+using ostrell::fuzz::DecodeHexFile;
 
 class TempFolder {
 public:
