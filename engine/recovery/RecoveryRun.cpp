@@ -121,6 +121,16 @@ private:
     std::string mMessage;
 };
 
+// The row id before `rowid`, without going below the smallest one.
+std::int64_t justBefore(std::int64_t rowid) { return rowid == kFirstRowid ? rowid : rowid - 1; }
+
+// The first multiple of `step` above `value` (value >= 0); kLastRowid when there is none.
+std::int64_t nextMultiple(std::int64_t value, std::int64_t step)
+{
+    const std::int64_t index = value / step;
+    return index >= kLastRowid / step ? kLastRowid : (index + 1) * step;
+}
+
 // Copies column `index` of the current row into `field`, reusing its buffer; the type is taken
 // before anything could convert the value.
 void readField(sqlite3_stmt* stmt, int index, DBModule::RowImage::Field& field)
@@ -363,7 +373,7 @@ public:
                         return select.reset();
                     continue;
                 }
-                if (!passUpTo(sink, rowid - 1))
+                if (!passUpTo(sink, justBefore(rowid)))
                     return select.reset();
                 OSTRELL_CRASH_POINT("ReadRow");
                 RowStep& step = sink.next();
@@ -403,7 +413,7 @@ public:
                 sink.commit();
                 return;
             }
-            if (!passUpTo(sink, failed - 1))
+            if (!passUpTo(sink, justBefore(failed)))
                 return;
             RowStep& step = sink.next();
             step.kind = RowStep::Kind::ReadFailed;
@@ -445,7 +455,7 @@ private:
         const std::int64_t before = mPassed;
         mPassed = last;
         if (mBound > kLogInterval) {
-            std::int64_t first = (before / kLogInterval + 1) * kLogInterval;
+            std::int64_t first = nextMultiple(before, kLogInterval);
             const std::int64_t lastLine = last / kLogInterval * kLogInterval;
             if (first <= lastLine && (lastLine - first) / kLogInterval >= kMaxLinesPerGap)
                 first = lastLine;
@@ -460,7 +470,7 @@ private:
                     break;
             }
         }
-        std::int64_t first = (before / kProgressInterval + 1) * kProgressInterval;
+        std::int64_t first = nextMultiple(before, kProgressInterval);
         const std::int64_t lastStep = last / kProgressInterval * kProgressInterval;
         if (first <= lastStep && (lastStep - first) / kProgressInterval >= kMaxLinesPerGap)
             first = lastStep;
