@@ -29,6 +29,19 @@ std::string upper(const std::string& text)
     return out;
 }
 
+// A cell whose leading `wholeFields` of `fields` decoded, as a row for lost_and_found.
+LostRow partlyReadable(const BtreeCell& cell, const std::vector<Field>& fields, std::size_t wholeFields)
+{
+    LostRow row;
+    row.page = cell.page;
+    row.cell = cell.cell;
+    row.hasRowid = cell.hasRowid;
+    row.rowid = cell.rowid;
+    row.reason = "partly readable";
+    row.fields.assign(fields.begin(), fields.begin() + std::ptrdiff_t(wholeFields));
+    return row;
+}
+
 // Collects which pages a tree reaches (through the walker's marks), its row ids, and the
 // fragments of a damaged tree.
 class ReachVisitor final : public BtreeVisitor {
@@ -46,14 +59,7 @@ public:
         const RecordResult result = decodeRecord(cell.payload, cell.payloadSize, mFields);
         if (result.ok || result.wholeFields == 0)
             return;
-        LostRow row;
-        row.page = cell.page;
-        row.cell = cell.cell;
-        row.hasRowid = cell.hasRowid;
-        row.rowid = cell.rowid;
-        row.reason = "partly readable";
-        row.fields.assign(mFields.begin(), mFields.begin() + std::ptrdiff_t(result.wholeFields));
-        mFragments->push_back(std::move(row));
+        mFragments->push_back(partlyReadable(cell, mFields, result.wholeFields));
     }
 
 private:
@@ -350,14 +356,7 @@ void OrphanPlacer::rows(const OrphanPage& orphan, const OrphanRowCallback& onRow
             }
             if (result.wholeFields == 0)
                 return;
-            LostRow row;
-            row.page = cell.page;
-            row.cell = cell.cell;
-            row.hasRowid = cell.hasRowid;
-            row.rowid = cell.rowid;
-            row.reason = "partly readable";
-            row.fields.assign(mFields.begin(), mFields.begin() + std::ptrdiff_t(result.wholeFields));
-            mLost.push_back(std::move(row));
+            mLost.push_back(partlyReadable(cell, mFields, result.wholeFields));
         }
 
     private:

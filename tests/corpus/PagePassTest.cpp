@@ -93,17 +93,8 @@ TEST(PagePass, IndexPageDamagedCostsNoRow) {
     const FileLayout layout = ReadLayout(healthy);
     const fs::path input = folder / "in.db";
     fs::copy_file(healthy, input);
-    const uint32_t indexRoot = uint32_t(std::stoul([&] {
-        sqlite3* db = nullptr;
-        sqlite3_open(healthy.c_str(), &db);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name='a_v'", -1, &s, nullptr);
-        sqlite3_step(s);
-        std::string root = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        sqlite3_finalize(s);
-        sqlite3_close(db);
-        return root;
-    }()));
+    const uint32_t indexRoot =
+        uint32_t(std::stoul(ostrell::test::queryText(healthy, "SELECT rootpage FROM sqlite_master WHERE name='a_v'")));
     ZeroPage(input, indexRoot, layout.pageSize);
 
     WizardRun run;
