@@ -18,6 +18,7 @@
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
+#include "engine/codec/Codec.h"
 #include "engine/recovery/RunText.h"
 #include "wizard/OutputFolder.h"
 
@@ -226,7 +227,9 @@ bool MainWindow::SanityCheckStep1() {
   if (!winningKey.empty()) {
     // Temporary files and statement journals are not encrypted: keep them in memory so no row
     // of an encrypted database reaches the disk in clear.
-    if (!db2->execute("PRAGMA key=" + DBModule::SQLiteEscape(winningKey) + ";") ||
+    // The output is written in the input's own format, so that the tools that read the input read it.
+    const std::string outputKey = codec::KeyTextForSameFormat(db1->handle(), winningKey);
+    if (!db2->execute("PRAGMA key=" + DBModule::SQLiteEscape(outputKey) + ";") ||
         !db1->execute("PRAGMA temp_store=MEMORY;") || !db2->execute("PRAGMA temp_store=MEMORY;")) {
       return ShowError("Unable to create database file " + FileName(*f2) + ".", db2->errorMessage());
     }

@@ -8,6 +8,9 @@
 //   "aes256:"  AES-256 with 4096-byte pages and SHA-512 (the current default of the common encrypted
 //              SQLite format); an existing file that does not open so is tried in the older layout
 //              (1024-byte pages, SHA-1). New databases get the current layout.
+//   "aes256v3:" AES-256 in the older layout only (1024-byte pages, SHA-1 for PBKDF2 with 64,000
+//              iterations and for the page HMAC, 48 reserved bytes), for existing and new files alike:
+//              what the older tools of that format read and write.
 //   "aes128:"  the older layout with AES-128.
 //   "rc4:"     whole-page RC4 with a key from SHA-1 of the password (no salt, MAC or reserve).
 //   no prefix  as "aes256:".
@@ -44,6 +47,11 @@ namespace ostrell::codec {
 // Registers the shim over the default VFS (not as the default) and returns its name. Idempotent and
 // thread-safe; returns nullptr only when SQLite has no default VFS.
 const char* RegisterCodecVfs();
+
+// The key text that gives a new database the format the main database of `db` is keyed with, when
+// `keyText` keyed it: a copy of a file in the older AES-256 layout stays readable by the tools that
+// wrote it. keyText itself for every other format and for a connection without an active key.
+std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText);
 
 // Name of the format the main database of `db` is keyed with ("" when no key was applied, "none"
 // when the last key statement opened nothing). For tests and diagnostics; never reveals a key.

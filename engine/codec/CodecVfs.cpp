@@ -448,6 +448,7 @@ int tempWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
 const PageFormat& newFileFormat(KeyFamily family) {
     switch (family) {
     case KeyFamily::Aes128: return kAes128Legacy;
+    case KeyFamily::Aes256V3: return kAes256Legacy;
     case KeyFamily::Rc4: return kRc4Whole;
     case KeyFamily::Aes256: break;
     }
@@ -523,6 +524,8 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
     std::vector<const PageFormat*> formats;
     if (keySpec.family == KeyFamily::Aes128) {
         formats = {&kAes128Legacy};
+    } else if (keySpec.family == KeyFamily::Aes256V3) {
+        formats = {&kAes256Legacy};
     } else {
         formats = {&kAes256Current, &kAes256Legacy};
     }
@@ -821,6 +824,17 @@ const char* RegisterCodecVfs() {
         if (sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK) name = kVfsName;
     });
     return name;
+}
+
+std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText) {
+    MainState* state = nullptr;
+    if (!db || sqlite3_file_control(db, "main", kFcntlCodecState, &state) != SQLITE_OK || !state ||
+        state->mode != Mode::Active || std::strcmp(state->cipher->format().name, kAes256Legacy.name) != 0)
+        return keyText;
+    // Only "aes256:" and a text without a prefix open both layouts; the key after it stays as it is.
+    std::size_t prefixLength = 0;
+    if (KeyPrefix(keyText, prefixLength) != KeyFamily::Aes256) return keyText;
+    return "aes256v3:" + keyText.substr(prefixLength);
 }
 
 std::string ActiveFormat(sqlite3* db) {

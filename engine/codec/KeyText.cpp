@@ -31,18 +31,30 @@ bool DecodeHex(std::string_view digits, SecretBytes& out) {
     return true;
 }
 
+KeyFamily KeyPrefix(std::string_view text, std::size_t& prefixLength) {
+    struct Prefix {
+        std::string_view text;
+        KeyFamily family;
+    };
+    static constexpr Prefix kPrefixes[] = {{"aes128:", KeyFamily::Aes128},
+                                           {"rc4:", KeyFamily::Rc4},
+                                           {"aes256v3:", KeyFamily::Aes256V3},
+                                           {"aes256:", KeyFamily::Aes256}};
+    for (const Prefix& prefix : kPrefixes) {
+        if (startsWith(text, prefix.text)) {
+            prefixLength = prefix.text.size();
+            return prefix.family;
+        }
+    }
+    prefixLength = 0;
+    return KeyFamily::Aes256;
+}
+
 KeySpec ParseKeyText(std::string_view text, bool hex) {
     KeySpec keySpec;
-    if (startsWith(text, "aes128:")) {
-        keySpec.family = KeyFamily::Aes128;
-        text.remove_prefix(7);
-    } else if (startsWith(text, "rc4:")) {
-        keySpec.family = KeyFamily::Rc4;
-        text.remove_prefix(4);
-    } else if (startsWith(text, "aes256:")) {
-        keySpec.family = KeyFamily::Aes256;
-        text.remove_prefix(7);
-    }
+    std::size_t prefixLength = 0;
+    keySpec.family = KeyPrefix(text, prefixLength);
+    text.remove_prefix(prefixLength);
     if (!hex) {
         keySpec.secret = SecretBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
         keySpec.valid = true;

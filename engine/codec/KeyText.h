@@ -11,6 +11,7 @@ enum class KeyFamily {
     Aes128,   // "aes128:"
     Rc4,      // "rc4:"
     Aes256,   // "aes256:", and a text without a known prefix
+    Aes256V3, // "aes256v3:": AES-256 in the older layout only
 };
 
 struct KeySpec {
@@ -24,6 +25,9 @@ struct KeySpec {
 
 // Decodes hexadecimal digits (either case, even count, nothing else). False when the text is not that.
 [[nodiscard]] bool DecodeHex(std::string_view digits, SecretBytes& out);
+
+// The family a key text's prefix names, and the prefix's length (0 without a known prefix).
+KeyFamily KeyPrefix(std::string_view text, std::size_t& prefixLength);
 
 // `text` is the pragma's value; `hex` tells `hexkey` from `key`. With hexkey the digits after the
 // prefix are decoded to the key bytes; for the AES families a decoded length of exactly the key size

@@ -221,6 +221,8 @@ const CodecFileCase kCodecFiles[] = {
     {"aes128_rollback_journal", "aes128:K", "PRAGMA key='K'; PRAGMA cipher='aes-128-cbc';", "DELETE"},
     {"aes128_wal_checkpointed", "aes128:K", "PRAGMA key='K'; PRAGMA cipher='aes-128-cbc';", "WAL"},
     {"aes128_quote_in_passphrase", "aes128:it's", "PRAGMA key='it''s'; PRAGMA cipher='aes-128-cbc';", "DELETE"},
+    {"aes256v3_rollback_journal", "aes256v3:K", "PRAGMA key='K';", "DELETE"},
+    {"aes256v3_wal_checkpointed", "aes256v3:K", "PRAGMA key='K';", "WAL"},
 };
 
 class CodecWritesToolReads : public SqlcipherTool, public ::testing::WithParamInterface<CodecFileCase> {};

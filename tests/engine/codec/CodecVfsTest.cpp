@@ -133,6 +133,7 @@ const SampleCase kSamples[] = {
      "aes256:a880be464199392c1a8ea25b02f16a1ceac943f61ac5500213bfe3aaf672fd54"
      "7c51d8eec8a8e1a7657556ee7f9af2b6",
      true, "aes-256 (4096/sha512)"},
+    {"legacy_layout_only", "sqlcipher-3.0-testkey.db", "aes256v3:testkey", false, "aes-256 (1024/sha1)"},
     {"legacy_layout_raw_key", "sqlcipher-3.0-testkey.db",
      "aes256:3d984e8901f555a3830f2f46a2d5e037bde324259cf05b2fd4dcfd2568ff981a", true, "aes-256 (1024/sha1)"},
 };
@@ -176,6 +177,7 @@ const WrongKeyCase kKeyOutcomes[] = {
     {"wrong_passphrase", "sqlcipher-4.0-testkey.db", "aes256:testkeY", false, SQLITE_NOTADB},
     {"wrong_prefix_aes128", "sqlcipher-4.0-testkey.db", "aes128:testkey", false, SQLITE_NOTADB},
     {"wrong_prefix_rc4", "sqlcipher-3.0-testkey.db", "rc4:testkey", false, SQLITE_NOTADB},
+    {"legacy_prefix_on_current_layout", "sqlcipher-4.0-testkey.db", "aes256v3:testkey", false, SQLITE_NOTADB},
     {"no_key_on_encrypted", "sqlcipher-4.0-testkey.db", "", false, SQLITE_NOTADB},
     {"invalid_hex", "sqlcipher-4.0-testkey.db", "aes256:testkey", true, SQLITE_NOTADB},
     {"odd_hex", "sqlcipher-4.0-testkey.db", "aes256:746573746b657", true, SQLITE_NOTADB},
@@ -228,6 +230,7 @@ struct NewFileCase {
 const NewFileCase kNewFiles[] = {
     {"aes256_passphrase", "aes256:pa'ss", false, "aes-256 (4096/sha512)", 4096},
     {"aes128_passphrase", "aes128:pass", false, "aes-128 (1024/sha1)", 1024},
+    {"aes256v3_passphrase", "aes256v3:pass", false, "aes-256 (1024/sha1)", 1024},
     {"rc4_passphrase", "rc4:pass", false, "rc4 (whole page)", 4096},
     {"aes256_raw_key", "aes256:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", true,
      "aes-256 (4096/sha512)", 4096},
@@ -275,11 +278,13 @@ struct LayoutCase {
     int reserve;
     int iterations;
     bool sha512;
+    int keyBytes;
 };
 
 const LayoutCase kLayouts[] = {
-    {"aes256_current_layout", "aes256:layout", 4096, 80, 256000, true},
-    {"aes128_legacy_layout", "aes128:layout", 1024, 48, 64000, false},
+    {"aes256_current_layout", "aes256:layout", 4096, 80, 256000, true, 32},
+    {"aes128_legacy_layout", "aes128:layout", 1024, 48, 64000, false, 16},
+    {"aes256_legacy_layout", "aes256v3:layout", 1024, 48, 64000, false, 32},
 };
 
 class IndependentDecryption : public CodecVfs, public ::testing::WithParamInterface<LayoutCase> {};
@@ -293,9 +298,10 @@ TEST_P(IndependentDecryption, EveryPageVerifiesAndDecrypts) {
     const auto bytes = readFile(file);
     ASSERT_EQ(bytes.size() % static_cast<std::size_t>(c.pageSize), 0u);
     const EVP_MD* md = c.sha512 ? EVP_sha512() : EVP_sha1();
-    const int keyBytes = c.sha512 ? 32 : 16;
-    const EVP_CIPHER* aes = c.sha512 ? EVP_aes_256_cbc() : EVP_aes_128_cbc();
-    const std::string passphrase = std::string(c.keyText).substr(7);
+    const int keyBytes = c.keyBytes;
+    const EVP_CIPHER* aes = keyBytes == 32 ? EVP_aes_256_cbc() : EVP_aes_128_cbc();
+    const std::string keyText = c.keyText;
+    const std::string passphrase = keyText.substr(keyText.find(':') + 1);
     std::uint8_t key[32], hmacKey[32], hmacSalt[16];
     ASSERT_EQ(PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), bytes.data(), 16,
                                 c.iterations, md, keyBytes, key),
@@ -575,6 +581,58 @@ TEST_F(CodecVfs, TemporaryFilesHoldNothingInClear) {
     EXPECT_EQ(db.text("SELECT x FROM s ORDER BY x DESC LIMIT 1"), "tempsecret-999");
     EXPECT_EQ(db.exec("COMMIT"), SQLITE_OK);
 }
+
+// The key text of a copy names the layout the original opened in: a file of the older AES-256 layout
+// gives a copy in that layout with the same passphrase or key; every other text stays as it is.
+struct SameFormatCase {
+    const char* name;
+    const char* file;        // sample file, or "plain" for an unencrypted database
+    const char* keyText;     // what opened it ("" for no key statement)
+    bool hex;
+    const char* copyKeyText;
+    const char* copyFormat;  // ActiveFormat of a new file keyed with copyKeyText
+};
+
+const SameFormatCase kSameFormat[] = {
+    {"legacy_with_prefix", "sqlcipher-3.0-testkey.db", "aes256:testkey", false, "aes256v3:testkey",
+     "aes-256 (1024/sha1)"},
+    {"legacy_without_prefix", "sqlcipher-3.0-testkey.db", "testkey", false, "aes256v3:testkey",
+     "aes-256 (1024/sha1)"},
+    {"legacy_hex_passphrase", "sqlcipher-3.0-testkey.db", "aes256:746573746b6579", true, "aes256v3:746573746b6579",
+     "aes-256 (1024/sha1)"},
+    {"legacy_already_named", "sqlcipher-3.0-testkey.db", "aes256v3:testkey", false, "aes256v3:testkey",
+     "aes-256 (1024/sha1)"},
+    {"current_stays", "sqlcipher-4.0-testkey.db", "aes256:testkey", false, "aes256:testkey", "aes-256 (4096/sha512)"},
+    {"wrong_key_stays", "sqlcipher-3.0-testkey.db", "aes256:wrong", false, "aes256:wrong", "aes-256 (4096/sha512)"},
+    {"no_key_stays", "plain", "", false, "", ""},
+};
+
+class KeyForACopy : public CodecVfs, public ::testing::WithParamInterface<SameFormatCase> {};
+
+TEST_P(KeyForACopy, NamesTheLayoutTheOriginalOpenedIn) {
+    const SameFormatCase& c = GetParam();
+    fs::path file;
+    if (std::string(c.file) == "plain") {
+        file = path("plain.db");
+        ASSERT_EQ(CreateEncryptedDatabase(file, "", "CREATE TABLE t(a);"), "");
+    } else {
+        file = sample(c.file);
+    }
+    Connection original(OpenKeyed(file, c.keyText, c.hex, SQLITE_OPEN_READONLY));
+    ASSERT_TRUE(original.db);
+    (void)original.exec(kProbe);
+    EXPECT_EQ(KeyTextForSameFormat(original.db, c.keyText), c.copyKeyText);
+
+    const fs::path copy = path("copy.db");
+    ASSERT_EQ(CreateEncryptedDatabase(copy, c.copyKeyText, "CREATE TABLE t(a); INSERT INTO t VALUES(7);"), "");
+    Connection reopened(OpenKeyed(copy, c.copyKeyText, false, SQLITE_OPEN_READWRITE));
+    ASSERT_TRUE(reopened.db);
+    EXPECT_EQ(reopened.text("SELECT a FROM t"), "7");
+    EXPECT_EQ(ActiveFormat(reopened.db), c.copyFormat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyForACopy, ::testing::ValuesIn(kSameFormat),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodecVfs, KeyOnAnAlreadyKeyedNewFileKeepsOneFormat) {
     const fs::path file = path("rekey.db");
