@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "TestDatabases.h"
 #include "WizardHarness.h"
@@ -22,25 +26,95 @@ struct FixtureCase {
   std::string sql;
   // Queries that must answer alike on the input and the output.
   std::vector<std::string> sameAnswers;
+  // Not empty: the input is written by the sqlcipher tool (3.x, its own defaults) under this
+  // passphrase, the wizard is given it, and the tool reads input and output alike.
+  std::string toolKey = {};
 };
+
+// Debian's sqlcipher tool on `db`: runs `script` after keying with `key`; its standard output.
+std::string runTool(const TempDir& dir, const fs::path& db, const std::string& key, const std::string& script) {
+  const fs::path scriptFile = dir.file("tool.sql");
+  std::string quoted;
+  for (const char c : key) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  std::ofstream(scriptFile) << "PRAGMA key='" << quoted << "';\n" << script << ";\n";
+  const std::string command = "sqlcipher -batch '" + db.string() + "' < '" + scriptFile.string() + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0) << output;
+  }
+  return output;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What the tool reads of a database: every table's rows with their row ids and each value's type
+// and exact text, the schema entries and the file settings.
+std::string toolSnapshot(const TempDir& dir, const fs::path& db, const std::string& key) {
+  std::string script;
+  for (const std::string& table : linesOf(runTool(dir, db, key,
+           "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+           "ORDER BY name;"))) {
+    std::string values;
+    for (const std::string& column : linesOf(runTool(dir, db, key, "PRAGMA table_info(\"" + table + "\");"))) {
+      const size_t from = column.find('|') + 1;
+      const std::string name = column.substr(from, column.find('|', from) - from);
+      values += ", typeof(\"" + name + "\") || ':' || quote(\"" + name + "\")";
+    }
+    script += "SELECT '" + table + "', _rowid_" + values + " FROM \"" + table + "\" ORDER BY _rowid_;\n";
+  }
+  script +=
+      "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name;\n"
+      "PRAGMA encoding; PRAGMA page_size; PRAGMA auto_vacuum; PRAGMA journal_mode; PRAGMA user_version;"
+      "PRAGMA application_id;";
+  return runTool(dir, db, key, script);
+}
+
+bool toolInstalled() { return std::system("command -v sqlcipher >/dev/null 2>&1") == 0; }
 
 class FaithfulCopy : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas) {
+  const FixtureCase& c = GetParam();
+  const bool encrypted = !c.toolKey.empty();
+  if (encrypted && !toolInstalled()) GTEST_SKIP() << "the sqlcipher tool is not installed";
   TempDir dir;
   const fs::path input = dir.file("in.db");
   const fs::path output = dir.file("out.db");
-  runSql(input, GetParam().sql);
+  if (encrypted) {
+    runTool(dir, input, c.toolKey, c.sql);
+  } else {
+    runSql(input, c.sql);
+  }
   const std::string before = readBytes(input);
   Wizard w;
-  w.recover(input, output);
+  w.chooseFiles(input, output, c.toolKey);
+  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+  w.runToEnd();
   EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
   EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
-  EXPECT_TRUE(sameDatabase(input, output));
-  for (const std::string& query : GetParam().sameAnswers) {
-    const std::string expected = queryText(input, query);
+  const auto answer = [&](const fs::path& db, const std::string& query) {
+    return encrypted ? runTool(dir, db, c.toolKey, query) : queryText(db, query);
+  };
+  if (encrypted) {
+    w.window.db1.reset();
+    w.window.db2.reset();
+    const std::string expected = toolSnapshot(dir, input, c.toolKey);
+    EXPECT_NE(expected.find("\npeople|11|text:'caf"), std::string::npos) << "no rows read from the input: " << expected;
+    EXPECT_EQ(toolSnapshot(dir, output, c.toolKey), expected);
+  } else {
+    EXPECT_TRUE(sameDatabase(input, output));
+  }
+  for (const std::string& query : c.sameAnswers) {
+    const std::string expected = answer(input, query);
     EXPECT_FALSE(expected.empty()) << query;
-    EXPECT_EQ(queryText(output, query), expected) << query;
+    EXPECT_EQ(answer(output, query), expected) << query;
   }
   EXPECT_EQ(readBytes(input), before);
 }
@@ -133,7 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {"SELECT n FROM xs_count"}},
         FixtureCase{"WithoutRowid",
                     "CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO w VALUES('b', 2), ('a', 1);",
-                    {"SELECT group_concat(k, ',') FROM w"}}),
+                    {"SELECT group_concat(k, ',') FROM w"}},
+        FixtureCase{"Sqlcipher3",
+                    "CREATE TABLE people(name TEXT, born INTEGER, score REAL, photo BLOB);"
+                    "INSERT INTO people(rowid, name, born, score, photo) VALUES(5, 'ann', 1970, 2.5, x'00ff'),"
+                    " (10, 'bob', NULL, -1e300, NULL), (11, 'caf' || char(233), 2011, 0.1, x'');"
+                    "WITH RECURSIVE n(i) AS (SELECT 20 UNION ALL SELECT i + 3 FROM n WHERE i < 900)"
+                    " INSERT INTO people(rowid, name, born) SELECT i, 'person ' || i, 1900 + i / 10 FROM n;"
+                    "DELETE FROM people WHERE rowid = 10;"
+                    "CREATE TABLE seq(id INTEGER PRIMARY KEY AUTOINCREMENT, v);"
+                    "INSERT INTO seq(v) VALUES('a'), ('b'), ('c'); DELETE FROM seq WHERE id = 3;"
+                    "CREATE INDEX people_born ON people(born);"
+                    "CREATE VIEW elders AS SELECT name FROM people WHERE born < 1950;"
+                    "PRAGMA user_version = 7; PRAGMA application_id = 99;",
+                    {"SELECT count(*) || ':' || min(name) FROM elders", "SELECT seq FROM sqlite_sequence",
+                     "PRAGMA integrity_check"},
+                    "it's K"}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 bool logHas(const Wizard& w, const std::string& line) {
