@@ -133,6 +133,69 @@ void SchemaCopy::collationNeeded(void* self, sqlite3* db, int /*textRep*/, const
         copy->mLog("Collation " + std::string(name) + " is not known here: it compares as BINARY in the new database.\n");
 }
 
+void SchemaCopy::unknownFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_error(context, static_cast<const std::string*>(sqlite3_user_data(context))->c_str(), -1);
+}
+
+// SQLite refuses a CREATE TABLE whose CHECK or generated column, and a CREATE INDEX whose
+// expression, calls a function it does not know, even where the copy never calls it (CHECK
+// constraints are not judged). Of the ways to still make them, a stand-in of the same name that
+// fails whenever it is called changes least: the declarations stay as the input has them and no
+// stored value is made up. Whatever does call it fails and is reported with that reason: an
+// expression index over rows, and the rows of a table with a generated column over it (SQLite
+// computes generated columns on every INSERT, virtual ones too). The names are found by making
+// the input's tables and indexes in an empty database in memory.
+void SchemaCopy::standInForUnknownFunctions()
+{
+    sqlite3* in = mInput.handle();
+    sqlite3* out = mOutput.handle();
+    sqlite3* scratch = nullptr;
+    if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
+        sqlite3_close(scratch);
+        return;
+    }
+    sqlite3_limit(scratch, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_collation_needed(scratch, nullptr, [](void*, sqlite3* db, int, const char* name) {
+        sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr);
+    });
+    Stmt list(in, "SELECT type, sql FROM sqlite_master WHERE type IN ('table','index') AND sql IS NOT NULL "
+                  "ORDER BY rowid");
+    constexpr const char* kNoSuchFunction = "no such function: ";
+    constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    while (list.ok() && sqlite3_step(list.stmt) == SQLITE_ROW) {
+        const std::string sql = list.text(1);
+        std::string why;
+        if (!mOutput.isOneCreateStatement(
+                sql, list.text(0) == "index" ? Database::CreateKind::Index : Database::CreateKind::Table, why))
+            continue;
+        // One name per attempt; a declaration rarely names more than a few.
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            if (sqlite3_exec(scratch, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+                break;
+            const std::string message = sqlite3_errmsg(scratch);
+            if (message.compare(0, std::strlen(kNoSuchFunction), kNoSuchFunction) != 0)
+                break;
+            const std::string name = message.substr(std::strlen(kNoSuchFunction));
+            // A function only the output knows (none today) is the output's to answer.
+            const std::string known = "SELECT count(*) FROM pragma_function_list WHERE name = "
+                                      + DBModule::SQLiteEscape(lower(name));
+            if (integerOf(out, known, 0) != 0)
+                break;
+            auto [added, isNew] = mFunctionsAdded.emplace(lower(name), "function " + name + " is not known here");
+            if (!isNew
+                || sqlite3_create_function_v2(scratch, name.c_str(), -1, kFlags, nullptr, unknownFunction, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK
+                || sqlite3_create_function_v2(out, name.c_str(), -1, kFlags, &added->second, unknownFunction, nullptr,
+                                              nullptr, nullptr) != SQLITE_OK)
+                break;
+            mLog("Function " + name + " is not known here: the new database has a stand-in of that name that fails "
+                 "when called, so that the declarations naming it are kept as they are.\n");
+        }
+    }
+    sqlite3_close(scratch);
+}
+
 bool SchemaCopy::exec(const std::string& sql, std::string& why)
 {
     if (mOutput.execute(sql))
@@ -180,6 +243,7 @@ bool SchemaCopy::prepareOutput(bool keyed)
     }
     sqlite3_collation_needed(out, this, collationNeeded);
     mCallbackSet = true;
+    standInForUnknownFunctions();
     return true;
 }
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace ostrell {
 class Database;
@@ -38,8 +40,9 @@ public:
 
     // On the still empty output: the input's text encoding, page size (not for a keyed output,
     // whose page layout the codec fixes) and auto-vacuum; stored rows are not judged again by
-    // CHECK constraints; a collation the output lacks compares as BINARY. False: the output could
-    // not be written (an error was reported).
+    // CHECK constraints; a collation the output lacks compares as BINARY; a function that a table
+    // or index declaration names and the output lacks gets a stand-in that fails when called. False:
+    // the output could not be written (an error was reported).
     bool prepareOutput(bool keyed);
 
     // True when `table` is a virtual table whose data lives in shadow tables of the input.
@@ -59,6 +62,8 @@ public:
 private:
     static int compareBinary(void*, int, const void*, int, const void*);
     static void collationNeeded(void* self, sqlite3* db, int textRep, const char* name);
+    static void unknownFunction(sqlite3_context* context, int, sqlite3_value**);
+    void standInForUnknownFunctions();
     bool exec(const std::string& sql, std::string& why);
     void copySequence();
     void recreateObjects();
@@ -72,6 +77,9 @@ private:
     std::map<std::string, std::vector<std::string>> mShadows;
     std::set<std::string> mWithoutRowid;  // lower-case names of tables without row ids
     std::set<std::string> mCollationsAdded;
+    // Names of the stand-in functions (lower case) and the message each fails with; node-based, so
+    // that a message's address, given to SQLite, stays put.
+    std::map<std::string, std::string> mFunctionsAdded;
     bool mCallbackSet = false;
     // The input's settings that are applied after the rows.
     std::int64_t mUserVersion = 0;

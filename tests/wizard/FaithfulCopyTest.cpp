@@ -29,6 +29,8 @@ struct FixtureCase {
   // Not empty: the input is written by the sqlcipher tool (3.x, its own defaults) under this
   // passphrase, the wizard is given it, and the tool reads input and output alike.
   std::string toolKey = {};
+  // Not empty: a line the run's log must hold (what was changed to bring the case back).
+  std::string logLine = {};
 };
 
 // Debian's sqlcipher tool on `db`: runs `script` after keying with `key`; its standard output.
@@ -78,6 +80,8 @@ std::string toolSnapshot(const TempDir& dir, const fs::path& db, const std::stri
 
 bool toolInstalled() { return std::system("command -v sqlcipher >/dev/null 2>&1") == 0; }
 
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.name; }
+
 class FaithfulCopy : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas) {
@@ -116,8 +120,16 @@ TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas) {
     EXPECT_FALSE(expected.empty()) << query;
     EXPECT_EQ(answer(output, query), expected) << query;
   }
+  if (!c.logLine.empty()) {
+    const auto lines = w.logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logLine), 1) << ::testing::PrintToString(lines);
+  }
   EXPECT_EQ(readBytes(input), before);
 }
+
+const std::string kStandIn =
+    "Function Mine is not known here: the new database has a stand-in of that name that fails when called, so "
+    "that the declarations naming it are kept as they are.";
 
 const std::string kManyBoxes =
     "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
@@ -222,7 +234,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "PRAGMA user_version = 7; PRAGMA application_id = 99;",
                     {"SELECT count(*) || ':' || min(name) FROM elders", "SELECT seq FROM sqlite_sequence",
                      "PRAGMA integrity_check"},
-                    "it's K"}),
+                    "it's K"},
+        // Functions this SQLite lacks, named where the copy never calls them: the declarations are
+        // made as they are, with one log line.
+        FixtureCase{"UnknownFunctionInCheck",
+                    "CREATE TABLE fc(a CHECK (abs(a) > 0), b CHECK (abs(b) < 10)); INSERT INTO fc VALUES(1, 2), (3, 4);"
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
+                    " WHERE name = 'fc';",
+                    {"SELECT group_concat(rowid || ':' || a || b, ',') FROM fc"}, "",
+                    kStandIn},
+        FixtureCase{"UnknownFunctionInDefault",
+                    "CREATE TABLE fd(a, b DEFAULT (abs(-1))); INSERT INTO fd VALUES(1, 2); INSERT INTO fd(a) VALUES(3);"
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
+                    " WHERE name = 'fd';",
+                    {"SELECT group_concat(rowid || ':' || a || b, ',') FROM fd"}},
+        FixtureCase{"UnknownFunctionInIndexOverNoRows",
+                    "CREATE TABLE fi(a); CREATE INDEX fi_a ON fi(abs(a));"
+                    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
+                    " WHERE name = 'fi_a';",
+                    {"SELECT count(*) FROM sqlite_master WHERE name = 'fi_a'"}, "",
+                    kStandIn}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 bool logHas(const Wizard& w, const std::string& line) {
@@ -246,6 +277,25 @@ TEST(FaithfulCopy, UnknownCollationComparesAsBinary) {
   EXPECT_TRUE(sameDatabase(input, output));
   EXPECT_TRUE(logHas(w, "Collation mine is not known here: it compares as BINARY in the new database."))
       << ::testing::PrintToString(w.logLines());
+}
+
+// An expression index calling a function this SQLite lacks cannot be built over rows: the table and
+// its rows come back, and the index is reported with its reason.
+TEST(FaithfulCopy, UnknownFunctionIndexOverRowsIsReported) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE fi(a); INSERT INTO fi VALUES(-2), (5); CREATE INDEX fi_a ON fi(abs(a));"
+                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
+                " WHERE name = 'fi_a';");
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(logHas(w, kStandIn)) << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(logHas(w, "Index fi_a could not be recreated: function Mine is not known here"))
+      << ::testing::PrintToString(w.logLines());
+  EXPECT_TRUE(sameRows(input, output));
+  EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || a, ',') FROM fi"), "1:-2,2:5");
 }
 
 // A virtual table of a module this SQLite lacks is reported with its reason; nothing else fails.
