@@ -4,6 +4,7 @@
 #include "engine/ProtectVfs.h"
 
 #include "engine/codec/Codec.h"
+#include "engine/salvage/PageEvidence.h"
 
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +37,36 @@ void setError(std::string* error, std::string text)
 {
     if (error)
         *error = std::move(text);
+}
+
+// The page size a -wal (header offset 8) or -journal (header offset 24) beside `file` names, when
+// its magic is right; 0 otherwise. Only read, never kept open.
+std::uint32_t companionPageSize(const std::string& file)
+{
+    struct Companion {
+        const char* suffix;
+        std::size_t magicLength;
+        const unsigned char magic[8];
+        std::size_t sizeOffset;
+    };
+    static const Companion companions[] = {
+        {"-wal", 3, {0x37, 0x7f, 0x06}, 8},  // the fourth byte (0x82 or 0x83) names the checksum order
+        {"-journal", 8, {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7}, 24},
+    };
+    for (const Companion& companion : companions) {
+        const int fd = ::open((file + companion.suffix).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        unsigned char h[28] = {};
+        const ssize_t got = ::pread(fd, h, sizeof h, 0);
+        ::close(fd);
+        if (got != ssize_t(sizeof h) || std::memcmp(h, companion.magic, companion.magicLength) != 0)
+            continue;
+        const std::uint32_t size = be32(h + companion.sizeOffset);
+        if (validPageSize(size))
+            return size;
+    }
+    return 0;
 }
 
 std::string absolutePath(const std::string& path)
@@ -137,7 +169,11 @@ private:
 
 }  // namespace
 
-PageSource::PageSource(std::unique_ptr<Reader> reader) : mReader(std::move(reader)) { readGeometry(); }
+PageSource::PageSource(std::unique_ptr<Reader> reader, bool repair, std::uint32_t companionPageSize)
+    : mReader(std::move(reader))
+{
+    readGeometry(repair, companionPageSize);
+}
 
 PageSource::~PageSource() = default;
 
@@ -177,7 +213,7 @@ std::unique_ptr<PageSource> PageSource::openProtected(const std::string& file, c
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &handle) != SQLITE_OK || !handle
         || !handle->pMethods)
         return fail("no file handle");
-    return std::unique_ptr<PageSource>(new PageSource(std::make_unique<ConnectionReader>(db, handle)));
+    return std::unique_ptr<PageSource>(new PageSource(std::make_unique<ConnectionReader>(db, handle), false));
 }
 
 std::unique_ptr<PageSource> PageSource::openProtected(const Database& input, const std::string& keyStatement,
@@ -193,12 +229,13 @@ std::unique_ptr<PageSource> PageSource::openFile(const std::string& file, std::s
         setError(error, "cannot open " + file + ": " + std::strerror(errno));
         return nullptr;
     }
-    return std::unique_ptr<PageSource>(new PageSource(std::make_unique<DescriptorReader>(fd)));
+    return std::unique_ptr<PageSource>(
+        new PageSource(std::make_unique<DescriptorReader>(fd), true, companionPageSize(file)));
 }
 
 std::unique_ptr<PageSource> PageSource::fromBytes(const void* bytes, std::size_t size)
 {
-    return std::unique_ptr<PageSource>(new PageSource(std::make_unique<MemoryReader>(bytes, size)));
+    return std::unique_ptr<PageSource>(new PageSource(std::make_unique<MemoryReader>(bytes, size), true));
 }
 
 bool PageSource::read(std::uint32_t pgno, std::string& out)
@@ -225,7 +262,51 @@ bool PageSource::isReservedPage(std::uint32_t pgno) const
     return mapPage == pgno;
 }
 
-void PageSource::readGeometry()
+// How well the pages of the file read at one page size: a sample spread over the whole file (not
+// only its start, which a damage may have hit), each page checked strictly.
+struct PageSource::SizeScore {
+    std::uint32_t size = 0;
+    std::uint32_t sampled = 0;
+    std::uint32_t wellFormed = 0;   // of them, well-formed with `reserved` reserved bytes
+    std::uint32_t reserved = 0;     // the reserved bytes most well-formed pages account for
+    std::array<std::uint32_t, 256> byReserved{};  // well-formed pages per reserved-byte count
+};
+
+PageSource::SizeScore PageSource::scorePageSize(std::uint32_t size, std::uint32_t usableGuess) const
+{
+    // Bounded work per size: at most 2048 pages or 8 MiB, whichever is less (but 64 pages at least).
+    constexpr std::uint64_t ByteBudget = 8u << 20;
+    SizeScore score;
+    score.size = size;
+    const std::uint64_t pages = std::min<std::uint64_t>(mFileSize / size, 0xfffffffe);
+    if (pages == 0)
+        return score;
+    const std::uint64_t budget = std::clamp<std::uint64_t>(ByteBudget / size, 64, 2048);
+    const std::uint64_t sample = std::min(pages, budget);
+    std::string page(size, '\0');
+    BtreePageCheck check;
+    for (std::uint64_t i = 0; i < sample; ++i) {
+        // Evenly spread, first and last page included.
+        const std::uint64_t pgno = sample == pages ? i + 1 : 1 + i * (pages - 1) / (sample - 1);
+        const std::uint64_t offset = (pgno - 1) * size;
+        if (offset == LockBytePageOffset || !mReader->readAt(offset, page.data(), size))
+            continue;
+        ++score.sampled;
+        const PageCheck result =
+            check.check(reinterpret_cast<const unsigned char*>(page.data()), size, usableGuess, pgno == 1);
+        if (result.wellFormed)
+            ++score.byReserved[size - result.usable];
+    }
+    for (std::uint32_t reserved = 0; reserved < score.byReserved.size(); ++reserved) {
+        if (score.byReserved[reserved] > score.wellFormed) {
+            score.wellFormed = score.byReserved[reserved];
+            score.reserved = reserved;
+        }
+    }
+    return score;
+}
+
+void PageSource::readGeometry(bool repair, std::uint32_t companionPageSize)
 {
     mFileSize = mReader->size();
     unsigned char h[100] = {};
@@ -233,9 +314,9 @@ void PageSource::readGeometry()
         std::memset(h, 0, sizeof h);
     mHeader.magicValid = std::memcmp(h, "SQLite format 3", 16) == 0;
     const std::uint32_t stored = be16(h + 16) == 1 ? 65536 : be16(h + 16);
+    mHeader.storedPageSize = stored;
     mHeader.pageSizeValid = validPageSize(stored);
-    mPageSize = mHeader.pageSizeValid ? stored : detectPageSize();
-    mUsableSize = mPageSize - h[20] >= 480 ? mPageSize - h[20] : mPageSize;
+    mHeader.storedReservedBytes = h[20];
     mHeader.changeCounter = be32(h + 24);
     mHeader.storedPageCount = be32(h + 28);
     mHeader.firstFreelistTrunk = be32(h + 32);
@@ -245,8 +326,85 @@ void PageSource::readGeometry()
     mHeader.userVersion = be32(h + 60);
     mHeader.applicationId = be32(h + 68);
     const std::uint32_t encoding = be32(h + 56);
+    mHeader.storedEncoding = encoding;
     mHeader.encodingValid = encoding >= 1 && encoding <= 3;
-    mEncoding = mHeader.encodingValid ? static_cast<int>(encoding) : EncodingUtf8;
+
+    // The stored reserved bytes, when they leave a usable size SQLite accepts.
+    const std::uint32_t storedReserved = h[20];
+    auto usableGuess = [&](std::uint32_t size) { return size - storedReserved >= 480 ? size - storedReserved : size; };
+    // A size's score; pages whose cells overflow are sized by the usable size, so a second look
+    // with the usable size the first one found, when that differs from the guess.
+    auto scored = [&](std::uint32_t size) {
+        SizeScore score = scorePageSize(size, usableGuess(size));
+        if (score.wellFormed > 0 && size - score.reserved != usableGuess(size)) {
+            SizeScore again = scorePageSize(size, size - score.reserved);
+            if (again.wellFormed >= score.wellFormed)
+                score = again;
+        }
+        return score;
+    };
+
+    SizeScore chosen;
+    if (repair) {
+        bool settled = false;
+        if (mHeader.pageSizeValid) {
+            chosen = scored(stored);
+            // Pages agree with the stored size: no other size needs a look. Wrong sizes make
+            // practically no page well-formed, so an eighth of the sample is plenty.
+            settled = chosen.wellFormed >= std::min<std::uint32_t>(2, chosen.sampled)
+                      && chosen.wellFormed * 8 >= chosen.sampled && chosen.wellFormed > 0;
+        }
+        if (!settled) {
+            SizeScore best;
+            for (std::uint32_t size = 512; size <= 65536; size *= 2) {
+                SizeScore score = mHeader.pageSizeValid && size == stored ? chosen : scored(size);
+                // Counted, not in proportion: one lucky page of a 64 KiB sample of one must not
+                // beat dozens of pages at the true size.
+                const bool better = score.wellFormed > best.wellFormed
+                                    || (score.wellFormed == best.wellFormed && score.wellFormed > 0
+                                        && size == companionPageSize);
+                if (better)
+                    best = score;
+            }
+            // The stored size stands unless another size reads clearly better.
+            const bool storedHolds =
+                mHeader.pageSizeValid && chosen.wellFormed > 0 && chosen.wellFormed * 2 >= best.wellFormed;
+            if (!storedHolds && best.wellFormed > 0)
+                chosen = best;
+        }
+        if (chosen.wellFormed > 0) {
+            mPageSize = chosen.size;
+        } else {
+            mPageSize = mHeader.pageSizeValid ? stored : validPageSize(companionPageSize) ? companionPageSize : 4096;
+        }
+        mHeader.repaired.pageSize = mPageSize != stored;
+        mHeader.repaired.magic = !mHeader.magicValid && chosen.wellFormed > 0;
+
+        // Reserved bytes: what the well-formed pages account for (the end of their content areas),
+        // unless the stored count explains them nearly as well; without evidence the stored count
+        // when it is possible, else none.
+        std::uint32_t reserved = mPageSize - usableGuess(mPageSize);
+        if (chosen.wellFormed > 0 && chosen.size == mPageSize) {
+            const std::uint32_t storedCount = reserved == storedReserved ? chosen.byReserved[storedReserved] : 0;
+            if (storedCount * 2 < chosen.wellFormed)
+                reserved = chosen.reserved;
+        }
+        mUsableSize = mPageSize - reserved;
+        mHeader.repaired.reservedBytes = reserved != storedReserved;
+    } else {
+        if (mHeader.pageSizeValid) {
+            mPageSize = stored;
+        } else {
+            chosen = SizeScore{};
+            for (std::uint32_t size = 512; size <= 65536; size *= 2) {
+                SizeScore score = scored(size);
+                if (score.wellFormed > chosen.wellFormed)
+                    chosen = score;
+            }
+            mPageSize = chosen.wellFormed > 0 ? chosen.size : 4096;
+        }
+        mUsableSize = usableGuess(mPageSize);
+    }
 
     // A trailing partial page counts (read() refuses it, so a walk reports it); page numbers stop
     // at 2^32-2.
@@ -254,52 +412,63 @@ void PageSource::readGeometry()
     const bool countTrusted = mHeader.storedPageCount != 0 && std::memcmp(h + 24, h + 92, 4) == 0;
     mHeader.pageCountValid = countTrusted && mHeader.storedPageCount <= filePages;
     mPageCount = mHeader.pageCountValid ? mHeader.storedPageCount : static_cast<std::uint32_t>(filePages);
+
+    mEncoding = mHeader.encodingValid ? static_cast<int>(encoding) : EncodingUtf8;
+    if (!repair)
+        return;
+    mHeader.repaired.pageCount = countTrusted && !mHeader.pageCountValid;
+    if (mHeader.largestRootPage > mPageCount) {
+        mHeader.largestRootPage = 0;
+        mHeader.repaired.largestRootPage = true;
+    }
+    if (!mHeader.encodingValid) {
+        mEncoding = detectEncoding();
+        mHeader.repaired.encoding = true;
+    }
 }
 
-// When the header's page size is damaged: the smallest size at which nearly as many page starts
-// look like b-tree page headers as at the best size. Larger multiples of the true size also land
-// on page starts, smaller ones land inside pages, hence the smallest of the good ones.
-std::uint32_t PageSource::detectPageSize() const
+// The text encoding of a file whose header does not say: the one in which the schema table's
+// records read, found on page 1 (every offset tried, in case its b-tree header is damaged), else
+// on the first table leaf pages that hold any. UTF-16 spells "table" with a NUL after each letter
+// (little-endian) or before it (big-endian). UTF-8 without evidence.
+int PageSource::detectEncoding()
 {
-    constexpr std::uint64_t Window = 4u << 20;  // bytes looked at
-    std::uint32_t bestSize = 4096;
-    double bestScore = -1;
-    std::vector<std::pair<std::uint32_t, double>> scores;
+    constexpr std::uint32_t PagesLookedAt = 4096;
+    std::uint32_t votes[4] = {};
+    auto count = [&](unsigned found) {
+        for (int encoding = EncodingUtf8; encoding <= EncodingUtf16be; ++encoding)
+            if (found & (1u << encoding))
+                ++votes[encoding];
+    };
     std::string page;
-    for (std::uint32_t size = 512; size <= 65536; size *= 2) {
-        const std::uint64_t pages = std::min(mFileSize, Window) / size;
-        if (pages < 2)
-            break;
-        std::uint64_t plausible = 0;
-        page.resize(size);
-        for (std::uint64_t p = 1; p < pages; ++p) {
-            if (!mReader->readAt(p * size, page.data(), size))
-                continue;
-            const auto* b = reinterpret_cast<const unsigned char*>(page.data());
-            const bool interior = b[0] == 0x02 || b[0] == 0x05;
-            if (!interior && b[0] != 0x0a && b[0] != 0x0d)
-                continue;
-            const std::uint32_t cells = be16(b + 3);
-            const std::uint32_t content = be16(b + 5) == 0 ? 65536 : be16(b + 5);
-            const std::uint32_t headerEnd = (interior ? 12 : 8) + 2 * cells;
-            if (headerEnd > size || content > size || (cells > 0 && content < headerEnd))
-                continue;
-            if (cells > 0 && (be16(b + (interior ? 12 : 8)) < headerEnd || be16(b + (interior ? 12 : 8)) >= size))
-                continue;
-            ++plausible;
-        }
-        const double score = double(plausible) / double(pages - 1);
-        scores.emplace_back(size, score);
-        if (score > bestScore) {
-            bestScore = score;
-            bestSize = size;
+    bool any = false;
+    if (read(1, page)) {
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        for (std::uint32_t offset = 108; offset + 8 < mUsableSize; ++offset) {
+            const unsigned found = SchemaRecordEncodings(p + offset, p + mUsableSize);
+            count(found);
+            any = any || found != 0;
         }
     }
-    for (const auto& [size, score] : scores) {
-        if (bestScore > 0 && score >= 0.9 * bestScore)
-            return size;
+    for (std::uint32_t pgno = 2; !any && pgno <= std::min(mPageCount, PagesLookedAt); ++pgno) {
+        if (isReservedPage(pgno) || !read(pgno, page) || page[0] != 0x0d)
+            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        const std::uint32_t cells = std::min(be16(p + 3), (mPageSize - 8) / 6);
+        for (std::uint32_t i = 0; i < cells; ++i) {
+            const std::uint32_t offset = be16(p + 8 + 2 * i);
+            if (offset < 8 + 2 * cells || offset + 4 > mUsableSize)
+                continue;
+            const unsigned found = SchemaRecordEncodings(p + offset, p + mUsableSize);
+            count(found);
+            any = any || found != 0;
+        }
     }
-    return bestSize;
+    int best = EncodingUtf8;
+    for (int encoding = EncodingUtf16le; encoding <= EncodingUtf16be; ++encoding)
+        if (votes[encoding] > votes[best])
+            best = encoding;
+    return best;
 }
 
 }  // namespace ostrell::salvage

@@ -8,7 +8,10 @@
 //   - openFile() / fromBytes(): the bytes as they are, no -wal, journal or key: for files SQLite
 //     refuses to open, and for the fuzzer.
 // Page size, reserved bytes, page count and text encoding come from the file header, checked, and
-// from the file size or the pages themselves where the header is damaged.
+// from the file size or the pages themselves where the header is damaged. openProtected() takes
+// them as SQLite does; openFile() and fromBytes() repair every field the pages contradict (see
+// DatabaseHeader::Repaired), so a file whose header is overwritten still reads as the database its
+// pages are.
 //
 // Threading: a PageSource is used by one thread at a time (it reads through one connection or one
 // file descriptor and keeps no locks of its own).
@@ -33,10 +36,26 @@ inline constexpr int EncodingUtf16be = 3;
 
 // The header fields a salvage needs, as read from page 1 (zero where the header is unreadable).
 struct DatabaseHeader {
+    // The fields whose stored value the source did not use because the pages (or the file size)
+    // contradict it; PageSource's accessors give the values used instead.
+    struct Repaired {
+        bool magic = false;          // the magic text is missing, yet the file is read as a database
+        bool pageSize = false;       // invalid, or well-formed pages are found at another size
+        bool reservedBytes = false;  // the pages account for another usable size
+        bool encoding = false;       // invalid or zero: taken from the schema records' text
+        bool pageCount = false;      // a non-zero count that disagrees with the file: its size is used
+        bool largestRootPage = false;  // beyond the file: not an auto-vacuum file after all
+        bool any() const { return magic || pageSize || reservedBytes || encoding || pageCount || largestRootPage; }
+    };
+
     bool magicValid = false;        // "SQLite format 3\0"
     bool pageSizeValid = false;     // the stored page size was a power of two 512..65536
     bool pageCountValid = false;    // the stored page count was used (non-zero, valid-for matches, fits the file)
     bool encodingValid = false;     // 1, 2 or 3 was stored
+    Repaired repaired;              // always all false for openProtected()
+    std::uint32_t storedPageSize = 0;     // as stored (1 read as 65536), possibly invalid
+    std::uint32_t storedReservedBytes = 0;
+    std::uint32_t storedEncoding = 0;
     std::uint32_t changeCounter = 0;
     std::uint32_t storedPageCount = 0;
     std::uint32_t firstFreelistTrunk = 0;
@@ -60,9 +79,12 @@ public:
     // The same, for the file of an open input connection.
     static std::unique_ptr<PageSource> openProtected(const Database& input, const std::string& keyStatement,
                                                      std::string* error = nullptr);
-    // The file's bytes only (read-only descriptor). nullptr when the file cannot be opened.
+    // The file's bytes only (read-only descriptor), the header repaired from the pages where they
+    // contradict it. A -wal or -journal beside the file is not read, except for the page size its
+    // header names, which settles a page size the pages leave open. nullptr when the file cannot
+    // be opened.
     static std::unique_ptr<PageSource> openFile(const std::string& file, std::string* error = nullptr);
-    // A copy of `bytes` as the file.
+    // A copy of `bytes` as the file, the header repaired as by openFile().
     static std::unique_ptr<PageSource> fromBytes(const void* bytes, std::size_t size);
 
     ~PageSource();
@@ -88,9 +110,14 @@ public:
     class Reader;
 
 private:
-    explicit PageSource(std::unique_ptr<Reader> reader);
-    void readGeometry();
-    std::uint32_t detectPageSize() const;
+    struct SizeScore;
+
+    // `repair`: take the fields the pages contradict from the pages; `companionPageSize` is the page
+    // size a -wal or -journal names (0 when none).
+    PageSource(std::unique_ptr<Reader> reader, bool repair, std::uint32_t companionPageSize = 0);
+    void readGeometry(bool repair, std::uint32_t companionPageSize);
+    SizeScore scorePageSize(std::uint32_t size, std::uint32_t usableGuess) const;
+    int detectEncoding();
 
     std::unique_ptr<Reader> mReader;
     std::uint64_t mFileSize = 0;

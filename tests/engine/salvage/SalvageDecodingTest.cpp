@@ -136,12 +136,12 @@ std::string fileWith(std::uint32_t pageSize, std::uint32_t storedSize, std::uint
     put32(28, storedCount);
     put32(56, encoding);
     put32(92, validFor ? 7 : 6);
-    bytes[100] = 0x0d;
-    for (std::uint32_t p = 2; p <= pages; ++p) {
-        const std::size_t at = std::size_t(p - 1) * pageSize;
-        bytes[at] = 0x0d;                    // an empty leaf
-        bytes[at + 5] = char(pageSize >> 8);  // content starts at the end
-        bytes[at + 6] = char(pageSize);
+    const std::uint32_t usable = pageSize - reserved;
+    for (std::uint32_t p = 1; p <= pages; ++p) {
+        const std::size_t at = std::size_t(p - 1) * pageSize + (p == 1 ? 100 : 0);
+        bytes[at] = 0x0d;                  // an empty leaf
+        bytes[at + 5] = char(usable >> 8);  // its content starts at the end of the usable bytes
+        bytes[at + 6] = char(usable);
     }
     return bytes;
 }
