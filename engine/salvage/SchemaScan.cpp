@@ -1,22 +1,34 @@
 #include "engine/salvage/SchemaScan.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/salvage/BtreeWalker.h"
+#include "engine/salvage/PageEvidence.h"
 #include "engine/salvage/PageSource.h"
 
 namespace ostrell::salvage {
 
 namespace {
 
+constexpr unsigned char TableLeaf = 0x0d;
+constexpr std::uint64_t MaxPayload = 0x7fffffff;
+
+std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
+std::uint32_t be32(const unsigned char* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
 bool IsSchemaType(const std::string& type)
 {
     return type == "table" || type == "index" || type == "view" || type == "trigger";
 }
 
-// A record of the schema table's shape, converted; false when it is not one.
+// A record of the schema table's shape, converted; false when it is not one. The CREATE text is
+// not judged: a row of the schema table is what it is, whether SQLite can run its text or not.
 bool AsSchemaEntry(std::int64_t rowid, const std::vector<Field>& fields, int encoding, SchemaEntry& entry)
 {
     if (fields.size() != 5 || fields[0].kind != KindText || fields[1].kind != KindText ||
@@ -31,75 +43,174 @@ bool AsSchemaEntry(std::int64_t rowid, const std::vector<Field>& fields, int enc
     entry.rootPage = fields[3].integer;
     entry.hasSql = fields[4].kind == KindText;
     entry.sql = entry.hasSql ? textAsUtf8(fields[4].bytes, encoding) : std::string();
-    if (!IsSchemaType(entry.type) || entry.name.empty())
-        return false;
-    if (entry.hasSql && entry.sql.compare(0, 6, "CREATE") != 0)
-        return false;
-    return true;
+    return IsSchemaType(entry.type) && !entry.name.empty();
 }
 
-// Reads a page's first bytes as a b-tree page header; true when they are well-formed.
-bool LooksLikeBtreePage(const std::string& page, std::uint32_t pgno, std::uint32_t usable)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(page.data()) + (pgno == 1 ? 100 : 0);
-    const bool interior = b[0] == 0x02 || b[0] == 0x05;
-    if (!interior && b[0] != 0x0a && b[0] != 0x0d)
-        return false;
-    const std::uint32_t offset = pgno == 1 ? 100 : 0;
-    const std::uint32_t cells = (std::uint32_t(b[3]) << 8) | b[4];
-    const std::uint32_t content = ((std::uint32_t(b[5]) << 8) | b[6]) == 0 ? 65536 : ((std::uint32_t(b[5]) << 8) | b[6]);
-    const std::uint32_t headerEnd = offset + (interior ? 12 : 8) + 2 * cells;
-    if (headerEnd > usable || (cells > 0 && (content < headerEnd || content >= usable)))
-        return false;
-    for (std::uint32_t i = 0; i < cells; ++i) {
-        const unsigned char* p = b + (interior ? 12 : 8) + 2 * i;
-        const std::uint32_t cell = (std::uint32_t(p[0]) << 8) | p[1];
-        if (cell < headerEnd || cell >= usable)
-            return false;
-    }
-    return true;
-}
+// Where an entry was found, best first.
+enum Origin { FromTree = 0, FromScan = 1, FromFreePage = 2 };
 
-// Collects the schema-shaped records of one page read as a single-page tree.
-class SchemaCollector final : public BtreeVisitor {
+struct Found {
+    SchemaEntry entry;
+    Origin origin;
+};
+
+// Reads the schema-shaped records of table leaf pages, one page at a time, without allocating per
+// cell: only a record whose header already has the schema table's shape is decoded.
+class Scanner {
 public:
-    SchemaCollector(int encoding, std::vector<SchemaEntry>& found) : mEncoding(encoding), mFound(found) {}
-    void cell(const BtreeCell& cell) override
+    explicit Scanner(PageSource& source)
+        : mSource(source), mEncodingMask(1u << source.textEncoding()), mOverflowBudget(source.pageCount())
     {
-        if (!cell.hasRowid)
-            return;
-        if (!decodeRecord(cell.payload, cell.payloadSize, mFields).ok)
-            return;
-        SchemaEntry entry;
-        if (AsSchemaEntry(cell.rowid, mFields, mEncoding, entry))
-            mFound.push_back(std::move(entry));
     }
+
+    // The records the cell pointers of `page` (a table leaf) point at.
+    void leafCells(std::uint32_t pgno, const std::string& page, Origin origin, std::vector<Found>& found)
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        const std::uint32_t usable = mSource.usableSize();
+        const std::uint32_t cells = std::min(be16(p + 3), (usable - 8) / 6);
+        for (std::uint32_t i = 0; i < cells; ++i) {
+            const std::uint32_t offset = be16(p + 8 + 2 * i);
+            if (offset >= 8 + 2 * cells && offset + 4 <= usable)
+                cell(pgno, p, offset, origin, found);
+        }
+    }
+
+    // Every offset of page 1 after the headers tried as a cell: its b-tree header (and so its cell
+    // count or pointers) may be what was damaged.
+    void carvePageOne(const std::string& page, std::vector<Found>& found)
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        for (std::uint32_t offset = 108; offset + 8 < mSource.usableSize(); ++offset)
+            cell(1, p, offset, FromScan, found);
+    }
+
+    std::uint64_t records = 0;
 
 private:
-    int mEncoding;
-    std::vector<SchemaEntry>& mFound;
+    void cell(std::uint32_t pgno, const unsigned char* page, std::uint32_t offset, Origin origin,
+              std::vector<Found>& found)
+    {
+        const unsigned char* end = page + mSource.usableSize();
+        if (!(SchemaRecordEncodings(page + offset, end) & mEncodingMask))
+            return;
+        std::int64_t rowid = 0;
+        if (!payload(pgno, page + offset, end, rowid))
+            return;
+        if (!decodeRecord(reinterpret_cast<const unsigned char*>(mPayload.data()), mPayload.size(), mFields).ok)
+            return;
+        Found entry{SchemaEntry{}, origin};
+        if (!AsSchemaEntry(rowid, mFields, mSource.textEncoding(), entry.entry))
+            return;
+        ++records;
+        found.push_back(std::move(entry));
+    }
+
+    // The cell's whole payload into mPayload, its overflow chain followed as far as it needs (and
+    // no further than the overflow pages left to read in this scan).
+    bool payload(std::uint32_t pgno, const unsigned char* p, const unsigned char* end, std::int64_t& rowid)
+    {
+        std::uint64_t size = 0, key = 0;
+        std::size_t n = readVarint(p, end, size);
+        if (n == 0 || size > MaxPayload)
+            return false;
+        p += n;
+        if ((n = readVarint(p, end, key)) == 0)
+            return false;
+        p += n;
+        rowid = static_cast<std::int64_t>(key);
+        const std::uint32_t usable = mSource.usableSize();
+        const std::uint32_t local = localPayloadSize(size, usable, true);
+        const bool overflows = local < size;
+        if (std::uint64_t(end - p) < std::uint64_t(local) + (overflows ? 4 : 0))
+            return false;
+        mPayload.assign(reinterpret_cast<const char*>(p), local);
+        if (!overflows)
+            return true;
+        std::uint32_t next = be32(p + local);
+        std::uint64_t remaining = size - local;
+        const std::uint64_t perPage = usable - 4;
+        for (std::uint64_t needed = (remaining + perPage - 1) / perPage; needed > 0; --needed) {
+            if (next == 0 || next == pgno || next > mSource.pageCount() || mSource.isReservedPage(next)
+                || mOverflowBudget == 0 || !mSource.read(next, mOverflow))
+                return false;
+            --mOverflowBudget;
+            const std::size_t take = static_cast<std::size_t>(std::min(perPage, remaining));
+            mPayload.append(mOverflow, 4, take);
+            remaining -= take;
+            next = be32(reinterpret_cast<const unsigned char*>(mOverflow.data()));
+        }
+        return next == 0;
+    }
+
+    PageSource& mSource;
+    unsigned mEncodingMask;
+    std::uint32_t mOverflowBudget;
+    std::string mPayload;
+    std::string mOverflow;
     std::vector<Field> mFields;
 };
 
-// One entry per name (the newest), and per root page (the newest).
-std::vector<SchemaEntry> NewestConsistent(std::vector<SchemaEntry> all)
+// The pages of the freelist (trunks and leaves). A trunk that lists more leaves than a page can
+// hold is not one: the list ends there.
+std::vector<bool> FreePages(PageSource& source)
 {
-    std::stable_sort(all.begin(), all.end(),
-                     [](const SchemaEntry& a, const SchemaEntry& b) { return a.rowid > b.rowid; });
-    std::map<std::string, bool> names;
-    std::map<std::int64_t, bool> roots;
-    std::vector<SchemaEntry> kept;
-    for (SchemaEntry& entry : all) {
-        if (names.count(entry.name))
-            continue;
-        if (entry.rootPage > 0 && roots.count(entry.rootPage))
-            continue;
-        names[entry.name] = true;
-        if (entry.rootPage > 0)
-            roots[entry.rootPage] = true;
-        kept.push_back(std::move(entry));
+    const std::uint32_t count = source.pageCount();
+    std::vector<bool> free(std::size_t(count) + 1, false);
+    const std::uint32_t maxLeaves = source.usableSize() / 4 - 2;
+    std::string page;
+    std::uint32_t trunk = source.header().firstFreelistTrunk;
+    for (std::uint32_t steps = 0; trunk > 1 && trunk <= count && !free[trunk] && steps < count; ++steps) {
+        if (!source.read(trunk, page))
+            break;
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        const std::uint32_t leaves = be32(p + 4);
+        if (leaves > maxLeaves)
+            break;
+        free[trunk] = true;
+        for (std::uint32_t k = 0; k < leaves; ++k) {
+            const std::uint32_t leaf = be32(p + 8 + 4 * k);
+            if (leaf > 1 && leaf <= count)
+                free[leaf] = true;
+        }
+        trunk = be32(p);
     }
-    std::reverse(kept.begin(), kept.end());
+    return free;
+}
+
+// SQLite compares names with ASCII letters folded to one case.
+std::string NameKey(const SchemaEntry& entry)
+{
+    std::string key = entry.type == "trigger" ? "trigger:" : "object:";
+    for (char c : entry.name)
+        key += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return key;
+}
+
+std::vector<SchemaEntry> NewestConsistent(std::vector<Found> all, std::uint32_t pageCount,
+                                          const std::vector<bool>& free)
+{
+    std::stable_sort(all.begin(), all.end(), [](const Found& a, const Found& b) {
+        return a.origin != b.origin ? a.origin < b.origin : a.entry.rowid > b.entry.rowid;
+    });
+    std::set<std::string> names;
+    std::set<std::int64_t> roots;
+    std::vector<SchemaEntry> kept;
+    for (Found& found : all) {
+        const SchemaEntry& entry = found.entry;
+        if (entry.rootPage < 0 || entry.rootPage == 1 || entry.rootPage > std::int64_t(pageCount))
+            continue;
+        if (found.origin == FromFreePage && (entry.rootPage == 0 || free[std::size_t(entry.rootPage)]))
+            continue;
+        if (names.count(NameKey(entry)) || (entry.rootPage > 0 && roots.count(entry.rootPage)))
+            continue;
+        names.insert(NameKey(entry));
+        if (entry.rootPage > 0)
+            roots.insert(entry.rootPage);
+        kept.push_back(std::move(found.entry));
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const SchemaEntry& a, const SchemaEntry& b) { return a.rowid < b.rowid; });
     return kept;
 }
 
@@ -108,15 +219,15 @@ std::vector<SchemaEntry> NewestConsistent(std::vector<SchemaEntry> all)
 FoundSchema FindSchema(PageSource& source, WalkStats& stats)
 {
     FoundSchema result;
-    std::vector<SchemaEntry> tree;
+    std::vector<Found> all;
     {
         TableRows rows(source);
         rows.walk(
             1, true,
             [&](std::int64_t rowid, const std::vector<Field>& fields) {
-                SchemaEntry entry;
-                if (AsSchemaEntry(rowid, fields, source.textEncoding(), entry)) {
-                    tree.push_back(std::move(entry));
+                Found found{SchemaEntry{}, FromTree};
+                if (AsSchemaEntry(rowid, fields, source.textEncoding(), found.entry)) {
+                    all.push_back(std::move(found));
                 } else {
                     --stats.rowsDecoded;
                     ++stats.cellsUnreadable;
@@ -125,40 +236,57 @@ FoundSchema FindSchema(PageSource& source, WalkStats& stats)
             stats);
     }
     if (stats.complete()) {
-        result.entries = std::move(tree);
+        result.entries.reserve(all.size());
+        for (Found& found : all)
+            result.entries.push_back(std::move(found.entry));
         result.fromTree = true;
         return result;
     }
 
-    std::vector<SchemaEntry> all = tree;
-    BtreeWalker walker(source);
+    const std::vector<bool> free = FreePages(source);
+    Scanner scanner(source);
     std::string page;
-    for (std::uint32_t pgno = 2; pgno <= source.pageCount(); ++pgno) {
-        if (source.isReservedPage(pgno) || !source.read(pgno, page) || page[0] != 0x0d)
-            continue;
-        if (!LooksLikeBtreePage(page, pgno, source.usableSize()))
-            continue;
-        std::vector<SchemaEntry> found;
-        SchemaCollector collector(source.textEncoding(), found);
-        walker.walk(pgno, true, collector);
-        result.scannedRecords += found.size();
-        all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    if (source.read(1, page)) {
+        BtreePageCheck check;
+        const PageCheck pageOne = check.check(reinterpret_cast<const unsigned char*>(page.data()),
+                                              source.pageSize(), source.usableSize(), true);
+        // A well-formed page 1 was read by the walk already (or is an interior page, without
+        // records); a damaged one may still hold its cells.
+        if (!pageOne.wellFormed || pageOne.usable != source.usableSize())
+            scanner.carvePageOne(page, all);
     }
-    result.entries = NewestConsistent(std::move(all));
+    for (std::uint32_t pgno = 2; pgno <= source.pageCount(); ++pgno) {
+        if (source.isReservedPage(pgno) || !source.read(pgno, page)
+            || static_cast<unsigned char>(page[0]) != TableLeaf)
+            continue;
+        scanner.leafCells(pgno, page, free[pgno] ? FromFreePage : FromScan, all);
+    }
+    result.scannedRecords = scanner.records;
+    result.entries = NewestConsistent(std::move(all), source.pageCount(), free);
     return result;
 }
 
 std::uint32_t CountBtreePages(PageSource& source, std::uint32_t enough)
 {
+    // One page alone proves nothing (unless it is page 1 under the magic text), so look for two.
+    const std::uint32_t wanted = std::max<std::uint32_t>(enough, 2);
     std::uint32_t count = 0;
+    bool pageOneCounted = false;
+    BtreePageCheck check;
     std::string page;
-    for (std::uint32_t pgno = 1; pgno <= source.pageCount() && count < enough; ++pgno) {
+    for (std::uint32_t pgno = 1; pgno <= source.pageCount() && count < wanted; ++pgno) {
         if (source.isReservedPage(pgno) || !source.read(pgno, page))
             continue;
-        if (LooksLikeBtreePage(page, pgno, source.usableSize()))
+        const PageCheck result = check.check(reinterpret_cast<const unsigned char*>(page.data()), source.pageSize(),
+                                             source.usableSize(), pgno == 1);
+        if (result.wellFormed && result.usable == source.usableSize()) {
             ++count;
+            pageOneCounted = pageOneCounted || pgno == 1;
+        }
     }
-    return count;
+    if (count == 1 && !(pageOneCounted && source.header().magicValid))
+        return 0;
+    return std::min(count, enough);
 }
 
 }  // namespace ostrell::salvage

@@ -4,9 +4,9 @@
 // The schema comes from page 1's b-tree when that reads whole. When it does not (page 1 damaged,
 // a schema page lost), the schema-shaped records of every table leaf page of the file are
 // gathered too: five fields (type, name, table name, root page, CREATE text), a type of "table",
-// "index", "view" or "trigger". Old versions of the schema survive on freed pages, so one entry
-// per name is kept: the newest (highest row id in the schema table), and of two entries that
-// claim the same root page only the newest.
+// "index", "view" or "trigger"; and when page 1's own b-tree header is damaged, the records that
+// survive on page 1 itself. Old versions of the schema survive on freed pages, so of all that is
+// found only the newest consistent set is kept (see FindSchema()).
 #pragma once
 
 #include <cstdint>
@@ -19,16 +19,32 @@ namespace ostrell::salvage {
 class PageSource;
 
 struct FoundSchema {
-    std::vector<SchemaEntry> entries;  // one per name, in the order of their row ids
+    std::vector<SchemaEntry> entries;  // in the order of their row ids
     bool fromTree = false;             // page 1's tree read whole; the file was not scanned
     std::uint64_t scannedRecords = 0;  // schema-shaped records found outside page 1's tree
 };
 
-// The schema of `source`, as described above. `stats` counts what page 1's tree lost.
+// The schema of `source`. `stats` counts what page 1's tree lost.
+//
+// When page 1's tree reads whole, its rows as they are (any CREATE text, or none, is kept: the
+// caller decides which it can run). Otherwise the newest consistent set of everything found:
+//   - an entry whose root page lies beyond the file, is page 1 or is negative is dropped;
+//   - a record of a page on the freelist is an old version: it stands only for a table or index
+//     whose root page is not free (a damaged trunk may list a live page);
+//   - one entry per name (tables, indexes and views share names; triggers have their own, and
+//     names compare as SQLite compares them, ASCII letters without case): entries of page 1's tree
+//     first, then the newest (highest row id);
+//   - one entry per root page, by the same order.
+// An index or trigger whose table is not in the set stays; the caller checks. Each page is read
+// once (overflow pages only for schema-shaped records, never more than the file has), so a large
+// file is scanned in about the time it takes to read it.
 FoundSchema FindSchema(PageSource& source, WalkStats& stats);
 
-// The number of well-formed b-tree pages in the file, counting no further than `enough`:
-// 0 means the file holds no database pages at all (random bytes, text, zeros, an empty file).
+// The number of well-formed b-tree pages in the file (at the source's page size and usable size),
+// counting no further than `enough`: 0 means the file holds no database pages at all (random
+// bytes, text, zeros, an empty file). A single well-formed page counts only when it is page 1
+// under the header's magic text; random bytes pass the check about once in billions of pages, so
+// one page alone is no evidence.
 std::uint32_t CountBtreePages(PageSource& source, std::uint32_t enough);
 
 }  // namespace ostrell::salvage

@@ -6,6 +6,9 @@
 #include "SalvageTestSupport.h"
 #include "TestDatabases.h"
 
+#include "engine/salvage/SchemaScan.h"
+
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -152,25 +155,19 @@ protected:
 ostrell::test::TempDir* SalvageDamage::sDir = nullptr;
 corpus::FileLayout* SalvageDamage::sLayout = nullptr;
 
-TEST_P(SalvageDamage, IntactRowsComeBackAndNothingIsInvented)
+// Walks every table of `shapes` from its healthy root page and checks the rows against SQLite's
+// reading of the healthy file: each row exactly as SQLite reads it, none twice, none invented,
+// every row whose pages the damage left alone back, and no row lost silently. Returns the rows lost.
+std::uint64_t expectIntactRowsBack(PageSource& source, const fs::path& healthy, const corpus::FileLayout& layout,
+                                   const corpus::DamageReport& report, const std::vector<TableShape>& shapes)
 {
-    const Case& damage = GetParam();
-    const fs::path healthy = sDir->file("healthy.db");
-    const fs::path file = sDir->file("damaged-" + damage.name + ".db");
-    fs::copy_file(healthy, file, fs::copy_options::overwrite_existing);
-    const corpus::DamageReport report = damage.apply(file, *sLayout);
-    const auto before = snapshot(file);
-
-    auto source = PageSource::openFile(file.string());
-    ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->pageSize(), sLayout->pageSize);
-    TableRows reader(*source);
+    TableRows reader(source);
     std::uint64_t lostEverywhere = 0;
-    for (const TableShape& shape : Tables) {
+    for (const TableShape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        const corpus::TableLayout& layout = sLayout->tables.at(shape.name);
+        const corpus::TableLayout& table = layout.tables.at(shape.name);
         WalkStats stats;
-        std::vector<Row> rows = walkedRows(reader, source->textEncoding(), layout.rootPage, true, stats, shape.rowidColumn);
+        std::vector<Row> rows = walkedRows(reader, source.textEncoding(), table.rootPage, true, stats, shape.rowidColumn);
         const auto original = corpus::ReadRowsByRowid(healthy, shape.name);
 
         std::set<std::int64_t> seen;
@@ -187,10 +184,10 @@ TEST_P(SalvageDamage, IntactRowsComeBackAndNothingIsInvented)
             EXPECT_TRUE(sameRow(expected, row)) << "expected " << describe(expected) << ", read " << describe(row);
         }
         std::uint64_t lost = 0;
-        for (const auto& [rowid, pages] : layout.rowPages) {
+        for (const auto& [rowid, pages] : table.rowPages) {
             bool intact = true;
             for (std::uint32_t page : pages)
-                intact = intact && !report.pages.count(page) && page <= source->pageCount();
+                intact = intact && !report.pages.count(page) && page <= source.pageCount();
             if (!seen.count(rowid)) {
                 ++lost;
                 EXPECT_FALSE(intact) << "row " << rowid << " lies on intact pages only but did not come back";
@@ -204,6 +201,23 @@ TEST_P(SalvageDamage, IntactRowsComeBackAndNothingIsInvented)
             EXPECT_EQ(stats.rowsDecoded, original.size());
         }
     }
+    return lostEverywhere;
+}
+
+TEST_P(SalvageDamage, IntactRowsComeBackAndNothingIsInvented)
+{
+    const Case& damage = GetParam();
+    const fs::path healthy = sDir->file("healthy.db");
+    const fs::path file = sDir->file("damaged-" + damage.name + ".db");
+    fs::copy_file(healthy, file, fs::copy_options::overwrite_existing);
+    const corpus::DamageReport report = damage.apply(file, *sLayout);
+    const auto before = snapshot(file);
+
+    auto source = PageSource::openFile(file.string());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->pageSize(), sLayout->pageSize);
+    const std::uint64_t lostEverywhere =
+        expectIntactRowsBack(*source, healthy, *sLayout, report, {std::begin(Tables), std::end(Tables)});
     if (damage.costsRows) {
         EXPECT_GT(lostEverywhere, 0u) << "the damage should have cost rows";
     } else {
@@ -218,6 +232,226 @@ INSTANTIATE_TEST_SUITE_P(Corpus, SalvageDamage, ::testing::ValuesIn(DamageCases(
                              std::string name;
                              for (char c : info.param.name)
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// ---- Header repair: a file whose header disagrees with its pages reads as the pages say.
+
+void execOrFail(sqlite3* db, const std::string& sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        ADD_FAILURE() << sql << ": " << (message ? message : "");
+    sqlite3_free(message);
+}
+
+// A healthy file of a chosen geometry: "items" (no integer key, many leaves under an interior page),
+// "notes" (integer key, long texts on overflow pages), and `extraTables` small tables with long
+// CREATE texts, so that the schema spans several pages when there are many.
+void writeDatabase(const fs::path& file, int pageSize, const char* encoding, int reserved, int extraTables = 0)
+{
+    fs::remove(file);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+    if (reserved) {
+        int bytes = reserved;
+        EXPECT_EQ(sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &bytes), SQLITE_OK);
+    }
+    execOrFail(db, "PRAGMA page_size = " + std::to_string(pageSize) + "; PRAGMA encoding = '" + encoding
+                       + "'; PRAGMA journal_mode = DELETE; PRAGMA secure_delete = OFF;");
+    execOrFail(db, "BEGIN; CREATE TABLE items(a, b, c); CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);");
+    for (int t = 0; t < extraTables; ++t)
+        execOrFail(db, "CREATE TABLE extra_" + std::to_string(t) + "(first_column_with_a_long_name TEXT, "
+                       "second_column_with_a_long_name INTEGER, third_column_with_a_long_name BLOB);");
+    execOrFail(db, "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 600) "
+                   "INSERT INTO items SELECT k, 'item ' || k || ' \xc3\xbc\xe2\x82\xac', "
+                   "CASE k % 3 WHEN 0 THEN k * 0.25 WHEN 1 THEN randomblob(k % 9) ELSE NULL END FROM n;"
+                   "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40) "
+                   "INSERT INTO notes(body) SELECT printf('%.*c', 700 + k * 97, 'n') FROM n; COMMIT;");
+    sqlite3_close(db);
+}
+
+const TableShape OwnTables[] = {{"items", -1, -1}, {"notes", 0, -1}};
+
+enum class Base { Corpus, Utf16le, Utf16be, Reserved };
+
+// The damage, on the file's bytes; returns the pages it hit (a header-only damage hits none).
+using BytesDamage = std::function<std::set<std::uint32_t>(std::vector<std::uint8_t>&, const corpus::FileLayout&)>;
+
+std::set<std::uint32_t> corpusDamage(const char* name, std::vector<std::uint8_t>& bytes, const corpus::FileLayout& l)
+{
+    ostrell::test::TempDir dir;
+    const fs::path file = dir.file("damaged.db");
+    corpus::WriteBytes(file, bytes);
+    const corpus::DamageReport report = corpus::FindDamageCase(name).apply(file, l);
+    bytes = corpus::ReadBytes(file);
+    return report.pages;
+}
+
+struct HeaderCase {
+    const char* name;
+    Base base;
+    BytesDamage damage;
+    DatabaseHeader::Repaired repaired;  // what the source must say it repaired
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+DatabaseHeader::Repaired repairedOf(bool magic, bool pageSize, bool reserved, bool encoding, bool pageCount)
+{
+    DatabaseHeader::Repaired r;
+    r.magic = magic, r.pageSize = pageSize, r.reservedBytes = reserved, r.encoding = encoding, r.pageCount = pageCount;
+    return r;
+}
+
+const HeaderCase HeaderCases[] = {
+    {"page-size-field-another-power-of-two", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         b[16] = 0x10, b[17] = 0x00;  // 4096 over 1024-byte pages
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(false, true, false, false, false)},
+    {"page-size-field-smaller-power-of-two", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         b[16] = 0x02, b[17] = 0x00;
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(false, true, false, false, false)},
+    {"page-size-field-invalid", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout& l) { return corpusDamage("header-page-size", b, l); },
+     repairedOf(false, true, false, false, false)},
+    {"header-zeroed", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         std::fill(b.begin(), b.begin() + 100, 0);
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(true, true, false, true, false)},
+    {"magic-overwritten", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout& l) { return corpusDamage("header-magic", b, l); },
+     repairedOf(true, false, false, false, false)},
+    {"page-count-beyond-the-file", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout& l) { return corpusDamage("header-page-count", b, l); },
+     repairedOf(false, false, false, false, true)},
+    {"truncated-mid-table", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout& l) { return corpusDamage("truncated-half", b, l); },
+     repairedOf(false, false, false, false, true)},
+    {"encoding-invalid-utf16le", Base::Utf16le,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         b[59] = 7;
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(false, false, false, true, false)},
+    {"encoding-invalid-utf16be", Base::Utf16be,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         b[59] = 0;
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(false, false, false, true, false)},
+    {"header-zeroed-utf16be", Base::Utf16be,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         std::fill(b.begin(), b.begin() + 100, 0);
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(true, true, true, true, false)},
+    {"reserved-bytes-lost", Base::Reserved,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         b[20] = 0;
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(false, false, true, false, false)},
+    {"header-zeroed-with-reserved-bytes", Base::Reserved,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
+         std::fill(b.begin(), b.begin() + 100, 0);
+         return std::set<std::uint32_t>{};
+     },
+     repairedOf(true, true, true, true, false)},
+};
+
+class HeaderRepair : public ::testing::TestWithParam<HeaderCase> {
+protected:
+    static void SetUpTestSuite()
+    {
+        sDir = new ostrell::test::TempDir;
+        corpus::WriteHealthyDatabase(sDir->file("corpus.db"));
+        writeDatabase(sDir->file("utf16le.db"), 1024, "UTF-16le", 0);
+        writeDatabase(sDir->file("utf16be.db"), 2048, "UTF-16be", 8);
+        writeDatabase(sDir->file("reserved.db"), 4096, "UTF-8", 40);
+    }
+    static void TearDownTestSuite() { delete sDir; }
+    static fs::path healthyFile(Base base)
+    {
+        switch (base) {
+        case Base::Utf16le: return sDir->file("utf16le.db");
+        case Base::Utf16be: return sDir->file("utf16be.db");
+        case Base::Reserved: return sDir->file("reserved.db");
+        default: return sDir->file("corpus.db");
+        }
+    }
+    static ostrell::test::TempDir* sDir;
+};
+ostrell::test::TempDir* HeaderRepair::sDir = nullptr;
+
+// What SQLite reads from the healthy file: every table and index with its root page.
+std::map<std::string, std::int64_t> oracleRoots(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::map<std::string, std::int64_t> roots;
+    for (const Row& row : oracleRows(db, "SELECT name, rootpage FROM sqlite_master;", false))
+        roots[row.fields.at(0).bytes] = row.fields.at(1).integer;
+    sqlite3_close(db);
+    return roots;
+}
+
+TEST_P(HeaderRepair, PagesDecideAndEveryTableWalksBack)
+{
+    const HeaderCase& c = GetParam();
+    const fs::path healthy = healthyFile(c.base);
+    const corpus::FileLayout layout = corpus::ReadLayout(healthy);
+    const std::vector<std::uint8_t> healthyBytes = corpus::ReadBytes(healthy);
+    const std::uint32_t healthyEncoding = std::uint32_t(healthyBytes[59]);
+    std::vector<std::uint8_t> bytes = healthyBytes;
+    corpus::DamageReport report;
+    report.pages = c.damage(bytes, layout);
+    ASSERT_NE(bytes, healthyBytes);
+    const fs::path file = sDir->file(std::string(c.name) + ".db");
+    corpus::WriteBytes(file, bytes);
+
+    auto source = PageSource::openFile(file.string());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->pageSize(), layout.pageSize);
+    EXPECT_EQ(source->usableSize(), layout.usableSize);
+    EXPECT_EQ(source->textEncoding(), int(healthyEncoding));
+    EXPECT_EQ(source->pageCount(), std::min<std::uint64_t>(layout.pageCount, bytes.size() / layout.pageSize));
+    const DatabaseHeader::Repaired& repaired = source->header().repaired;
+    EXPECT_EQ(repaired.magic, c.repaired.magic);
+    EXPECT_EQ(repaired.pageSize, c.repaired.pageSize);
+    EXPECT_EQ(repaired.reservedBytes, c.repaired.reservedBytes);
+    EXPECT_EQ(repaired.encoding, c.repaired.encoding);
+    EXPECT_EQ(repaired.pageCount, c.repaired.pageCount);
+
+    const std::vector<TableShape> shapes = c.base == Base::Corpus ? std::vector<TableShape>(std::begin(Tables), std::end(Tables))
+                                                                  : std::vector<TableShape>(std::begin(OwnTables), std::end(OwnTables));
+    const std::uint64_t lost = expectIntactRowsBack(*source, healthy, layout, report, shapes);
+    // Only the cut costs rows; a header damage costs none.
+    EXPECT_EQ(lost > 0, bytes.size() < healthyBytes.size());
+
+    // Page 1's tree is intact apart from the file header: the schema reads whole from it.
+    WalkStats stats;
+    const FoundSchema schema = FindSchema(*source, stats);
+    EXPECT_TRUE(schema.fromTree);
+    std::map<std::string, std::int64_t> found;
+    for (const SchemaEntry& entry : schema.entries)
+        found[entry.name] = entry.rootPage;
+    EXPECT_EQ(found, oracleRoots(healthy));
+    EXPECT_GT(CountBtreePages(*source, 10), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, HeaderRepair, ::testing::ValuesIn(HeaderCases),
+                         [](const ::testing::TestParamInfo<HeaderCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
 
