@@ -83,6 +83,10 @@ TEST(PageFuzzReplay, HealthySeedReadsCompletely) {
     EXPECT_GE(outcome.schemaRows, 8u);
     EXPECT_EQ(outcome.unreadable, 0u);
     EXPECT_EQ(outcome.rows, sqliteRowCount(folder.file("small.db")));
+    // Page 1's tree is whole: the schema found is the schema read, and its trees give the same rows.
+    EXPECT_EQ(outcome.foundSchemaRows, outcome.schemaRows);
+    EXPECT_EQ(outcome.foundRows, outcome.schemaRows + outcome.rows);
+    EXPECT_GT(outcome.btreePages, 0u);
 }
 
 TEST(PageFuzzReplay, DamagedSeedsRunCleanly) {

@@ -2,6 +2,7 @@
 
 #include "engine/salvage/OrphanPlacer.h"
 #include "engine/salvage/PageSource.h"
+#include "engine/salvage/SchemaScan.h"
 #include "engine/salvage/TableRows.h"
 
 #include <algorithm>
@@ -33,6 +34,19 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
     }
     outcome.rows = stats.rowsDecoded;
     outcome.unreadable = stats.cellsUnreadable + stats.pagesUnreadable;
+    // As a file SQLite refuses is read: the schema found from page 1 or wherever it survives, then
+    // every tree it names (at most the image's pages, each walk bounded by them).
+    WalkStats foundStats;
+    const FoundSchema found = FindSchema(*source, foundStats);
+    outcome.foundSchemaRows = found.entries.size();
+    for (const SchemaEntry& entry : found.entries) {
+        if (entry.rootPage <= 0 || entry.rootPage > source->pageCount())
+            continue;
+        const bool intKey = entry.type == "table" && entry.sql.find("WITHOUT ROWID") == std::string::npos;
+        rows.walk(static_cast<std::uint32_t>(entry.rootPage), intKey, onRow, foundStats);
+    }
+    outcome.foundRows = foundStats.rowsDecoded;
+    outcome.btreePages = CountBtreePages(*source, 64);
     // Bounded: a fuzz input of up to 64 KiB has at most 128 pages.
     WalkStats everyPage;
     const std::uint32_t pages = std::min<std::uint32_t>(source->pageCount(), 256);
