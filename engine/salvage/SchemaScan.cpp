@@ -13,6 +13,8 @@ namespace ostrell::salvage {
 
 namespace {
 
+constexpr unsigned char IndexInterior = 0x02;
+constexpr unsigned char TableInterior = 0x05;
 constexpr unsigned char TableLeaf = 0x0d;
 constexpr std::uint64_t MaxPayload = 0x7fffffff;
 
@@ -187,8 +189,20 @@ std::string NameKey(const SchemaEntry& entry)
     return key;
 }
 
+// Marks the children of a well-formed interior page: pages that are no tree's root.
+void MarkChildren(const std::string& page, std::uint32_t pageCount, std::vector<bool>& child)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+    const std::uint32_t cells = be16(p + 3);
+    for (std::uint32_t i = 0; i <= cells; ++i) {
+        const std::uint32_t next = i == cells ? be32(p + 8) : be32(p + be16(p + 12 + 2 * i));
+        if (next <= pageCount)
+            child[next] = true;
+    }
+}
+
 std::vector<SchemaEntry> NewestConsistent(std::vector<Found> all, std::uint32_t pageCount,
-                                          const std::vector<bool>& free)
+                                          const std::vector<bool>& free, const std::vector<bool>& child)
 {
     std::stable_sort(all.begin(), all.end(), [](const Found& a, const Found& b) {
         return a.origin != b.origin ? a.origin < b.origin : a.entry.rowid > b.entry.rowid;
@@ -200,7 +214,13 @@ std::vector<SchemaEntry> NewestConsistent(std::vector<Found> all, std::uint32_t 
         const SchemaEntry& entry = found.entry;
         if (entry.rootPage < 0 || entry.rootPage == 1 || entry.rootPage > std::int64_t(pageCount))
             continue;
-        if (found.origin == FromFreePage && (entry.rootPage == 0 || free[std::size_t(entry.rootPage)]))
+        // A record found outside page 1's tree names a root that must still be one: not a free
+        // page, and no well-formed interior page's child. Of a free page's records, views and
+        // triggers (no root to check) are old versions too.
+        if (found.origin != FromTree && entry.rootPage > 0
+            && (free[std::size_t(entry.rootPage)] || child[std::size_t(entry.rootPage)]))
+            continue;
+        if (found.origin == FromFreePage && entry.rootPage == 0)
             continue;
         if (names.count(NameKey(entry)) || (entry.rootPage > 0 && roots.count(entry.rootPage)))
             continue;
@@ -255,14 +275,23 @@ FoundSchema FindSchema(PageSource& source, WalkStats& stats)
         if (!pageOne.wellFormed || pageOne.usable != source.usableSize())
             scanner.carvePageOne(page, all);
     }
+    std::vector<bool> child(free.size(), false);
+    BtreePageCheck check;
     for (std::uint32_t pgno = 2; pgno <= source.pageCount(); ++pgno) {
-        if (source.isReservedPage(pgno) || !source.read(pgno, page)
-            || static_cast<unsigned char>(page[0]) != TableLeaf)
+        if (source.isReservedPage(pgno) || !source.read(pgno, page))
             continue;
-        scanner.leafCells(pgno, page, free[pgno] ? FromFreePage : FromScan, all);
+        const unsigned char type = static_cast<unsigned char>(page[0]);
+        if (type == TableLeaf) {
+            scanner.leafCells(pgno, page, free[pgno] ? FromFreePage : FromScan, all);
+        } else if ((type == TableInterior || type == IndexInterior) && !free[pgno]) {
+            const PageCheck shape = check.check(reinterpret_cast<const unsigned char*>(page.data()), source.pageSize(),
+                                                source.usableSize(), false);
+            if (shape.wellFormed && shape.usable == source.usableSize())
+                MarkChildren(page, source.pageCount(), child);
+        }
     }
     result.scannedRecords = scanner.records;
-    result.entries = NewestConsistent(std::move(all), source.pageCount(), free);
+    result.entries = NewestConsistent(std::move(all), source.pageCount(), free, child);
     return result;
 }
 

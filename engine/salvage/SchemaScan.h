@@ -29,8 +29,10 @@ struct FoundSchema {
 // When page 1's tree reads whole, its rows as they are (any CREATE text, or none, is kept: the
 // caller decides which it can run). Otherwise the newest consistent set of everything found:
 //   - an entry whose root page lies beyond the file, is page 1 or is negative is dropped;
-//   - a record of a page on the freelist is an old version: it stands only for a table or index
-//     whose root page is not free (a damaged trunk may list a live page);
+//   - a record found outside page 1's tree whose root page is free, or a child of a well-formed
+//     interior page, is an old version (its root page was freed or reused);
+//   - a record of a page on the freelist is an old version too: it stands only for a table or
+//     index whose root page is still one (a damaged trunk may list a live page);
 //   - one entry per name (tables, indexes and views share names; triggers have their own, and
 //     names compare as SQLite compares them, ASCII letters without case): entries of page 1's tree
 //     first, then the newest (highest row id);
