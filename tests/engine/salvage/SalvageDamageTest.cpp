@@ -356,6 +356,15 @@ const HeaderCase HeaderCases[] = {
          return std::set<std::uint32_t>{};
      },
      repairedOf(true, true, true, true, false)},
+    {"header-and-first-half-zeroed", Base::Corpus,
+     [](std::vector<std::uint8_t>& b, const corpus::FileLayout& l) {
+         std::set<std::uint32_t> pages;
+         for (std::uint32_t p = 1; p <= l.pageCount / 2; ++p)
+             pages.insert(p);
+         std::fill(b.begin(), b.begin() + std::ptrdiff_t(l.pageCount / 2 * l.pageSize), 0);
+         return pages;
+     },
+     repairedOf(true, true, false, true, false)},
     {"reserved-bytes-lost", Base::Reserved,
      [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
          b[20] = 0;
@@ -436,9 +445,12 @@ TEST_P(HeaderRepair, PagesDecideAndEveryTableWalksBack)
     const std::vector<TableShape> shapes = c.base == Base::Corpus ? std::vector<TableShape>(std::begin(Tables), std::end(Tables))
                                                                   : std::vector<TableShape>(std::begin(OwnTables), std::end(OwnTables));
     const std::uint64_t lost = expectIntactRowsBack(*source, healthy, layout, report, shapes);
-    // Only the cut costs rows; a header damage costs none.
-    EXPECT_EQ(lost > 0, bytes.size() < healthyBytes.size());
+    // Only lost pages cost rows; a header damage costs none.
+    EXPECT_EQ(lost > 0, report.pages.size() > 1 || bytes.size() < healthyBytes.size());
 
+    EXPECT_GT(CountBtreePages(*source, 10), 0u);
+    if (!std::equal(bytes.begin() + 100, bytes.begin() + layout.pageSize, healthyBytes.begin() + 100))
+        return;
     // Page 1's tree is intact apart from the file header: the schema reads whole from it.
     WalkStats stats;
     const FoundSchema schema = FindSchema(*source, stats);
@@ -447,7 +459,6 @@ TEST_P(HeaderRepair, PagesDecideAndEveryTableWalksBack)
     for (const SchemaEntry& entry : schema.entries)
         found[entry.name] = entry.rootPage;
     EXPECT_EQ(found, oracleRoots(healthy));
-    EXPECT_GT(CountBtreePages(*source, 10), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, HeaderRepair, ::testing::ValuesIn(HeaderCases),
