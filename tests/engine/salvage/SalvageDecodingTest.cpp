@@ -165,6 +165,9 @@ TEST(PageGeometry, FromTheHeaderOrTheFile)
         {"invalid encoding", fileWith(1024, 1024, 6, 6, true, 7), 1024, 1024, 6, 1, true},
         {"page size not a power of two", fileWith(2048, 0x0300, 40, 40, true, 1), 2048, 2048, 40, 1, true},
         {"page size zero", fileWith(512, 0, 40, 40, true, 1), 512, 512, 40, 1, true},
+        {"page size another power of two", fileWith(1024, 4096, 40, 40, true, 1), 1024, 1024, 40, 1, true},
+        {"reserve the pages do not leave", fileWith(1024, 1024, 40, 40, true, 2).replace(20, 1, 1, '\x20'), 1024, 1024,
+         40, 2, true},
         {"reserve leaving too little", fileWith(512, 512, 4, 4, true, 1, 100), 512, 512, 4, 1, true},
         {"partial last page", fileWith(1024, 1024, 6, 0, true, 1).substr(0, 5 * 1024 + 10), 1024, 1024, 6, 1, false},
     };
