@@ -727,4 +727,48 @@ TEST(CountBtreePagesTest, NoneInWhatIsNoDatabaseSomeInEveryDamagedOne)
     }
 }
 
+// A page size the pages leave open (here: no page says anything) is taken from a -wal or -journal
+// header beside the file, when it has the right magic; the companions are only read.
+TEST(HeaderRepairCompanions, PageSizeFromAWalOrJournalHeader)
+{
+    struct Case {
+        const char* name;
+        const char* suffix;
+        std::vector<std::uint8_t> header;
+        std::uint32_t pageSize;
+    };
+    auto with = [](std::vector<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + std::size_t(i)] = std::uint8_t(value >> (24 - 8 * i));
+        return bytes;
+    };
+    std::vector<std::uint8_t> wal(32, 0), journal(28, 0);
+    wal[0] = 0x37, wal[1] = 0x7f, wal[2] = 0x06, wal[3] = 0x82;
+    const std::uint8_t journalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::copy(std::begin(journalMagic), std::end(journalMagic), journal.begin());
+    const Case cases[] = {
+        {"wal", "-wal", with(wal, 8, 2048), 2048},
+        {"journal", "-journal", with(journal, 24, 1024), 1024},
+        {"wal with a wrong magic", "-wal", with(std::vector<std::uint8_t>(32, 0), 8, 2048), 4096},
+        {"journal naming an invalid size", "-journal", with(journal, 24, 3000), 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ostrell::test::TempDir dir;
+        const fs::path file = dir.file("input.db");
+        std::vector<std::uint8_t> bytes(16384, 0);
+        std::copy_n("SQLite format 3", 16, bytes.begin());
+        bytes[16] = 0x03, bytes[17] = 0x00;  // no power of two
+        corpus::WriteBytes(file, bytes);
+        corpus::WriteBytes(file.string() + c.suffix, c.header);
+        const auto before = snapshot(file);
+        auto source = PageSource::openFile(file.string());
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->pageSize(), c.pageSize);
+        EXPECT_TRUE(source->header().repaired.pageSize);
+        source.reset();
+        EXPECT_EQ(snapshot(file), before);
+    }
+}
+
 }  // namespace
