@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -20,6 +21,8 @@
 #include "engine/Database.h"
 #include "engine/codec/Codec.h"
 #include "engine/recovery/RunText.h"
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/SchemaScan.h"
 #include "wizard/OutputFolder.h"
 
 namespace ostrell {
@@ -37,6 +40,24 @@ constexpr KeyAttempt kKeyAttempts[] = {
     {"aes128:", false}, {"aes128:", true}, {"rc4:", false},
     {"rc4:", true},     {"aes256:", false}, {"aes256:", true},
 };
+
+// A file SQLite does not read as a database is taken for one damaged when at least this many of
+// its pages are well-formed b-tree pages: one such page may come from chance in other data.
+constexpr uint32_t kBtreePagesToAccept = 2;
+
+// Tables SQLite keeps for itself: their exact prefix, in any letter case.
+bool IsInternalTable(const std::string& name) {
+  static const std::string prefix = "sqlite_";
+  if (name.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i]) return false;
+  return true;
+}
+
+std::string KeyStatement(const std::string& key, bool hex) {
+  if (key.empty()) return {};
+  return std::string(hex ? "PRAGMA hexkey=" : "PRAGMA key=") + DBModule::SQLiteEscape(key) + ";";
+}
 
 // How long the input's first read waits for another program that holds the file.
 constexpr int kInputBusyMilliseconds = 3000;
@@ -241,6 +262,11 @@ bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningK
   winningKey.clear();
   mInputKey.clear();
   mInputKeyHex = false;
+  mPages.reset();
+  mPagesSchema.clear();
+  mPagesSchemaScanned = false;
+  mAcceptedFromPages = false;
+  mRunFromPages = false;
   if (!f1) return false;
   const std::string name = FileName(*f1);
 
@@ -280,6 +306,7 @@ bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningK
     const bool valid = IsValidDatabaseKey(*db1, "", false);
     if (probed(valid)) return true;
     if (db1->errorCode() == SQLITE_BUSY) return inUse();
+    if (AcceptFromPages()) return true;
     if (!MayNeedAKey(*f1)) return notADatabase();
     return ShowError("Database file " + name + " seems encrypted.", "Please provide a valid encryption key.");
   }
@@ -299,6 +326,14 @@ bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningK
   if (!MayNeedAKey(*f1)) return notADatabase();
   return ShowError("Password for database file " + name + " is wrong.",
                    "Please provide a valid encryption key.");
+}
+
+bool MainWindow::AcceptFromPages() {
+  std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(*f1);
+  if (!source || salvage::CountBtreePages(*source, kBtreePagesToAccept) < kBtreePagesToAccept) return false;
+  mPages = std::move(source);
+  mAcceptedFromPages = true;
+  return true;
 }
 
 bool MainWindow::IsValidDatabaseKey(Database& db, const std::string& key, bool hex) {
@@ -324,7 +359,10 @@ bool MainWindow::ShowError(const std::string& message, const std::string& detail
 
 void MainWindow::SetUpTablesListBox() {
   mControls.removeAllRows();
-  std::unique_ptr<Cursor> tables = db1 ? DBModule::GetTables(*db1) : nullptr;
+  mRunFromPages = false;
+  std::unique_ptr<Cursor> tables = db1 && !mAcceptedFromPages ? DBModule::GetTables(*db1) : nullptr;
+  if (!tables && db1 && !mAcceptedFromPages && SchemaReadsWhenLenient()) tables = DBModule::GetTables(*db1);
+  if (!tables && SetUpTablesFromPages()) return;
   if (!tables) {
     // The output created in step 1 would stay behind empty: nothing will ever be written to it.
     db2.reset();
@@ -379,6 +417,88 @@ void MainWindow::SetUpTablesListBox() {
                           "You can manually set that values inside the list or a default " +
                           std::to_string(kDefaultBound) + " value will be used.");
   }
+}
+
+// One row SQLite refuses (a declaration it cannot parse) makes the whole schema unreadable; with
+// schema errors skipped, the rows it can parse are known again. The input connection stays
+// read-only: the setting only changes how the schema is read.
+bool MainWindow::SchemaReadsWhenLenient() {
+  if (!db1->execute("PRAGMA writable_schema=ON;")) return false;
+  // The first statement after the switch may still report the error it met loading the schema.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto count = db1->select("SELECT count(*) FROM sqlite_master WHERE type='table';");
+    if (!count || count->atEnd() || db1->errorCode() != 0) continue;
+    const int64_t tables = count->field(1).integerValue();
+    count->close();
+    // Every row of the schema table must read: a damaged schema tree goes to the pages instead.
+    auto all = db1->select("SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master;");
+    if (!all) break;
+    while (!all->atEnd()) all->next();
+    if (db1->errorCode() != 0) break;
+    all->close();
+    if (tables > 0) return true;
+    break;
+  }
+  (void)db1->execute("PRAGMA writable_schema=OFF;");
+  return false;
+}
+
+bool MainWindow::SetUpTablesFromPages() {
+  if (!f1) return false;
+  std::shared_ptr<salvage::PageSource> source = mPages;
+  if (!source) {
+    // SQLite's own view first (-wal, hot journal, the key), the bytes as they are when it has none.
+    source = salvage::PageSource::openProtected(*f1, KeyStatement(mInputKey, mInputKeyHex));
+    if (!source && mInputKey.empty()) source = salvage::PageSource::openFile(*f1);
+  }
+  if (!source || salvage::CountBtreePages(*source, 1) == 0) return false;
+  salvage::WalkStats stats;
+  salvage::FoundSchema found = salvage::FindSchema(*source, stats);
+  std::vector<const salvage::SchemaEntry*> tables;
+  for (const salvage::SchemaEntry& entry : found.entries) {
+    if (entry.type == "table" && !entry.name.empty() && !IsInternalTable(entry.name) && entry.rootPage > 0 &&
+        entry.rootPage <= static_cast<int64_t>(source->pageCount()))
+      tables.push_back(&entry);
+  }
+  if (tables.empty()) return false;
+  std::stable_sort(tables.begin(), tables.end(),
+                   [](const salvage::SchemaEntry* a, const salvage::SchemaEntry* b) { return a->name < b->name; });
+
+  // The bound: the highest row id the table's tree hands out.
+  salvage::TableRows rows(*source);
+  bool missing = false;
+  for (const salvage::SchemaEntry* table : tables) {
+    bool any = false;
+    int64_t highest = 0;
+    salvage::WalkStats walked;
+    rows.walk(static_cast<uint32_t>(table->rootPage), true,
+              [&](int64_t rowid, const std::vector<salvage::Field>&) {
+                if (!any || rowid > highest) highest = rowid;
+                any = true;
+              },
+              walked);
+    mControls.addRow(table->name);
+    const int row = mControls.rowCount() - 1;
+    if (any) {
+      mControls.setCell(row, 1, std::to_string(highest));
+    } else {
+      mControls.setCell(row, 1, "N/A");
+      missing = true;
+    }
+    mControls.setCell(row, 2, table->hasSql ? table->sql : std::string());
+  }
+  mPages = std::move(source);
+  mPagesSchema = std::move(found.entries);
+  mPagesSchemaScanned = !found.fromTree;
+  mRunFromPages = true;
+
+  mControls.setEnabled(Control::NextStepButton, true);
+  if (missing) {
+    mControls.showMessage(std::string("Unable to retrieve MaxRowID columns for some tables.") + kLineEnd + kLineEnd +
+                          "You can manually set that values inside the list or a default " +
+                          std::to_string(kDefaultBound) + " value will be used.");
+  }
+  return true;
 }
 
 bool MainWindow::SanityCheckStep2() {
@@ -533,6 +653,20 @@ void MainWindow::DoRecover() {
   plan.inputKeyHex = mInputKeyHex;
   const int64_t last = std::min<int64_t>(count, static_cast<int64_t>(names.size()) - 1);
   for (int64_t i = 0; i <= last; ++i) plan.tables.push_back({names[i], rvalues[i], svalues[i]});
+  if (mRunFromPages) {
+    plan.pages = mPages;
+    plan.schema = mPagesSchema;
+    plan.schemaFromScan = mPagesSchemaScanned;
+    for (recovery::TablePlan& table : plan.tables) {
+      for (const salvage::SchemaEntry& entry : mPagesSchema) {
+        if (entry.type == "table" && entry.name == table.name && entry.rootPage > 0 &&
+            entry.rootPage <= std::numeric_limits<uint32_t>::max()) {
+          table.rootPage = static_cast<uint32_t>(entry.rootPage);
+          break;
+        }
+      }
+    }
+  }
 
   RunForwarder forwarder([this](const std::string& text) { AppendLog(text); },
                          [this](const std::string& message, const std::string& statement) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/recovery/RecoveryRun.h"
+#include "engine/salvage/TableRows.h"
 #include "wizard/WizardControls.h"
 
 namespace ostrell {
@@ -52,6 +53,8 @@ public:
   int64_t errorCount = 0;            // errors recorded by the run
   double recoveringTime = 0;         // seconds the whole run took, set at its normal end
   bool DBIsUnrecoverable = false;    // no table of the input could be read; the output was removed
+  // The input is read from its pages alone (SQLite cannot read its schema); set by step 2.
+  bool FromPages() const { return mRunFromPages; }
   recovery::RunAccount account;      // what the run did, table by table
 
   // ---- window events ----
@@ -153,6 +156,12 @@ public:
 
 private:
   void AppendLog(const std::string& text);
+  // Step 1, an input SQLite does not read as a database: accepted when its pages hold b-trees.
+  bool AcceptFromPages();
+  // Step 2: true when SQLite lists the tables once schema errors are skipped.
+  bool SchemaReadsWhenLenient();
+  // Step 2: the table list from the pages' own schema; false when the pages give no table.
+  bool SetUpTablesFromPages();
 
   WizardControls& mControls;
   bool mLogStarted = false;
@@ -166,6 +175,13 @@ private:
   // empty when the input needed no key.
   std::string mInputKey;
   bool mInputKeyHex = false;
+  // Reading from the pages: the source (kept from step 1 when it accepted the input), the schema
+  // found on it, and whether the run reads from it.
+  std::shared_ptr<salvage::PageSource> mPages;
+  std::vector<salvage::SchemaEntry> mPagesSchema;
+  bool mPagesSchemaScanned = false;
+  bool mAcceptedFromPages = false;
+  bool mRunFromPages = false;
 };
 
 }  // namespace ostrell

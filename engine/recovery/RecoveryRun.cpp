@@ -22,6 +22,7 @@
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/SchemaCopy.h"
 #include "engine/salvage/PageSource.h"
+#include "engine/salvage/RecordDecoder.h"
 #include "engine/salvage/TableRows.h"
 
 namespace ostrell::recovery {
@@ -794,7 +795,7 @@ public:
         const std::string q = DBModule::SQLiteEscape(mPlan.name);
         // Where SQLite read the whole tree without a fault, the same tree walked by its child
         // pointers holds no row it did not bring: nothing to do.
-        if (!mTable.stoppedByDamage && !mReadFaults && mTable.unreadableRows == 0) {
+        if (!mPagesOnly && !mTable.stoppedByDamage && !mReadFaults && mTable.unreadableRows == 0) {
             mPagePassDone = true;
             return true;
         }
@@ -845,6 +846,10 @@ public:
         pages.walk(rootPage, !withoutRowid, [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
             if (!going)
                 return;
+            if (mPagesOnly && !pagesProgress(rowid, withoutRowid)) {
+                going = false;
+                return;
+            }
             if (fields.size() > columns.record.size()) {
                 ++tooWide;  // more values than the table has columns: not one of its rows
                 return;
@@ -929,6 +934,11 @@ public:
 
     bool pagePassDone() const { return mPagePassDone; }
 
+    // The table is read from its pages alone: the page pass brings every row, with the progress
+    // and the "Recovered" lines the copy through SQLite would give.
+    void readFromPagesOnly() { mPagesOnly = true; }
+    bool stoppedRun() const { return mStopRun; }
+
     // What stopped the copy through SQLite, and after which row id.
     std::string damageMessage() const
     {
@@ -937,10 +947,33 @@ public:
     }
 
 private:
+    // One more row walked in pages mode; false: the run was asked to stop.
+    bool pagesProgress(std::int64_t rowid, bool withoutRowid)
+    {
+        if (mRun.stopRequested()) {
+            mStopRun = true;
+            mTable.stopped = true;
+            return false;
+        }
+        ++mPagesRows;
+        if (mPagesRows % kProgressInterval == 0)
+            mRun.mObserver.progress(mPlan.name, withoutRowid ? mPagesRows : rowid, withoutRowid ? 0 : mPlan.bound);
+        if (!withoutRowid && mPlan.bound > kLogInterval && rowid >= mNextLogAt) {
+            const std::int64_t line = std::min(rowid, mPlan.bound) / kLogInterval * kLogInterval;
+            if (line > 0)
+                mRun.log("Recovered " + std::to_string(line) + "/" + std::to_string(mPlan.bound) + " records" + kLineEnd);
+            mNextLogAt = line >= mPlan.bound ? kLastRowid : nextMultiple(std::max<std::int64_t>(line, 0), kLogInterval);
+        }
+        return true;
+    }
+
     RecoveryRun& mRun;
     RunAccount& mAccount;
     TableAccount& mTable;
     const TablePlan& mPlan;
+    bool mPagesOnly = false;
+    std::int64_t mPagesRows = 0;
+    std::int64_t mNextLogAt = kLogInterval;
     std::unique_ptr<Statement> mInsert;
     std::string mDamageMessage;
     std::int64_t mDamageAfter = kFirstRowid;
@@ -970,14 +1003,22 @@ void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std
         targets.push_back(std::move(target));
     }
     std::vector<std::uint32_t> indexRoots;
-    for (auto rows = mPlan.input->select("SELECT rootpage FROM sqlite_master WHERE type='index';");
-         rows && !rows->atEnd(); rows->next()) {
-        const std::int64_t root = rows->field(1).integerValue();
-        if (root > 0 && root <= std::numeric_limits<std::uint32_t>::max())
-            indexRoots.push_back(static_cast<std::uint32_t>(root));
+    if (mPlan.pages) {
+        for (const salvage::SchemaEntry& entry : mPlan.schema)
+            if (entry.type == "index" && entry.rootPage > 0 && entry.rootPage <= std::numeric_limits<std::uint32_t>::max())
+                indexRoots.push_back(static_cast<std::uint32_t>(entry.rootPage));
+    } else {
+        for (auto rows = mPlan.input->select("SELECT rootpage FROM sqlite_master WHERE type='index';");
+             rows && !rows->atEnd(); rows->next()) {
+            const std::int64_t root = rows->field(1).integerValue();
+            if (root > 0 && root <= std::numeric_limits<std::uint32_t>::max())
+                indexRoots.push_back(static_cast<std::uint32_t>(root));
+        }
     }
+    // From the pages the input connection knows no table: the output's declarations say the same.
+    sqlite3* declarations = mPlan.pages ? mPlan.output->handle() : mPlan.input->handle();
     const OrphanOutcome outcome = RecoverOrphans(
-        mPlan.input->handle(), mPlan.output->handle(), source, targets, indexRoots,
+        declarations, mPlan.output->handle(), source, targets, indexRoots,
         [this, &account](const std::string& message) { recordError(account, message, ""); });
     account.lostAndFound = outcome.lostAndFoundRows;
     account.lostAndFoundTable = outcome.lostAndFoundName;
@@ -996,6 +1037,8 @@ void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std
 
 RunAccount RecoveryRun::run()
 {
+    if (mPlan.pages)
+        return runFromPages();
     RunAccount account;
     Database& input = *mPlan.input;
     Database& output = *mPlan.output;
@@ -1202,6 +1245,246 @@ RunAccount RecoveryRun::run()
         schema.finishOutput();
     output.close();
     input.close();
+    if (account.outputFailed)
+        log(std::string("The new database cannot be written any more: the recovery stopped.") + kLineEnd);
+    if (account.stopped)
+        log(std::string("The recovery was stopped before its end; every row copied until then is kept.") + kLineEnd);
+    log(SummaryTable(account));
+    account.seconds = secondsSince(runStart);
+    log(std::string(kLineEnd) + "Database recovering finished in " + FormatSeconds(account.seconds) + " seconds."
+        + kLineEnd);
+    return account;
+}
+
+// ---------------------------------------------------------------------------------------------
+// From the pages alone: a file whose schema SQLite cannot read.
+
+namespace {
+
+std::uint32_t bigEndian32(const std::string& bytes, std::size_t at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// The output's settings as the pages' header holds them; what the header lost takes SQLite's default.
+SchemaCopy::FileSettings settingsFromHeader(salvage::PageSource& pages)
+{
+    const salvage::DatabaseHeader& header = pages.header();
+    SchemaCopy::FileSettings settings;
+    settings.encoding = pages.textEncoding() == salvage::EncodingUtf16le   ? "UTF-16le"
+                        : pages.textEncoding() == salvage::EncodingUtf16be ? "UTF-16be"
+                                                                           : "UTF-8";
+    settings.pageSize = pages.pageSize();
+    settings.userVersion = static_cast<std::int32_t>(header.userVersion);
+    settings.applicationId = static_cast<std::int32_t>(header.applicationId);
+    std::string first;
+    if (header.magicValid && pages.read(1, first) && first.size() >= 100) {
+        settings.wal = first[18] == 2 && first[19] == 2;
+        if (header.largestRootPage != 0)
+            settings.autoVacuum = bigEndian32(first, 64) != 0 ? 2 : 1;
+    }
+    return settings;
+}
+
+std::string encodingName(int encoding)
+{
+    return encoding == salvage::EncodingUtf16le ? "UTF-16le" : encoding == salvage::EncodingUtf16be ? "UTF-16be" : "UTF-8";
+}
+
+// Whether the table just declared on the output stores its rows without row ids.
+bool declaredWithoutRowid(sqlite3* output, const std::string& table)
+{
+    Statement ask(output, "SELECT wr FROM pragma_table_list WHERE schema='main' AND name=?1");
+    if (!ask.ok())
+        return false;
+    sqlite3_bind_text64(ask.get(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return ask.step() == SQLITE_ROW && sqlite3_column_int(ask.get(), 0) != 0;
+}
+
+}  // namespace
+
+void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
+                                        bool& abort, bool& stop)
+{
+    Database& output = *mPlan.output;
+    account.tables.push_back(TableAccount{});
+    TableAccount& tableAccount = account.tables.back();
+    tableAccount.name = table.name;
+    if (table.create.empty()) {
+        const std::string message = "Unable to retrieve CREATE TABLE sql statement for table " + table.name;
+        log("ERROR: " + message + kLineEnd);
+        addReason(tableAccount, "no declaration");
+        recordError(account, message, "");
+        return;
+    }
+    log("Recovering table: " + table.name + kLineEnd);
+    log("Maximum rowid value: " + std::to_string(table.bound) + kLineEnd);
+    log("Table declaration: " + table.create + kLineEnd);
+    std::string why;
+    if (!output.isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
+        addReason(tableAccount, why);
+        recordError(account, "Refused to run the declaration of table " + table.name + ": " + why, table.create);
+        return;
+    }
+
+    const Clock::time_point tableStart = Clock::now();
+    if (!output.execute("PRAGMA foreign_keys = 0;") || !output.execute("BEGIN EXCLUSIVE;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+        return;
+    }
+    if (!output.execute(table.create)) {
+        if (output.isCorrupt()) {
+            abort = true;
+            return;
+        }
+        addReason(tableAccount, output.errorMessage());
+        recordError(account, output.errorMessage(), table.create);
+        if (!output.execute("ROLLBACK;")) {
+            recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+            account.outputFailed = true;
+        }
+        return;
+    }
+    tableAccount.created = true;
+
+    // The columns as the output declared them: the same declaration the pages were written under.
+    const bool withoutRowid = declaredWithoutRowid(output.handle(), table.name);
+    if (withoutRowid)
+        log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
+    TableColumns columns = readColumns(output.handle(), table.name);
+    TableCopy copy(*this, account, tableAccount, table);
+    copy.readFromPagesOnly();
+    bool goOn = true;
+    std::string unreadable;
+    if (!columns.why.empty())
+        unreadable = columns.why;
+    else if (table.rootPage == 0 || table.rootPage > mPlan.pages->pageCount())
+        unreadable = "its root page is not in the file";
+    else if (withoutRowid && !readKeyOrder(output.handle(), table.name, columns))
+        unreadable = "the order of its primary key could not be read";
+    if (!unreadable.empty()) {
+        ++tableAccount.unreadableRows;
+        addReason(tableAccount, unreadable);
+        recordError(account, "Table " + table.name + ": " + unreadable, "");
+    } else {
+        goOn = copy.pagePass(pages, mPlan.pages->textEncoding(), table.rootPage, columns, withoutRowid);
+        if (copy.aborted()) {
+            abort = true;
+            return;
+        }
+    }
+    if (account.outputFailed) {
+        tableAccount.created = false;
+        tableAccount.addedFromPages = 0;
+        return;
+    }
+    if (!output.execute("COMMIT;")) {
+        const std::string message = output.errorMessage();
+        (void)output.execute("ROLLBACK;");
+        tableAccount.created = false;
+        tableAccount.addedFromPages = 0;
+        addReason(tableAccount, message);
+        recordError(account, "Unable to save table " + table.name + " in the new database: " + message, "");
+        account.outputFailed = true;
+        return;
+    }
+    if (!output.execute("PRAGMA foreign_keys = 1;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+        return;
+    }
+    log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd);
+    log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
+    if (!goOn && (copy.stoppedRun() || stopRequested()))
+        stop = true;
+}
+
+RunAccount RecoveryRun::runFromPages()
+{
+    RunAccount account;
+    Database& output = *mPlan.output;
+    salvage::PageSource& source = *mPlan.pages;
+    log(std::string("Database recovering started...") + kLineEnd + kLineEnd);
+    const Clock::time_point runStart = Clock::now();
+
+    const salvage::DatabaseHeader& header = source.header();
+    if (!header.magicValid || !header.pageSizeValid || !header.pageCountValid || !header.encodingValid
+        || header.schemaFormat < 1 || header.schemaFormat > 4)
+        log("The file header is damaged: page size " + std::to_string(source.pageSize()) + ", "
+            + std::to_string(source.pageCount()) + " pages and text encoding " + encodingName(source.textEncoding())
+            + " taken from the pages." + kLineEnd);
+    if (mPlan.schemaFromScan)
+        log(std::string("The schema's pages are damaged: the tables were found from records on the other pages.")
+            + kLineEnd);
+    log(kLineEnd);
+
+    SchemaCopy schema(output, settingsFromHeader(source), mPlan.schema, source,
+                      [this](const std::string& text) { log(text); },
+                      [this, &account](const std::string& message, const std::string& statement) {
+                          recordError(account, message, statement);
+                      });
+    if (!mPlan.tables.empty() && !schema.prepareOutput(!mPlan.inputKey.empty()))
+        account.outputFailed = true;
+
+    salvage::TableRows pages(source);
+    std::map<std::string, std::uint32_t> rootPages;
+    std::set<std::string> withoutRowidTables;
+    bool abort = false;
+    bool anyReadable = false;
+    for (const TablePlan& table : mPlan.tables) {
+        if (account.outputFailed)
+            break;
+        if (stopRequested()) {
+            account.stopped = true;
+            break;
+        }
+        bool stop = false;
+        recoverTableFromPages(table, pages, account, abort, stop);
+        if (abort)
+            break;
+        const TableAccount& done = account.tables.back();
+        if (done.created && table.rootPage != 0) {
+            rootPages.emplace(asciiLower(table.name), table.rootPage);
+            if (declaredWithoutRowid(output.handle(), table.name))
+                withoutRowidTables.insert(asciiLower(table.name));
+        }
+        if (done.recovered() > 0 || (done.created && !done.unreadableRows && !done.unreadablePages))
+            anyReadable = true;
+        if (stop) {
+            account.stopped = true;
+            break;
+        }
+    }
+
+    if (!abort && !mPlan.tables.empty() && !anyReadable && !account.stopped && !account.outputFailed)
+        abort = true;
+    if (abort) {
+        (void)output.execute("ROLLBACK;");
+        if (mPlan.input)
+            mPlan.input->close();
+        output.close();
+        if (!output.file().empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(output.file(), ignored);
+        }
+        log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
+        account.unrecoverable = true;
+        account.seconds = secondsSince(runStart);
+        return account;
+    }
+
+    if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
+        (void)output.execute("ROLLBACK;");
+    // The file is damaged by definition: pages the found schema does not reach are looked at.
+    if (!account.outputFailed && !account.stopped && !mPlan.tables.empty())
+        recoverOrphans(source, rootPages, withoutRowidTables, account);
+    if (!account.outputFailed && !mPlan.tables.empty())
+        schema.finishOutput();
+    output.close();
+    if (mPlan.input)
+        mPlan.input->close();
     if (account.outputFailed)
         log(std::string("The new database cannot be written any more: the recovery stopped.") + kLineEnd);
     if (account.stopped)

@@ -14,9 +14,12 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/salvage/TableRows.h"
 
 namespace ostrell {
 class Database;
@@ -32,6 +35,7 @@ struct TablePlan {
     std::string name;
     std::int64_t bound = 0;  // the last row id the row-id copy reports progress against
     std::string create;      // its declaration as stored; "" when none could be found
+    std::uint32_t rootPage = 0;  // from the pages: its b-tree's root page (0: not known)
 };
 
 struct RecoveryPlan {
@@ -42,6 +46,13 @@ struct RecoveryPlan {
     std::string inputKey;
     bool inputKeyHex = false;
     std::vector<TablePlan> tables;
+
+    // From the pages: set for a file whose schema SQLite cannot read. Every table is then read by
+    // walking its tree from `rootPage` alone; the declarations, indexes, views and triggers come
+    // from `schema`, the settings from the pages' header. `input` may then be null or unreadable.
+    std::shared_ptr<salvage::PageSource> pages;
+    std::vector<salvage::SchemaEntry> schema;
+    bool schemaFromScan = false;  // `schema` was gathered from records outside page 1's tree
 };
 
 // What the run did for one table.
@@ -109,6 +120,9 @@ private:
     class TableCopy;
     bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
     void recoverTable(const TablePlan& table, bool withoutRowid, RunAccount& run);
+    RunAccount runFromPages();
+    void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
+                               bool& abort, bool& stop);
     void recoverOrphans(salvage::PageSource& source, const std::map<std::string, std::uint32_t>& rootPages,
                         const std::set<std::string>& withoutRowidTables, RunAccount& account);
     void recordError(RunAccount& run, const std::string& message, const std::string& statement);

@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/recovery/RecoveryRun.h"
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/RecordDecoder.h"
 
 namespace ostrell::recovery {
 
@@ -75,9 +79,9 @@ const char* kindName(const std::string& type)
 }  // namespace
 
 SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn error)
-    : mInput(input), mOutput(output), mLog(std::move(log)), mError(std::move(error))
+    : mInput(&input), mOutput(output), mLog(std::move(log)), mError(std::move(error))
 {
-    sqlite3* in = mInput.handle();
+    sqlite3* in = mInput->handle();
     if (!in)
         return;
     // The table list pragma knows which tables are a virtual table's shadow tables (for the modules
@@ -109,6 +113,13 @@ SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn err
         if (owner)
             mShadows[lower(*owner)].push_back(shadow);
     }
+}
+
+SchemaCopy::SchemaCopy(Database& output, FileSettings settings, std::vector<salvage::SchemaEntry> schema,
+                       salvage::PageSource& pages, LogFn log, ErrorFn error)
+    : mOutput(output), mPages(&pages), mSchema(std::move(schema)), mSettings(std::move(settings)),
+      mLog(std::move(log)), mError(std::move(error))
+{
 }
 
 SchemaCopy::~SchemaCopy()
@@ -148,8 +159,19 @@ void SchemaCopy::unknownFunction(sqlite3_context* context, int, sqlite3_value**)
 // the input's tables and indexes in an empty database in memory.
 void SchemaCopy::standInForUnknownFunctions()
 {
-    sqlite3* in = mInput.handle();
     sqlite3* out = mOutput.handle();
+    // The declarations: the input's, or those found on the pages.
+    std::vector<std::pair<std::string, std::string>> declarations;
+    if (mInput) {
+        Stmt list(mInput->handle(), "SELECT type, sql FROM sqlite_master WHERE type IN ('table','index') AND sql IS "
+                                    "NOT NULL ORDER BY rowid");
+        while (list.ok() && sqlite3_step(list.stmt) == SQLITE_ROW)
+            declarations.emplace_back(list.text(0), list.text(1));
+    } else {
+        for (const salvage::SchemaEntry& entry : mSchema)
+            if ((entry.type == "table" || entry.type == "index") && entry.hasSql)
+                declarations.emplace_back(entry.type, entry.sql);
+    }
     sqlite3* scratch = nullptr;
     if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
         sqlite3_close(scratch);
@@ -159,15 +181,12 @@ void SchemaCopy::standInForUnknownFunctions()
     sqlite3_collation_needed(scratch, nullptr, [](void*, sqlite3* db, int, const char* name) {
         sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr);
     });
-    Stmt list(in, "SELECT type, sql FROM sqlite_master WHERE type IN ('table','index') AND sql IS NOT NULL "
-                  "ORDER BY rowid");
     constexpr const char* kNoSuchFunction = "no such function: ";
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    while (list.ok() && sqlite3_step(list.stmt) == SQLITE_ROW) {
-        const std::string sql = list.text(1);
+    for (const auto& [type, sql] : declarations) {
         std::string why;
         if (!mOutput.isOneCreateStatement(
-                sql, list.text(0) == "index" ? Database::CreateKind::Index : Database::CreateKind::Table, why))
+                sql, type == "index" ? Database::CreateKind::Index : Database::CreateKind::Table, why))
             continue;
         // One name per attempt; a declaration rarely names more than a few.
         for (int attempt = 0; attempt < 16; ++attempt) {
@@ -206,30 +225,42 @@ bool SchemaCopy::exec(const std::string& sql, std::string& why)
 
 bool SchemaCopy::prepareOutput(bool keyed)
 {
-    sqlite3* in = mInput.handle();
+    sqlite3* in = mInput ? mInput->handle() : nullptr;
     sqlite3* out = mOutput.handle();
-    if (!in || !out)
+    if ((!in && !mSettings) || !out)
         return true;
-    mUserVersion = integerOf(in, "PRAGMA user_version", 0);
-    mApplicationId = integerOf(in, "PRAGMA application_id", 0);
-    // A file in WAL mode says so in its header; a protected connection may answer another mode.
-    mWal = lower(textOf(in, "PRAGMA journal_mode")) == "wal";
-    if (!mWal && !keyed) {
-        char header[20] = {};
-        if (std::FILE* file = std::fopen(mInput.file().c_str(), "rb")) {
-            mWal = std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
-            std::fclose(file);
+    std::string encoding;
+    std::int64_t pageSize = 0;
+    std::int64_t autoVacuum = 0;
+    if (mSettings) {
+        mUserVersion = mSettings->userVersion;
+        mApplicationId = mSettings->applicationId;
+        mWal = mSettings->wal;
+        encoding = mSettings->encoding;
+        pageSize = mSettings->pageSize;
+        autoVacuum = mSettings->autoVacuum;
+    } else {
+        mUserVersion = integerOf(in, "PRAGMA user_version", 0);
+        mApplicationId = integerOf(in, "PRAGMA application_id", 0);
+        // A file in WAL mode says so in its header; a protected connection may answer another mode.
+        mWal = lower(textOf(in, "PRAGMA journal_mode")) == "wal";
+        if (!mWal && !keyed) {
+            char header[20] = {};
+            if (std::FILE* file = std::fopen(mInput->file().c_str(), "rb")) {
+                mWal = std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
+                std::fclose(file);
+            }
         }
+        encoding = textOf(in, "PRAGMA encoding");
+        pageSize = integerOf(in, "PRAGMA page_size", 0);
+        autoVacuum = integerOf(in, "PRAGMA auto_vacuum", 0);
     }
 
     std::vector<std::string> settings;
-    const std::string encoding = textOf(in, "PRAGMA encoding");
     if (!encoding.empty())
         settings.push_back("PRAGMA encoding=" + DBModule::SQLiteEscape(encoding));
-    const std::int64_t pageSize = integerOf(in, "PRAGMA page_size", 0);
     if (!keyed && pageSize > 0)
         settings.push_back("PRAGMA page_size=" + std::to_string(pageSize));
-    const std::int64_t autoVacuum = integerOf(in, "PRAGMA auto_vacuum", 0);
     if (autoVacuum > 0 && autoVacuum <= 2)
         settings.push_back("PRAGMA auto_vacuum=" + std::to_string(autoVacuum));
     // Rows come back as stored: a CHECK the damaged file's rows break is not the copy's to judge.
@@ -258,7 +289,9 @@ bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
 // table is copied the same way: its index as it was, and its content table as an ordinary table.
 bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed)
 {
-    sqlite3* in = mInput.handle();
+    if (!mInput)
+        return true;
+    sqlite3* in = mInput->handle();
     sqlite3* out = mOutput.handle();
     const auto found = mShadows.find(lower(table));
     if (found == mShadows.end())
@@ -324,7 +357,11 @@ bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bo
 
 void SchemaCopy::copySequence()
 {
-    sqlite3* in = mInput.handle();
+    if (!mInput) {
+        copySequenceFromPages();
+        return;
+    }
+    sqlite3* in = mInput->handle();
     if (integerOf(in, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='sqlite_sequence'", 0) == 0
         || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
         return;
@@ -357,16 +394,58 @@ void SchemaCopy::copySequence()
     mError("The AUTOINCREMENT counters could not be copied: " + why, "");
 }
 
+// The counters as sqlite_sequence's own pages hold them, when its root page is known.
+void SchemaCopy::copySequenceFromPages()
+{
+    const auto entry = std::find_if(mSchema.begin(), mSchema.end(), [](const salvage::SchemaEntry& e) {
+        return e.type == "table" && lower(e.name) == "sqlite_sequence";
+    });
+    if (entry == mSchema.end() || entry->rootPage <= 0 || entry->rootPage > mPages->pageCount()
+        || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
+        return;
+    std::string why;
+    bool ok = exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
+    if (ok) {
+        Stmt insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
+        ok = insert.ok();
+        const int encoding = mPages->textEncoding();
+        salvage::WalkStats stats;
+        salvage::WalkTable(*mPages, static_cast<std::uint32_t>(entry->rootPage), true,
+                           [&](std::int64_t, const std::vector<salvage::Field>& fields) {
+                               if (!ok || fields.size() != 2)
+                                   return;
+                               salvage::bindField(insert.stmt, 1, fields[0], encoding);
+                               salvage::bindField(insert.stmt, 2, fields[1], encoding);
+                               ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
+                               sqlite3_reset(insert.stmt);
+                           },
+                           stats);
+        if (!ok)
+            why = sqlite3_errmsg(mOutput.handle());
+    }
+    if (ok && exec("COMMIT", why))
+        return;
+    (void)mOutput.execute("ROLLBACK");
+    mLog("The AUTOINCREMENT counters could not be copied: " + why + "\n");
+    mError("The AUTOINCREMENT counters could not be copied: " + why, "");
+}
+
 void SchemaCopy::recreateObjects()
 {
     std::vector<std::array<std::string, 3>> objects;
-    {
+    if (!mInput) {
         // Views in the order they were made, as one may read another; triggers last.
-        Stmt list(mInput.handle(), "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
+        for (const char* type : {"index", "view", "trigger"})
+            for (const salvage::SchemaEntry& entry : mSchema)
+                if (entry.type == type && entry.hasSql && !entry.sql.empty())
+                    objects.push_back({entry.type, entry.name, entry.sql});
+    } else {
+        // Views in the order they were made, as one may read another; triggers last.
+        Stmt list(mInput->handle(), "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
                                    "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
                                    "ELSE 2 END, rowid");
         if (!list.ok()) {
-            const std::string why = sqlite3_errmsg(mInput.handle());
+            const std::string why = sqlite3_errmsg(mInput->handle());
             mLog("Indexes, views and triggers could not be read: " + why + "\n");
             mError("Indexes, views and triggers could not be read: " + why, "");
             return;
@@ -404,7 +483,7 @@ void SchemaCopy::copySettings()
 
 void SchemaCopy::finishOutput()
 {
-    if (!mInput.handle() || !mOutput.handle())
+    if ((mInput ? !mInput->handle() : !mPages) || !mOutput.handle())
         return;
     copySequence();
     recreateObjects();
