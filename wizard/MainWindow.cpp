@@ -361,7 +361,11 @@ void MainWindow::SetUpTablesListBox() {
   mControls.removeAllRows();
   mRunFromPages = false;
   std::unique_ptr<Cursor> tables = db1 && !mAcceptedFromPages ? DBModule::GetTables(*db1) : nullptr;
-  if (!tables && db1 && !mAcceptedFromPages && SchemaReadsWhenLenient()) tables = DBModule::GetTables(*db1);
+  // Only a schema row SQLite cannot parse is skipped so: the same setting would also let SQLite read
+  // past a header whose page count or page size does not fit the file, and read wrong pages.
+  if (!tables && db1 && !mAcceptedFromPages &&
+      db1->errorMessage().find("malformed database schema") != std::string::npos && SchemaReadsWhenLenient())
+    tables = DBModule::GetTables(*db1);
   if (!tables && SetUpTablesFromPages()) return;
   if (!tables) {
     // The output created in step 1 would stay behind empty: nothing will ever be written to it.

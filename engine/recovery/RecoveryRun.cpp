@@ -1235,9 +1235,10 @@ RunAccount RecoveryRun::run()
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
-    // A whole file costs nothing here: only a run that lost something looks for orphans.
+    // A whole file costs nothing here: only a run that lost something looks for orphans. A table
+    // that could not be declared leaves its pages to them too.
     const bool anyLoss = std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
-        return t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
+        return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
     });
     if (anyLoss && pages && !account.outputFailed && !account.stopped)
         recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);

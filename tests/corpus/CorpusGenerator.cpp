@@ -309,15 +309,57 @@ std::vector<DamageCase> MakeCases() {
             db.reset();
             return DamageReport{{1}, false};
         });
+    // The header lies on page 1 with the schema: the tables' pages are untouched.
     add("header-magic", "the first bytes of the file header overwritten",
         [](const fs::path& f, const FileLayout&) {
             Overwrite(f, 0, std::vector<uint8_t>{'N', 'o', 't', ' ', 'S', 'Q', 'L', 'i', 't', 'e'});
-            return DamageReport{{}, true};
+            return DamageReport{{1}, false};
         });
     add("header-page-size", "a page size that is not a power of two in the file header",
         [](const fs::path& f, const FileLayout&) {
             Overwrite(f, 16, std::vector<uint8_t>{0x03, 0x00});
-            return DamageReport{{}, true};
+            return DamageReport{{1}, false};
+        });
+    add("header-page-size-other", "the page size in the file header flipped to another valid power of two",
+        [](const fs::path& f, const FileLayout& l) {
+            const uint32_t other = l.pageSize == 4096 ? 1024 : 4096;
+            Overwrite(f, 16, std::vector<uint8_t>{uint8_t(other >> 8), uint8_t(other & 0xff)});
+            return DamageReport{{1}, false};
+        });
+    add("header-zeroed", "the whole 100-byte file header zeroed",
+        [](const fs::path& f, const FileLayout&) {
+            Overwrite(f, 0, std::vector<uint8_t>(100, 0));
+            return DamageReport{{1}, false};
+        });
+    add("schema-btree-header", "page 1's b-tree header and cell pointers overwritten, its cells kept",
+        [](const fs::path& f, const FileLayout& l) {
+            const auto bytes = ReadBytes(f);
+            const uint32_t cells = Be16(bytes.data() + 103);
+            Overwrite(f, 100, RandomBytes(8 + 2 * cells, 1007));
+            (void)l;
+            return DamageReport{{1}, false};
+        });
+    // SQLite refuses the whole schema for one row it cannot parse.
+    add("schema-row-trigger-sql", "the long-values table's schema row holding a CREATE TRIGGER as its sql",
+        [](const fs::path& f, const FileLayout&) {
+            sqlite3* raw = nullptr;
+            sqlite3_open_v2(f.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+            DbHandle db(raw);
+            Exec(db.get(), "PRAGMA writable_schema=ON;");
+            Exec(db.get(), "UPDATE sqlite_master SET sql='CREATE TRIGGER longs AFTER INSERT ON mixed BEGIN SELECT 1; "
+                           "END' WHERE name='longs';");
+            db.reset();
+            return DamageReport{{1}, false};
+        });
+    add("schema-row-null-sql", "the plain table's schema row without sql",
+        [](const fs::path& f, const FileLayout&) {
+            sqlite3* raw = nullptr;
+            sqlite3_open_v2(f.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+            DbHandle db(raw);
+            Exec(db.get(), "PRAGMA writable_schema=ON;");
+            Exec(db.get(), "UPDATE sqlite_master SET sql=NULL WHERE name='plain';");
+            db.reset();
+            return DamageReport{{1}, false};
         });
     add("header-schema-format", "an unknown schema format number in the file header",
         [](const fs::path& f, const FileLayout&) {
@@ -338,6 +380,13 @@ std::vector<DamageCase> MakeCases() {
         [](const fs::path& f, const FileLayout& l) {
             std::vector<uint8_t> value(4);
             PutBe32(value.data(), l.pageCount + 1000);
+            Overwrite(f, 32, value);
+            return DamageReport{{1}, false};
+        });
+    add("freelist-trunk-live-leaf", "the free list's first trunk page number pointing at a live leaf",
+        [](const fs::path& f, const FileLayout& l) {
+            std::vector<uint8_t> value(4);
+            PutBe32(value.data(), Middle(Table(l, "mixed").leafPages));
             Overwrite(f, 32, value);
             return DamageReport{{1}, false};
         });
