@@ -100,11 +100,11 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     std::vector<Layout> layouts;
     std::vector<salvage::OrphanTable> tables;
     for (const OrphanTarget& target : targets) {
-        Layout layout = readLayout(input, target.name);
+        Layout layout = target.takesRows ? readLayout(input, target.name) : Layout{};
         salvage::OrphanTable table;
         table.root = target.root;
         table.withoutRowid = target.withoutRowid;
-        table.fields = layout.affinities;
+        table.fields = layout.affinities;  // none for a table that takes no rows: no record fits it
         table.integerKey = layout.integerKey;
         table.damaged = target.damaged;
         tables.push_back(std::move(table));

@@ -1002,6 +1002,28 @@ void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std
         target.refused = &table.refused;
         targets.push_back(std::move(target));
     }
+    // SQLite's own tables (sqlite_sequence, statistics) are not copied as tables: their pages are
+    // known all the same, and no orphan row may be taken for theirs.
+    std::int64_t internalRows = 0;
+    const auto addInternal = [&](const std::string& name, std::int64_t root) {
+        if (asciiLower(name).compare(0, 7, "sqlite_") != 0 || root <= 0
+            || root > std::numeric_limits<std::uint32_t>::max())
+            return;
+        OrphanTarget target;
+        target.name = name;
+        target.root = static_cast<std::uint32_t>(root);
+        target.takesRows = false;
+        target.placed = target.refused = &internalRows;
+        targets.push_back(std::move(target));
+    };
+    if (mPlan.pages) {
+        for (const salvage::SchemaEntry& entry : mPlan.schema)
+            if (entry.type == "table")
+                addInternal(entry.name, entry.rootPage);
+    } else {
+        for (const auto& [name, root] : rootPages)
+            addInternal(name, root);
+    }
     std::vector<std::uint32_t> indexRoots;
     if (mPlan.pages) {
         for (const salvage::SchemaEntry& entry : mPlan.schema)

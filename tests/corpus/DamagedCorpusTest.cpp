@@ -12,7 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <map>
+#include <set>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -109,19 +113,28 @@ const std::vector<Expectation> kExpectations = {
     // The rows of the leaf the pointer left are lost; the other table's leaf gives this one no row.
     {"interior-cross-link", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"root-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
-    {"truncated-half", Outcome::CannotStart, kNoTables},
+    // SQLite reads the first half; the rows of the pages cut off are lost.
+    {"truncated-half", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"truncated-mid-page", Outcome::Recovered, kCompleted},
+    // Nothing on the other pages names the tables: page 1 held the whole schema.
     {"schema-page-random", Outcome::CannotStart, kNoTables},
-    {"schema-root-pointer", Outcome::CannotStart, kNoTables},
-    // Without its header's first bytes the file is no database, and its pages are plainly not
-    // encrypted.
-    {"header-magic", Outcome::CannotStart, kNotADatabase},
-    {"header-page-size", Outcome::CannotStart, kSeemsEncrypted},
-    {"header-schema-format", Outcome::CannotStart, kNoTables},
-    {"header-page-count", Outcome::CannotStart, kNoTables},
-    {"header-encoding", Outcome::CannotStart, kNoTables},
+    {"schema-btree-header", Outcome::CannotStart, kNoTables},
+    // The table's rows come back from the pages no root reaches.
+    {"schema-root-pointer", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // The table SQLite cannot declare is lost as a table; its rows are kept in lost_and_found.
+    {"schema-row-trigger-sql", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    {"schema-row-null-sql", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // A damaged header: the geometry comes from the pages, every table from its tree.
+    {"header-magic", Outcome::Recovered, kCompleted},
+    {"header-page-size", Outcome::Recovered, kCompleted},
+    {"header-page-size-other", Outcome::Recovered, kCompleted},
+    {"header-zeroed", Outcome::Recovered, kCompleted},
+    {"header-schema-format", Outcome::Recovered, kCompleted},
+    {"header-page-count", Outcome::Recovered, kCompleted},
+    {"header-encoding", Outcome::Recovered, kCompleted},
     {"freelist-trunk-out-of-range", Outcome::Recovered, kCompleted},
     {"freelist-trunk-random", Outcome::Recovered, kCompleted},
+    {"freelist-trunk-live-leaf", Outcome::Recovered, kCompleted},
     {"overflow-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     // SQLite reads a looping chain as long as the value needs: that row comes back garbled.
     {"overflow-loop", Outcome::Recovered, kCompleted},
@@ -167,6 +180,90 @@ std::vector<std::string> FolderListing(const fs::path& folder) {
     return names;
 }
 
+// The output's tables by name.
+std::set<std::string> TablesOf(const fs::path& file) {
+    std::set<std::string> names;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW) names.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return names;
+}
+
+// lost_and_found's rows by the row id they had: their fields as stored (c0, c1, ...).
+std::multimap<int64_t, Row> LostAndFound(const fs::path& file) {
+    std::multimap<int64_t, Row> kept;
+    if (!TablesOf(file).count("lost_and_found")) return kept;
+    for (const auto& [id, row] : ReadRowsByRowid(file, "lost_and_found")) {
+        // source_page, cell, row_id, field_count, reason, c0...
+        if (row.size() < 5 || row[2].type != SQLITE_INTEGER) continue;
+        const size_t count = row[3].type == SQLITE_INTEGER ? size_t(row[3].integer) : 0;
+        Row fields(row.begin() + 5, row.begin() + 5 + std::min(count, row.size() - 5));
+        kept.emplace(row[2].integer, std::move(fields));
+    }
+    return kept;
+}
+
+// A row as its record stores it: an INTEGER PRIMARY KEY is NULL (it is the row id), an integral
+// REAL an integer.
+bool StoredAs(const Row& row, int64_t rowid, const Row& stored) {
+    if (row.size() != stored.size()) return false;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const FieldValue& want = row[i];
+        const FieldValue& have = stored[i];
+        if (have == want) continue;
+        if (have.type == SQLITE_NULL && want.type == SQLITE_INTEGER && want.integer == rowid) continue;
+        if (have.type == SQLITE_INTEGER && want.type == SQLITE_FLOAT && double(have.integer) == want.real) continue;
+        return false;
+    }
+    return true;
+}
+
+// Every row on pages the damage left alone is back in its own table with its row id and values,
+// or kept in lost_and_found; no table holds a row the input's table did not hold (a row of a
+// damaged page may come back garbled, under its own row id only).
+void ExpectRowsWhereTheyBelong(const HealthySource& source, const DamageReport& report, const fs::path& output) {
+    const std::set<std::string> tables = TablesOf(output);
+    const std::multimap<int64_t, Row> kept = LostAndFound(output);
+    for (const auto& [name, table] : source.layout.tables) {
+        const std::map<int64_t, Row> recovered =
+            tables.count(name) ? ReadRowsByRowid(output, name) : std::map<int64_t, Row>{};
+        const auto& original = source.rows.at(name);
+        const auto touched = [&](int64_t rowid) {
+            const auto& pages = table.rowPages.at(rowid);
+            return std::any_of(pages.begin(), pages.end(), [&](uint32_t p) { return report.pages.count(p) != 0; });
+        };
+        size_t inLostAndFound = 0;
+        for (const auto& [rowid, row] : original) {
+            if (touched(rowid)) continue;
+            const auto found = recovered.find(rowid);
+            if (found != recovered.end()) {
+                EXPECT_TRUE(found->second == row) << "table " << name << ", row id " << rowid << ": "
+                                                  << Describe(found->second) << " instead of " << Describe(row);
+                continue;
+            }
+            const auto range = kept.equal_range(rowid);
+            const bool keptThere = std::any_of(range.first, range.second,
+                                               [&](const auto& entry) { return StoredAs(row, rowid, entry.second); });
+            EXPECT_TRUE(keptThere) << "table " << name << ", row id " << rowid << ": intact row missing "
+                                   << Describe(row);
+            inLostAndFound += keptThere;
+        }
+        for (const auto& [rowid, row] : recovered) {
+            const auto was = original.find(rowid);
+            EXPECT_TRUE(was != original.end() && (was->second == row || touched(rowid)))
+                << "table " << name << ", row id " << rowid << ": never held " << Describe(row);
+        }
+        if (tables.count(name)) {
+            EXPECT_EQ(inLostAndFound, 0u) << "table " << name << " was recovered, yet rows of its intact pages are only in lost_and_found";
+        }
+    }
+}
+
 class DamagedCorpus : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(DamagedCorpus, RunKeepsItsPromise) {
@@ -208,25 +305,7 @@ TEST_P(DamagedCorpus, RunKeepsItsPromise) {
         case Outcome::RecoveredWithErrors: {
             ASSERT_TRUE(fs::exists(output));
             ASSERT_FALSE(report.wholeFile);
-            for (const auto& [name, table] : source.layout.tables) {
-                std::vector<Row> recovered = ReadRows(output, name);
-                std::multiset<Row> have(recovered.begin(), recovered.end());
-                size_t intact = 0;
-                for (const auto& [rowid, row] : source.rows.at(name)) {
-                    const auto& pages = table.rowPages.at(rowid);
-                    bool touched = std::any_of(pages.begin(), pages.end(),
-                                               [&](uint32_t p) { return report.pages.count(p) != 0; });
-                    if (touched) continue;
-                    ++intact;
-                    auto it = have.find(row);
-                    EXPECT_TRUE(it != have.end()) << "table " << name << ", row id " << rowid
-                                                  << ": intact row missing " << Describe(row);
-                    if (it != have.end()) have.erase(it);
-                }
-                if (report.pages.empty()) {
-                    EXPECT_EQ(intact, recovered.size()) << "table " << name << ": rows that were never in the input";
-                }
-            }
+            ExpectRowsWhereTheyBelong(source, report, output);
             break;
         }
     }
