@@ -620,6 +620,58 @@ TEST(StepTwo, UnreadableTableListQuits) {
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
 }
 
+// A file whose header's first bytes are gone: SQLite calls it no database, its pages are intact.
+// Step 1 accepts it, step 2 lists its tables from the pages, step 3 brings back every row, the
+// indexes, views and triggers and the settings the rest of the header still holds.
+TEST(StepTwo, HeaderDamagedFileGoesThroughAllThreeStepsFromItsPages) {
+  TempDir dir;
+  const fs::path healthy = dir.file("healthy.db");
+  runSql(healthy,
+         "PRAGMA page_size=1024; PRAGMA user_version=7; PRAGMA application_id=4242;"
+         "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL);"
+         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 700)"
+         " INSERT INTO b SELECT i * 2, 'row ' || i, i / 8.0 FROM k;"
+         "CREATE TABLE a(p, q);"
+         "INSERT INTO a VALUES(1, X'00FF'), ('two', NULL), (3.5, 'three');"
+         "CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
+         "INSERT INTO w VALUES('one', 1), ('two', 2);"
+         "CREATE INDEX b_y ON b(y);"
+         "CREATE VIEW cheap AS SELECT x FROM b WHERE z < 2;"
+         "CREATE TRIGGER a_log AFTER INSERT ON a BEGIN SELECT 1; END;");
+  const fs::path input = dir.file("input.db");
+  fs::copy_file(healthy, input);
+  overwriteBytes(input, 0, 16, 'x');
+  const std::string before = readBytes(input);
+
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+  EXPECT_TRUE(w.window.FromPages());
+  ASSERT_EQ(w.ui.rowCount(), 3);
+  EXPECT_EQ(w.ui.rows[0], (std::vector<std::string>{"a", "3", "CREATE TABLE a(p, q)"}));
+  EXPECT_EQ(w.ui.rows[1],
+            (std::vector<std::string>{"b", "1400", "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL)"}));
+  EXPECT_EQ(w.ui.rows[2][0], "w");
+  EXPECT_EQ(w.ui.rows[2][1], "N/A");  // no row ids
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+  ASSERT_TRUE(w.window.SanityCheckStep2());
+  w.runToEnd();
+
+  EXPECT_EQ(readBytes(input), before);
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_EQ(w.window.errorCount, 0) << w.ui.text(Control::LogArea);
+  const auto lines = w.logLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "The file header is damaged: page size 1024, " +
+                          std::to_string(before.size() / 1024) + " pages and text encoding UTF-8 taken from the pages."),
+            lines.end())
+      << w.ui.text(Control::LogArea);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Rows: 0 copied, 700 added from pages."), lines.end());
+  EXPECT_EQ(w.ui.messages.back().rfind("Database recovering completed in ", 0), 0u) << w.ui.messages.back();
+  EXPECT_TRUE(sameDatabase(healthy, dir.file("out.db")));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='b';"), "1400");
+}
+
 TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {
   TempDir dir;
   const fs::path input = dir.file("empty.db");
