@@ -413,6 +413,8 @@ std::vector<DamageCase> MakeCases() {
         });
     add("not-a-database-random", "8 KiB of random bytes",
         [](const fs::path& f, const FileLayout&) { return ReplaceFile(f, RandomBytes(8192, 1006)); });
+    add("not-a-database-zeros", "8 KiB of zero bytes",
+        [](const fs::path& f, const FileLayout&) { return ReplaceFile(f, std::vector<uint8_t>(8192, 0)); });
     add("zero-length", "an empty file", [](const fs::path& f, const FileLayout&) { return ReplaceFile(f, {}); });
     return cases;
 }

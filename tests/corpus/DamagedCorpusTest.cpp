@@ -140,6 +140,7 @@ const std::vector<Expectation> kExpectations = {
     {"overflow-loop", Outcome::Recovered, kCompleted},
     {"not-a-database-text", Outcome::CannotStart, kNotADatabase},
     {"not-a-database-random", Outcome::CannotStart, kSeemsEncrypted},
+    {"not-a-database-zeros", Outcome::CannotStart, kNotADatabase},
     {"zero-length", Outcome::CannotStart, "Database file damaged.sqlite holds no tables to recover."},
 };
 

@@ -168,9 +168,13 @@ TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable) {
                                                      "ERROR: Unable to retrieve CREATE TABLE sql statement for table a",
                                                      "Recovering table: b", "Maximum rowid value: 1",
                                                      "Table declaration: CREATE TABLE b(y)", kTableTimeLine,
-                                                     "Rows: 1 copied.", "", ""} +
+                                                     "Rows: 1 copied.", "", "",
+                                                     // a's page is reached by no table of the output: its row is kept.
+                                                     "Rows kept in lost_and_found: 1."} +
                                 closing({"a           0           0           0        0  not created",
-                                         "b           1           0           0        0  whole"}));
+                                         "b           1           0           0        0  whole",
+                                         "Rows in lost_and_found: 1"}));
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT row_id || ':' || c0 FROM lost_and_found"), "1:1");
   EXPECT_EQ(w.window.errorCount, 1);
   EXPECT_EQ(w.ui.text(Control::ErrLabel), "Errors: 1");
   EXPECT_TRUE(w.ui.isVisible(Control::ErrCanvas));
