@@ -118,7 +118,8 @@ const std::vector<Expectation> kExpectations = {
     {"truncated-mid-page", Outcome::Recovered, kCompleted},
     // Nothing on the other pages names the tables: page 1 held the whole schema.
     {"schema-page-random", Outcome::CannotStart, kNoTables},
-    {"schema-btree-header", Outcome::CannotStart, kNoTables},
+    // Page 1's cells are still there: the schema is read from them.
+    {"schema-btree-header", Outcome::Recovered, kCompleted},
     // The table's rows come back from the pages no root reaches.
     {"schema-root-pointer", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     // The table SQLite cannot declare is lost as a table; its rows are kept in lost_and_found.
@@ -127,6 +128,7 @@ const std::vector<Expectation> kExpectations = {
     // A damaged header: the geometry comes from the pages, every table from its tree.
     {"header-magic", Outcome::Recovered, kCompleted},
     {"header-page-size", Outcome::Recovered, kCompleted},
+    // A wrong page size that is still a power of two: the pages say which one is right.
     {"header-page-size-other", Outcome::Recovered, kCompleted},
     {"header-zeroed", Outcome::Recovered, kCompleted},
     {"header-schema-format", Outcome::Recovered, kCompleted},
