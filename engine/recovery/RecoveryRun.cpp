@@ -955,9 +955,14 @@ private:
             mTable.stopped = true;
             return false;
         }
-        ++mPagesRows;
-        if (mPagesRows % kProgressInterval == 0)
-            mRun.mObserver.progress(mPlan.name, withoutRowid ? mPagesRows : rowid, withoutRowid ? 0 : mPlan.bound);
+        // As the copy through SQLite: the multiples of the interval passed, of row ids where the
+        // table has them, else of rows.
+        const std::int64_t position = withoutRowid ? ++mPagesRows : rowid;
+        if (position >= mNextProgressAt) {
+            const std::int64_t step = position / kProgressInterval * kProgressInterval;
+            mRun.mObserver.progress(mPlan.name, step, withoutRowid ? 0 : mPlan.bound);
+            mNextProgressAt = nextMultiple(step, kProgressInterval);
+        }
         if (!withoutRowid && mPlan.bound > kLogInterval && rowid >= mNextLogAt) {
             const std::int64_t line = std::min(rowid, mPlan.bound) / kLogInterval * kLogInterval;
             if (line > 0)
@@ -974,6 +979,7 @@ private:
     bool mPagesOnly = false;
     std::int64_t mPagesRows = 0;
     std::int64_t mNextLogAt = kLogInterval;
+    std::int64_t mNextProgressAt = kProgressInterval;
     std::unique_ptr<Statement> mInsert;
     std::string mDamageMessage;
     std::int64_t mDamageAfter = kFirstRowid;
