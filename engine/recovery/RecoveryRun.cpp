@@ -1307,11 +1307,12 @@ SchemaCopy::FileSettings settingsFromHeader(salvage::PageSource& pages)
     settings.pageSize = pages.pageSize();
     settings.userVersion = static_cast<std::int32_t>(header.userVersion);
     settings.applicationId = static_cast<std::int32_t>(header.applicationId);
+    // Each field on its own: a header damaged in one place still tells the others.
     std::string first;
-    if (header.magicValid && pages.read(1, first) && first.size() >= 100) {
+    if (pages.read(1, first) && first.size() >= 100) {
         settings.wal = first[18] == 2 && first[19] == 2;
         if (header.largestRootPage != 0)
-            settings.autoVacuum = bigEndian32(first, 64) != 0 ? 2 : 1;
+            settings.autoVacuum = bigEndian32(first, 64) == 1 ? 2 : 1;
     }
     return settings;
 }

@@ -627,7 +627,7 @@ TEST(StepTwo, HeaderDamagedFileGoesThroughAllThreeStepsFromItsPages) {
   TempDir dir;
   const fs::path healthy = dir.file("healthy.db");
   runSql(healthy,
-         "PRAGMA page_size=1024; PRAGMA user_version=7; PRAGMA application_id=4242;"
+         "PRAGMA page_size=1024; PRAGMA auto_vacuum=INCREMENTAL; PRAGMA user_version=7; PRAGMA application_id=4242;"
          "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL);"
          "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 700)"
          " INSERT INTO b SELECT i * 2, 'row ' || i, i / 8.0 FROM k;"
