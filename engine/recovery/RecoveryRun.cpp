@@ -1311,7 +1311,7 @@ SchemaCopy::FileSettings settingsFromHeader(salvage::PageSource& pages)
     std::string first;
     if (pages.read(1, first) && first.size() >= 100) {
         settings.wal = first[18] == 2 && first[19] == 2;
-        if (header.largestRootPage != 0)
+        if (header.largestRootPage != 0 && !header.repaired.largestRootPage)
             settings.autoVacuum = bigEndian32(first, 64) == 1 ? 2 : 1;
     }
     return settings;
@@ -1440,8 +1440,7 @@ RunAccount RecoveryRun::runFromPages()
     const Clock::time_point runStart = Clock::now();
 
     const salvage::DatabaseHeader& header = source.header();
-    if (!header.magicValid || !header.pageSizeValid || !header.pageCountValid || !header.encodingValid
-        || header.schemaFormat < 1 || header.schemaFormat > 4)
+    if (header.repaired.any() || header.schemaFormat < 1 || header.schemaFormat > 4)
         log("The file header is damaged: page size " + std::to_string(source.pageSize()) + ", "
             + std::to_string(source.pageCount()) + " pages and text encoding " + encodingName(source.textEncoding())
             + " taken from the pages." + kLineEnd);
