@@ -1445,7 +1445,7 @@ RunAccount RecoveryRun::runFromPages()
             + std::to_string(source.pageCount()) + " pages and text encoding " + encodingName(source.textEncoding())
             + " taken from the pages." + kLineEnd);
     if (mPlan.schemaFromScan)
-        log(std::string("The schema's pages are damaged: the tables were found from records on the other pages.")
+        log(std::string("The schema's pages are damaged: the tables were found from the records left on the pages.")
             + kLineEnd);
     log(kLineEnd);
 

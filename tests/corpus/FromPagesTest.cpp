@@ -80,7 +80,7 @@ TEST(FromPages, EncryptedFileWithASchemaPageDestroyed) {
     ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
     EXPECT_TRUE(run.window.FromPages());
     EXPECT_EQ(ReadBytes(input), bytes);
-    EXPECT_TRUE(run.LogHas("The schema's pages are damaged: the tables were found from records on the other pages."))
+    EXPECT_TRUE(run.LogHas("The schema's pages are damaged: the tables were found from the records left on the pages."))
         << run.controls.log;
 
     Database out((folder / "out.db").string());
