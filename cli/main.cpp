@@ -514,7 +514,7 @@ int run(const Options& options) {
     dropOutput(window);
     return kCannotStart;
   }
-  if (ui.rowCount() == 0) {
+  if (ui.rowCount() == 0 && !window.FromPages()) {
     std::cerr << ErrorLine("Database file " + MainWindow::FileName(input) + " holds no tables to recover.");
     dropOutput(window);
     return kCannotStart;

@@ -464,7 +464,9 @@ bool MainWindow::SetUpTablesFromPages() {
         entry.rootPage <= static_cast<int64_t>(source->pageCount()))
       tables.push_back(&entry);
   }
-  if (tables.empty()) return false;
+  // No declaration survives, yet the pages hold b-trees: their rows can still be kept, nameless, in
+  // lost_and_found; that beats quitting with them unread.
+  if (tables.empty() && salvage::CountBtreePages(*source, 2) < 2) return false;
   std::stable_sort(tables.begin(), tables.end(),
                    [](const salvage::SchemaEntry* a, const salvage::SchemaEntry* b) { return a->name < b->name; });
 
@@ -497,7 +499,11 @@ bool MainWindow::SetUpTablesFromPages() {
   mRunFromPages = true;
 
   mControls.setEnabled(Control::NextStepButton, true);
-  if (missing) {
+  if (tables.empty()) {
+    mControls.showMessage(std::string("No table declaration survives in this file.") + kLineEnd + kLineEnd +
+                          "The rows found on its pages will be kept in table lost_and_found of the new database, "
+                          "with the page and cell each came from.");
+  } else if (missing) {
     mControls.showMessage(std::string("Unable to retrieve MaxRowID columns for some tables.") + kLineEnd + kLineEnd +
                           "You can manually set that values inside the list or a default " +
                           std::to_string(kDefaultBound) + " value will be used.");

@@ -1444,7 +1444,11 @@ RunAccount RecoveryRun::runFromPages()
         log("The file header is damaged: page size " + std::to_string(source.pageSize()) + ", "
             + std::to_string(source.pageCount()) + " pages and text encoding " + encodingName(source.textEncoding())
             + " taken from the pages." + kLineEnd);
-    if (mPlan.schemaFromScan)
+    if (mPlan.tables.empty())
+        log(std::string("No table declaration survives in the file: its rows are kept in lost_and_found without "
+                        "their tables' names.")
+            + kLineEnd);
+    else if (mPlan.schemaFromScan)
         log(std::string("The schema's pages are damaged: the tables were found from the records left on the pages.")
             + kLineEnd);
     log(kLineEnd);
@@ -1454,8 +1458,11 @@ RunAccount RecoveryRun::runFromPages()
                       [this, &account](const std::string& message, const std::string& statement) {
                           recordError(account, message, statement);
                       });
-    if (!mPlan.tables.empty() && !schema.prepareOutput(!mPlan.inputKey.empty()))
+    if (!schema.prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
+    // Without a single declaration every row is nameless: the orphan pass below keeps them all.
+    if (mPlan.tables.empty())
+        recordError(account, "No table declaration survives in the file.", "");
 
     salvage::TableRows pages(source);
     std::map<std::string, std::uint32_t> rootPages;
@@ -1507,9 +1514,9 @@ RunAccount RecoveryRun::runFromPages()
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
     // The file is damaged by definition: pages the found schema does not reach are looked at.
-    if (!account.outputFailed && !account.stopped && !mPlan.tables.empty())
+    if (!account.outputFailed && !account.stopped)
         recoverOrphans(source, rootPages, withoutRowidTables, account);
-    if (!account.outputFailed && !mPlan.tables.empty())
+    if (!account.outputFailed)
         schema.finishOutput();
     output.close();
     if (mPlan.input)

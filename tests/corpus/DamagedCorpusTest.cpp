@@ -116,8 +116,9 @@ const std::vector<Expectation> kExpectations = {
     // SQLite reads the first half; the rows of the pages cut off are lost.
     {"truncated-half", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"truncated-mid-page", Outcome::Recovered, kCompleted},
-    // Nothing on the other pages names the tables: page 1 held the whole schema.
-    {"schema-page-random", Outcome::CannotStart, kNoTables},
+    // Nothing on the other pages names the tables (page 1 held the whole schema): every row is kept
+    // in lost_and_found.
+    {"schema-page-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     // Page 1's cells are still there: the schema is read from them.
     {"schema-btree-header", Outcome::Recovered, kCompleted},
     // The table's rows come back from the pages no root reaches.
