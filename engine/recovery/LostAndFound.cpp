@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/DBModule.h"
+#include "engine/recovery/KeyOrder.h"
 #include "engine/salvage/OrphanPlacer.h"
 #include "engine/salvage/PageSource.h"
 
@@ -35,12 +36,13 @@ struct Layout {
     std::vector<salvage::Affinity> affinities;
     std::vector<std::string> names;  // per record field
     std::vector<bool> written;       // a stored generated column is computed by the output
+    std::vector<std::size_t> keys;   // record fields of the primary key of a table without row ids
     int integerKey = -1;
-    std::string rowidName;
+    std::string rowidName;           // "" for a table without row ids
     bool ok = false;
 };
 
-Layout readLayout(sqlite3* db, const std::string& table)
+Layout readLayout(sqlite3* db, const std::string& table, bool withoutRowid)
 {
     Layout layout;
     Stmt info(db, "SELECT name, hidden, type, pk FROM pragma_table_xinfo(?1)");
@@ -68,6 +70,22 @@ Layout readLayout(sqlite3* db, const std::string& table)
         layout.affinities.push_back(salvage::AffinityOf(type ? type : ""));
     }
     layout.integerKey = keys == 1 ? key : -1;
+    if (withoutRowid) {
+        // Records follow the primary key's b-tree, key columns first: the order the page pass reads.
+        std::vector<KeyOrderField> order;
+        if (layout.names.empty() || !ReadKeyOrder(db, table, layout.names, order))
+            return layout;
+        Layout ordered;
+        for (const KeyOrderField& field : order) {
+            if (field.key)
+                ordered.keys.push_back(ordered.names.size());
+            ordered.names.push_back(layout.names[field.column]);
+            ordered.written.push_back(layout.written[field.column]);
+            ordered.affinities.push_back(layout.affinities[field.column]);
+        }
+        ordered.ok = !ordered.keys.empty();
+        return ordered;
+    }
     for (const char* candidate : {"rowid", "_rowid_", "oid"})
         if (!taken.count(candidate)) {
             layout.rowidName = candidate;
@@ -100,12 +118,12 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     std::vector<Layout> layouts;
     std::vector<salvage::OrphanTable> tables;
     for (const OrphanTarget& target : targets) {
-        Layout layout = target.takesRows ? readLayout(input, target.name) : Layout{};
+        Layout layout = target.takesRows ? readLayout(input, target.name, target.withoutRowid) : Layout{};
         salvage::OrphanTable table;
         table.root = target.root;
         table.withoutRowid = target.withoutRowid;
         table.fields = layout.affinities;  // none for a table that takes no rows: no record fits it
-        table.integerKey = layout.integerKey;
+        table.integerKey = target.withoutRowid ? -1 : layout.integerKey;
         table.damaged = target.damaged;
         tables.push_back(std::move(table));
         layouts.push_back(std::move(layout));
@@ -123,18 +141,29 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     }
     std::vector<salvage::LostRow> lost = std::move(findings.fragments);
     for (const salvage::OrphanPage& page : findings.pages) {
-        const bool placeable = page.table >= 0 && !targets[std::size_t(page.table)].withoutRowid
-                               && layouts[std::size_t(page.table)].ok;
+        const bool placeable = page.table >= 0 && layouts[std::size_t(page.table)].ok;
         const OrphanTarget* target = placeable ? &targets[std::size_t(page.table)] : nullptr;
         const Layout* layout = placeable ? &layouts[std::size_t(page.table)] : nullptr;
+        // Which rows the output already holds, asked by the row id or by the primary key.
         std::unique_ptr<Stmt> exists;
-        if (placeable)
-            exists = std::make_unique<Stmt>(output, "SELECT 1 FROM " + quoted(target->name) + " WHERE "
-                                                        + quoted(layout->rowidName) + "=?1");
+        if (placeable) {
+            std::string lookup;
+            if (target->withoutRowid) {
+                for (std::size_t k = 0; k < layout->keys.size(); ++k)
+                    lookup += (k ? " AND " : "") + quoted(layout->names[layout->keys[k]]) + "=?"
+                              + std::to_string(k + 1);
+            } else {
+                lookup = quoted(layout->rowidName) + "=?1";
+            }
+            exists = std::make_unique<Stmt>(output, "SELECT 1 FROM " + quoted(target->name) + " WHERE " + lookup);
+        }
         std::vector<std::unique_ptr<Stmt>> inserts;  // by field count
         placer.rows(page, [&](const salvage::OrphanPage&, int cell, std::int64_t rowid,
                               const std::vector<salvage::Field>& fields) {
-            if (!placeable || fields.size() > layout->names.size() || !exists->stmt) {
+            // A record shorter than its primary key cannot be one of the table's rows.
+            const bool fits = placeable && fields.size() <= layout->names.size()
+                              && (!target->withoutRowid || fields.size() > layout->keys.back());
+            if (!fits || !exists->stmt) {
                 salvage::LostRow row;
                 row.page = page.page;
                 row.cell = cell;
@@ -145,8 +174,13 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 lost.push_back(std::move(row));
                 return;
             }
-            // A row id the output already holds keeps the row it has.
-            sqlite3_bind_int64(exists->stmt, 1, rowid);
+            // A row id or primary key the output already holds keeps the row it has.
+            if (target->withoutRowid) {
+                for (std::size_t k = 0; k < layout->keys.size(); ++k)
+                    salvage::bindField(exists->stmt, static_cast<int>(k) + 1, fields[layout->keys[k]], encoding);
+            } else {
+                sqlite3_bind_int64(exists->stmt, 1, rowid);
+            }
             const int found = sqlite3_step(exists->stmt);
             sqlite3_reset(exists->stmt);
             if (found == SQLITE_ROW)
@@ -155,7 +189,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 inserts.resize(fields.size() + 1);
             auto& insert = inserts[fields.size()];
             if (!insert) {
-                std::vector<std::string> names = {layout->rowidName};
+                std::vector<std::string> names;
+                if (!target->withoutRowid)
+                    names.push_back(layout->rowidName);
                 for (std::size_t i = 0; i < fields.size(); ++i)
                     if (layout->written[i])
                         names.push_back(layout->names[i]);
@@ -170,7 +206,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             if (!insert->stmt)
                 return;
             int parameter = 1;
-            sqlite3_bind_int64(insert->stmt, parameter++, rowid);
+            if (!target->withoutRowid)
+                sqlite3_bind_int64(insert->stmt, parameter++, rowid);
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 if (!layout->written[i])
                     continue;

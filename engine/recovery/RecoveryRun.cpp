@@ -17,6 +17,7 @@
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/TestHooks.h"
+#include "engine/recovery/KeyOrder.h"
 #include "engine/recovery/LostAndFound.h"
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RunText.h"
@@ -270,30 +271,15 @@ TableColumns readColumns(sqlite3* db, const std::string& table)
 // primary key's index. False: the layout could not be read (the page pass is then left out).
 bool readKeyOrder(sqlite3* db, const std::string& table, TableColumns& columns)
 {
-    Statement list(db, "SELECT name FROM pragma_index_list(?1) WHERE origin='pk'");
-    if (!list.ok())
+    std::vector<std::string> names;
+    for (const auto& stored : columns.record)
+        names.push_back(stored.name);
+    std::vector<KeyOrderField> order;
+    if (!ReadKeyOrder(db, table, names, order))
         return false;
-    sqlite3_bind_text64(list.get(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (list.step() != SQLITE_ROW)
-        return false;
-    const std::string index(reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0)));
-    Statement info(db, "SELECT name, key FROM pragma_index_xinfo(?1) ORDER BY seqno");
-    if (!info.ok())
-        return false;
-    sqlite3_bind_text64(info.get(), 1, index.data(), index.size(), SQLITE_STATIC, SQLITE_UTF8);
     std::vector<TableColumns::Stored> record;
-    while (info.step() == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
-        if (!name)
-            return false;
-        const auto stored = std::find_if(columns.record.begin(), columns.record.end(),
-                                         [&](const TableColumns::Stored& c) { return c.name == name; });
-        if (stored == columns.record.end())
-            return false;
-        record.push_back({stored->name, stored->written, sqlite3_column_int(info.get(), 1) != 0});
-    }
-    if (record.size() != columns.record.size())
-        return false;
+    for (const KeyOrderField& field : order)
+        record.push_back({columns.record[field.column].name, columns.record[field.column].written, field.key});
     columns.record = std::move(record);
     columns.integerKey = -1;
     return true;

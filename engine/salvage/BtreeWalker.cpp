@@ -46,7 +46,7 @@ bool BtreeWalker::markVisited(std::uint32_t page)
     return true;
 }
 
-void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
+void BtreeWalker::startWalk()
 {
     if (mVisited.size() != std::size_t(mSource.pageCount()) + 1)
         mVisited.assign(std::size_t(mSource.pageCount()) + 1, 0);
@@ -55,6 +55,18 @@ void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
         mWalk = 1;
     }
     mStack.clear();
+}
+
+void BtreeWalker::walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& visitor)
+{
+    startWalk();
+    walkPage(Pending{page, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()}, intKey, visitor);
+    mStack.clear();  // the children it found stay unread
+}
+
+void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
+{
+    startWalk();
     mStack.push_back(Pending{root, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()});
     while (!mStack.empty()) {
         const Pending item = mStack.back();

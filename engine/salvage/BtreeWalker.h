@@ -60,6 +60,10 @@ public:
     // Entries come in key order for an intact tree (index interior entries before their subtrees).
     void walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor);
 
+    // Reads `page` alone, as a page of a table b-tree when `intKey` (else of an index b-tree), and
+    // reports its own entries; its children are not followed. Row ids are not bounded.
+    void walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& visitor);
+
     // While set, every page later walks read as a b-tree page of their kind, or as an overflow page,
     // gets `mark` in `marks` (sized pageCount() + 1 by the caller): what the trees reach.
     void markReached(std::vector<std::int32_t>* marks, std::int32_t mark)
@@ -80,6 +84,7 @@ private:
         std::int64_t high;
     };
 
+    void startWalk();
     bool markVisited(std::uint32_t page);
     void walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor);
     // Reports the cell whose payload starts at `start` of the current page; checks its bounds and

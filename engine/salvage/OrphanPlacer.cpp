@@ -14,6 +14,9 @@ constexpr unsigned char TableInterior = 0x05;
 constexpr unsigned char IndexLeaf = 0x0a;
 constexpr unsigned char TableLeaf = 0x0d;
 
+// What a climb returns when the page belongs to an ordinary index (-1: no evidence).
+constexpr int IndexTree = -2;
+
 std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
 std::uint32_t be32(const unsigned char* p)
 {
@@ -110,11 +113,13 @@ OrphanPlacer::OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, 
 
 OrphanPlacer::~OrphanPlacer() = default;
 
-int OrphanPlacer::tableOfRoot(std::uint32_t page) const
+int OrphanPlacer::treeOfRoot(std::uint32_t page) const
 {
     for (std::size_t t = 0; t < mTables.size(); ++t)
         if (mTables[t].root == page)
             return static_cast<int>(t);
+    if (std::find(mIndexRoots.begin(), mIndexRoots.end(), page) != mIndexRoots.end())
+        return IndexTree;
     return -1;
 }
 
@@ -177,9 +182,10 @@ OrphanFindings OrphanPlacer::find()
         if (mReached[pgno] != 0 || free[pgno] || mSource.isReservedPage(pgno) || !mSource.read(pgno, mPage))
             continue;
         const unsigned char type = static_cast<unsigned char>(mPage[0]);
-        if (type == TableLeaf || (type == IndexLeaf && anyWithoutRowid))
+        // The entries of an index interior page are rows too when the tree is a table's.
+        if (type == TableLeaf || ((type == IndexLeaf || type == IndexInterior) && anyWithoutRowid))
             orphans.push_back(pgno);
-        else if (type == TableInterior || type == IndexInterior)
+        if (type == TableInterior || type == IndexInterior)
             interiors.push_back(pgno);
     }
     if (orphans.empty())
@@ -211,12 +217,19 @@ OrphanFindings OrphanPlacer::find()
         page.page = pgno;
         page.intKey = static_cast<unsigned char>(mPage[0]) == TableLeaf;
         int table = -1;
-        if (mSource.header().largestRootPage != 0 && (table = climbPointerMap(pgno)) >= 0)
+        if (mSource.header().largestRootPage != 0 && (table = climbPointerMap(pgno)) != -1)
             page.evidence = "pointer map";
-        else if ((table = climb(pgno, parentOf)) >= 0)
+        else if ((table = climb(pgno, parentOf)) != -1)
             page.evidence = "parent page";
         else if (page.intKey && (table = byShape(pgno)) >= 0)
             page.evidence = "record shape";
+        if (table == IndexTree) {
+            // Entries of an ordinary index: no table's rows; the output builds its indexes itself.
+            if (!page.intKey)
+                continue;
+            table = -1;
+            page.evidence = nullptr;
+        }
         // Evidence for a tree of the other kind is no evidence.
         if (table >= 0 && mTables[std::size_t(table)].withoutRowid == page.intKey) {
             table = -1;
@@ -237,12 +250,12 @@ int OrphanPlacer::climb(std::uint32_t from, const std::vector<std::uint32_t>& pa
 {
     std::uint32_t page = parentOf[from];
     for (std::uint32_t steps = 0; page != 0 && steps < mSource.pageCount(); ++steps) {
-        const int root = tableOfRoot(page);
-        if (root >= 0)
+        const int root = treeOfRoot(page);
+        if (root != -1)
             return root;
         const std::int32_t tree = mReached[page];
         if (tree > 0)
-            return std::size_t(tree) <= mTables.size() ? tree - 1 : -1;
+            return std::size_t(tree) <= mTables.size() ? tree - 1 : IndexTree;
         if (tree < 0)
             return -1;
         page = parentOf[page];
@@ -276,11 +289,11 @@ int OrphanPlacer::climbPointerMap(std::uint32_t from)
         if (!pointerMapEntry(page, type, parent))
             return -1;
         if (type == 1)
-            return tableOfRoot(page);
+            return treeOfRoot(page);
         if (type != 5 || parent == 0 || parent > mSource.pageCount())
             return -1;
-        const int root = tableOfRoot(parent);
-        if (root >= 0)
+        const int root = treeOfRoot(parent);
+        if (root != -1)
             return root;
         page = parent;
     }
@@ -367,7 +380,7 @@ void OrphanPlacer::rows(const OrphanPage& orphan, const OrphanRowCallback& onRow
     };
     std::vector<Field> fields;
     PageVisitor visitor(orphan, onRow, lost, fields);
-    mWalker->walk(orphan.page, orphan.intKey, visitor);
+    mWalker->walkOnePage(orphan.page, orphan.intKey, visitor);
 }
 
 }  // namespace ostrell::salvage

@@ -1,12 +1,13 @@
 // Orphan pages and where their rows belong.
 //
-// After the tables are walked, a table-leaf page (or an index-leaf page, when some table has no
-// row ids) that no tree reaches and that is not on the freelist is an orphan: its parent was
-// damaged, or the file was cut. Each orphan page is given to a table only on evidence, strongest
-// first: the pointer map of an auto-vacuum file, a readable interior page that still points at it,
-// or the shape of its records (field count and value kinds fit exactly one table, row ids in a gap
-// of that table). Anything else is for lost_and_found; a row never goes to a table it may not
-// belong to.
+// After the tables are walked, a table-leaf page (or an index page, leaf or interior, when some
+// table has no row ids) that no tree reaches and that is not on the freelist is an orphan: its
+// parent was damaged, or the file was cut. Each orphan page is given to a table only on evidence,
+// strongest first: the pointer map of an auto-vacuum file, a readable interior page that still
+// points at it, or (table-leaf pages only) the shape of its records (field count and value kinds
+// fit exactly one table, row ids in a gap of that table). Anything else is for lost_and_found; a
+// row never goes to a table it may not belong to. An index page the same evidence gives to an
+// ordinary index holds entries, not rows, and is left out.
 //
 // The same walk over every tree collects fragments: cells of a damaged table whose leading fields
 // decode but whose tail does not. They are never rows of their table.
@@ -57,7 +58,7 @@ struct LostRow {
 // One orphan page and the table it was given to.
 struct OrphanPage {
     std::uint32_t page = 0;
-    bool intKey = true;             // a table-leaf page (else an index-leaf page)
+    bool intKey = true;             // a table-leaf page (else an index page, leaf or interior)
     int table = -1;                 // index into the tables, or -1: lost_and_found
     const char* evidence = nullptr; // "pointer map", "parent page", "record shape"; nullptr when not placed
     std::uint64_t rows = 0;         // cells that decoded strictly
@@ -85,8 +86,9 @@ public:
     // Walks every tree and the freelist, finds the orphan pages and decides each one's table.
     OrphanFindings find();
 
-    // Hands every strictly decoded row of `page` to `onRow`; cells that do not decode strictly and
-    // have at least one whole field are appended to `lost` as "partly readable".
+    // Hands every strictly decoded row of `page` (its own cells; children are orphans of their own)
+    // to `onRow`; cells that do not decode strictly and have at least one whole field are appended
+    // to `lost` as "partly readable".
     void rows(const OrphanPage& page, const OrphanRowCallback& onRow, std::vector<LostRow>& lost);
 
 private:
@@ -94,7 +96,7 @@ private:
     int climbPointerMap(std::uint32_t page);
     bool pointerMapEntry(std::uint32_t page, unsigned char& type, std::uint32_t& parent);
     int byShape(std::uint32_t page);
-    int tableOfRoot(std::uint32_t page) const;
+    int treeOfRoot(std::uint32_t page) const;
 
     PageSource& mSource;
     std::vector<OrphanTable> mTables;
