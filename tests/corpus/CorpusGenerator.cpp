@@ -662,6 +662,16 @@ std::vector<Row> ReadRows(const fs::path& file, const std::string& table) {
     return rows;
 }
 
+std::vector<Row> QueryRows(const fs::path& file, const std::string& sql) {
+    DbHandle db = OpenDb(file, SQLITE_OPEN_READONLY);
+    auto stmt = Prepare(db.get(), sql);
+    std::vector<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) rows.push_back(ReadRow(stmt.get(), 0));
+    if (rc != SQLITE_DONE) throw std::runtime_error(sql + ": " + sqlite3_errmsg(db.get()));
+    return rows;
+}
+
 std::vector<uint8_t> ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());

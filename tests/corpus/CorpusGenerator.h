@@ -66,6 +66,8 @@ FileLayout ReadLayout(const std::filesystem::path& file);
 std::map<int64_t, Row> ReadRowsByRowid(const std::filesystem::path& file, const std::string& table);
 // Every row of a table in row id order (for files whose row ids need not match the input's).
 std::vector<Row> ReadRows(const std::filesystem::path& file, const std::string& table);
+// The typed rows a query of a healthy file gives (throws std::runtime_error when it fails).
+std::vector<Row> QueryRows(const std::filesystem::path& file, const std::string& sql);
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);

@@ -1,7 +1,8 @@
 // Pages no tree reaches any more (an interior page damaged), recovered and compared with the healthy
-// file: every row of an intact leaf is back in its own table with its row id, or in lost_and_found
-// only where the file gives no evidence; no row lands in a table it did not come from; partly
-// readable records are kept in lost_and_found, never in their table.
+// file: every row of an intact leaf is back in its own table with its row id (or its primary key,
+// for a table without row ids), or in lost_and_found only where the file gives no evidence; no row
+// lands in a table it did not come from; partly readable records are kept in lost_and_found, never
+// in their table.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "CorpusGenerator.h"
 #include "CorpusRun.h"
+#include "engine/recovery/RunText.h"
 
 namespace ostrell::corpus {
 namespace {
@@ -227,6 +229,229 @@ TEST(Orphans, FreelistTrunkListingALiveLeaf) {
     run.Recover(input, folder / "out.db");
     EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {inner[0]}, folder / "out.db"), 0u) << run.controls.log;
 }
+
+
+// Tables without row ids: `w` stores (k2, k1, v, label, b), its key first, unlike its declared
+// column order; k2 repeats, so only the whole key tells two rows apart. Records of about 160 bytes
+// keep the trees several levels deep on 1 KiB pages. `w2` has the same shape, `r` has row ids.
+constexpr const char* kKeyedTables =
+    "CREATE TABLE w(v REAL, label TEXT, b BLOB, k1 TEXT, k2 INTEGER, PRIMARY KEY(k2, k1)) WITHOUT ROWID;"
+    "CREATE INDEX w_label ON w(label);"
+    "CREATE TABLE w2(v REAL, label TEXT, b BLOB, k1 TEXT, k2 INTEGER, PRIMARY KEY(k2, k1)) WITHOUT ROWID;"
+    "CREATE TABLE r(x, y);"
+    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 1500)"
+    " INSERT INTO w SELECT i / 8.0, printf('label %054d', 1500 - i), randomblob(8), printf('key %070d', i), i / 2"
+    " FROM k;"
+    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 60)"
+    " INSERT INTO w2 SELECT i / 4.0, printf('label %054d', i), randomblob(8), printf('key %070d', i), i / 2 FROM k;"
+    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 200)"
+    " INSERT INTO r SELECT i, printf('r%d', i) FROM k;";
+constexpr const char* kKeyedColumns = "k2, k1, v, label, b";  // w's record order
+
+// One record field as stored, from the start of its body; `size` is set to its length.
+FieldValue StoredField(const uint8_t* body, uint64_t serialType, size_t& size) {
+    static const size_t kIntegerSizes[] = {0, 1, 2, 3, 4, 6, 8};
+    FieldValue value;
+    if (serialType >= 1 && serialType <= 6) {
+        size = kIntegerSizes[serialType];
+        int64_t n = int8_t(body[0]);
+        for (size_t i = 1; i < size; ++i) n = n * 256 + body[i];
+        value.type = SQLITE_INTEGER;
+        value.integer = n;
+    } else if (serialType == 8 || serialType == 9) {
+        size = 0;
+        value.type = SQLITE_INTEGER;
+        value.integer = int64_t(serialType - 8);
+    } else if (serialType >= 12) {
+        size = size_t((serialType - 12) / 2);
+        value.type = serialType % 2 ? SQLITE_TEXT : SQLITE_BLOB;
+        value.bytes.assign(reinterpret_cast<const char*>(body), size);
+    } else {
+        ADD_FAILURE() << "unexpected serial type " << serialType << " in a key";
+        size = 0;
+    }
+    return value;
+}
+
+uint64_t Varint(const uint8_t*& p) {
+    uint64_t v = 0;
+    for (int i = 0; i < 9; ++i) {
+        const uint8_t byte = *p++;
+        if (i == 8) return (v << 8) | byte;
+        v = (v << 7) | (byte & 0x7f);
+        if (!(byte & 0x80)) break;
+    }
+    return v;
+}
+
+// Where every entry of an index b-tree of a healthy file lives: each entry is on exactly one page,
+// interior pages included. Entries are keyed by their first two fields.
+struct KeyedTree {
+    std::map<uint32_t, std::vector<uint32_t>> children;  // interior page -> its child pages
+    std::map<Row, uint32_t> pageOf;
+};
+
+KeyedTree WalkKeyed(const std::vector<uint8_t>& file, uint32_t pageSize, uint32_t root) {
+    KeyedTree tree;
+    std::vector<uint32_t> pending = {root};
+    while (!pending.empty()) {
+        const uint32_t page = pending.back();
+        pending.pop_back();
+        const uint8_t* start = file.data() + size_t(page - 1) * pageSize;
+        const bool interior = start[0] == 0x02;
+        EXPECT_TRUE(interior || start[0] == 0x0a) << "page " << page;
+        const uint32_t cells = uint32_t(start[3]) << 8 | start[4];
+        const uint8_t* pointers = start + (interior ? 12 : 8);
+        for (uint32_t i = 0; i < cells; ++i) {
+            const uint8_t* cell = start + (uint32_t(pointers[2 * i]) << 8 | pointers[2 * i + 1]);
+            if (interior) {
+                tree.children[page].push_back(uint32_t(cell[0]) << 24 | uint32_t(cell[1]) << 16
+                                              | uint32_t(cell[2]) << 8 | cell[3]);
+                cell += 4;
+            }
+            Varint(cell);  // payload size
+            const uint8_t* header = cell;
+            const uint8_t* body = cell + Varint(header);
+            Row key;
+            for (int field = 0; field < 2; ++field) {
+                size_t size = 0;
+                key.push_back(StoredField(body, Varint(header), size));
+                body += size;
+            }
+            tree.pageOf[key] = page;
+        }
+        if (interior) {
+            tree.children[page].push_back(uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16
+                                          | uint32_t(start[10]) << 8 | start[11]);
+            pending.insert(pending.end(), tree.children[page].begin(), tree.children[page].end());
+        }
+    }
+    return tree;
+}
+
+// A child of the root that is an interior page above more interior pages: damaging it orphans
+// interior pages (whose entries are rows too) as well as leaves. 0 when the tree has none.
+uint32_t InnerInterior(const KeyedTree& tree, uint32_t root) {
+    for (uint32_t child : tree.children.at(root)) {
+        const auto below = tree.children.find(child);
+        if (below != tree.children.end() && tree.children.count(below->second.front())) return child;
+    }
+    return 0;
+}
+
+uint32_t RootOf(const fs::path& file, const std::string& name) {
+    const auto rows = QueryRows(file, "SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'");
+    return rows.empty() ? 0 : uint32_t(rows[0][0].integer);
+}
+
+std::map<Row, Row> RowsByKey(const fs::path& file, const std::string& table) {
+    std::map<Row, Row> rows;
+    for (Row& row : QueryRows(file, std::string("SELECT ") + kKeyedColumns + " FROM " + table))
+        rows[Row(row.begin(), row.begin() + 2)] = row;
+    return rows;
+}
+
+struct KeyedCase {
+    const char* name;
+    bool autoVacuum;
+    bool random;
+};
+
+class OrphanKeyed : public ::testing::TestWithParam<KeyedCase> {};
+
+// An interior page of `w` below its root damaged, and one of its index `w_label` too. With a pointer
+// map every entry of the intact pages below it goes back into `w` by its primary key, typed as
+// stored, and the index's orphan pages (entries, not rows) go nowhere. Without a pointer map no
+// page above them points at them any more: their rows are kept in lost_and_found, with the page
+// they came from and their fields in record order, never guessed into a table. In both, no other
+// table changes, no row of `w` is one `w` never held, and nothing the intact pages hold is lost.
+TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey) {
+    const KeyedCase& c = GetParam();
+    TempFolder folder;
+    const fs::path healthy = folder / "healthy.db";
+    RunSql(healthy, std::string("PRAGMA page_size=1024;") + (c.autoVacuum ? "PRAGMA auto_vacuum=FULL;" : "")
+                        + kKeyedTables);
+    const FileLayout layout = ReadLayout(healthy);
+    const std::vector<uint8_t> healthyBytes = ReadBytes(healthy);
+    const uint32_t root = RootOf(healthy, "w"), indexRoot = RootOf(healthy, "w_label");
+    const KeyedTree tree = WalkKeyed(healthyBytes, layout.pageSize, root);
+    const KeyedTree index = WalkKeyed(healthyBytes, layout.pageSize, indexRoot);
+    const uint32_t damaged = InnerInterior(tree, root), damagedIndex = InnerInterior(index, indexRoot);
+    ASSERT_NE(damaged, 0u) << "w needs interior pages two levels below its root";
+    ASSERT_NE(damagedIndex, 0u) << "w_label needs interior pages two levels below its root";
+    // The pages below the damaged one, interior pages included.
+    std::set<uint32_t> orphaned;
+    std::vector<uint32_t> pending = tree.children.at(damaged);
+    while (!pending.empty()) {
+        const uint32_t page = pending.back();
+        pending.pop_back();
+        orphaned.insert(page);
+        if (tree.children.count(page))
+            pending.insert(pending.end(), tree.children.at(page).begin(), tree.children.at(page).end());
+    }
+    const fs::path input = folder / "in.db";
+    fs::copy_file(healthy, input);
+    FillPage(input, damaged, layout.pageSize, c.random);
+    FillPage(input, damagedIndex, layout.pageSize, c.random);
+    const auto before = ReadBytes(input);
+
+    WizardRun run;
+    const fs::path out = folder / "out.db";
+    run.Recover(input, out);
+    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    const std::map<Row, Row> original = RowsByKey(healthy, "w");
+    const std::map<Row, Row> recovered = RowsByKey(out, "w");
+    ASSERT_EQ(tree.pageOf.size(), original.size());
+    std::map<Row, std::pair<int64_t, Row>> kept;  // rows of w in lost_and_found: page, fields
+    const bool lostAndFound = !QueryRows(out, "SELECT 1 FROM sqlite_master WHERE name = 'lost_and_found'").empty();
+    if (lostAndFound)
+        for (Row& row : QueryRows(out, "SELECT source_page, c0, c1, c2, c3, c4 FROM lost_and_found"
+                                       " WHERE row_id IS NULL AND field_count = 5")) {
+            const bool once = kept.emplace(Row(row.begin() + 1, row.begin() + 3),
+                                           std::make_pair(row[0].integer, Row(row.begin() + 1, row.end())))
+                                  .second;
+            EXPECT_TRUE(once) << "kept twice: " << Describe(row);
+        }
+
+    size_t fromOrphans = 0;
+    for (const auto& [key, row] : original) {
+        const uint32_t page = tree.pageOf.at(key);
+        if (page == damaged) continue;
+        const bool orphan = orphaned.count(page) != 0;
+        fromOrphans += orphan;
+        const auto inTable = recovered.find(key);
+        const auto inLost = kept.find(key);
+        if (inTable != recovered.end()) {
+            EXPECT_EQ(Describe(inTable->second), Describe(row));
+            EXPECT_TRUE(c.autoVacuum || !orphan) << "a row of an unproven page in w: " << Describe(row);
+        } else if (inLost != kept.end()) {
+            EXPECT_TRUE(orphan && !c.autoVacuum) << "kept in lost_and_found: " << Describe(row);
+            EXPECT_EQ(inLost->second.first, page) << Describe(row);
+            EXPECT_EQ(Describe(inLost->second.second), Describe(row));
+        } else {
+            ADD_FAILURE() << "lost, from page " << page << ": " << Describe(row);
+        }
+    }
+    ASSERT_GT(fromOrphans, 0u);
+    for (const auto& [key, row] : recovered)
+        EXPECT_TRUE(original.count(key)) << "w never held " << Describe(row);
+    for (const auto& [key, row] : kept) EXPECT_TRUE(original.count(key)) << "w never held " << Describe(row.second);
+    EXPECT_EQ(kept.size(), c.autoVacuum ? 0u : fromOrphans);
+    // The pointer map proves every orphan page's tree: nothing is left for lost_and_found, the
+    // index's entries included.
+    EXPECT_EQ(lostAndFound, !c.autoVacuum) << run.controls.log;
+    const std::string placed = "Table w: " + recovery::GroupedNumber(int64_t(fromOrphans)) + " rows placed from orphan pages.";
+    EXPECT_EQ(run.controls.log.find(placed) != std::string::npos, c.autoVacuum) << run.controls.log;
+    EXPECT_EQ(RowsByKey(out, "w2"), RowsByKey(healthy, "w2"));
+    EXPECT_EQ(ReadRowsByRowid(out, "r"), ReadRowsByRowid(healthy, "r"));
+    EXPECT_EQ(ReadBytes(input), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orphans, OrphanKeyed,
+                         ::testing::Values(KeyedCase{"Zeroed", false, false},
+                                           KeyedCase{"ZeroedAutoVacuum", true, false},
+                                           KeyedCase{"RandomisedAutoVacuum", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrell::corpus
