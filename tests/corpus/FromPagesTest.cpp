@@ -22,9 +22,6 @@ constexpr int kRowsPerTable = 6;
 
 std::string TableName(int t) { return "t" + std::to_string(100 + t); }
 
-// The rows of table `t` as written: row id -> (rowid, text, real).
-std::string RowText(int t, int row) { return "table " + std::to_string(t) + " row " + std::to_string(row); }
-
 // Counts the rows of `table` in `out` that are exactly as written; -1 when the table is missing.
 int64_t ExactRows(Database& out, int t) {
     auto rows = out.select("SELECT count(*) FROM " + TableName(t) + " WHERE id BETWEEN 1 AND " +

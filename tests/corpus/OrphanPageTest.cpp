@@ -66,7 +66,9 @@ size_t ExpectRowsInTheirTables(const fs::path& healthy, const FileLayout& layout
             const uint32_t leaf = layout.tables.at(table).rowPages.at(rowid).back();
             const auto found = recovered.find(rowid);
             if (!damaged.count(leaf) && found == recovered.end()) ++missing;
-            if (found != recovered.end()) EXPECT_EQ(Describe(found->second), Describe(row)) << table << " " << rowid;
+            if (found != recovered.end()) {
+                EXPECT_EQ(Describe(found->second), Describe(row)) << table << " " << rowid;
+            }
         }
         for (const auto& [rowid, row] : recovered)
             EXPECT_TRUE(original.count(rowid)) << table << ": row id " << rowid << " never held " << Describe(row);

@@ -100,8 +100,9 @@ TEST(PagesRun, EveryRowWithItsRowIdTheLogLinesAndTheProgress)
     ASSERT_FALSE(recorder.steps.empty());
     for (std::size_t i = 0; i < recorder.steps.size(); ++i) {
         EXPECT_EQ(recorder.steps[i].second, kBound);
-        if (i)
+        if (i) {
             EXPECT_GT(recorder.steps[i].first, recorder.steps[i - 1].first);
+        }
     }
 }
 

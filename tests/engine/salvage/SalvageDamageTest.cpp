@@ -531,8 +531,6 @@ struct SchemaCase {
     bool fromTree;
 };
 
-void PrintTo(const SchemaCase& c, std::ostream* out) { *out << c.name; }
-
 std::uint32_t pageSizeOf(const std::vector<std::uint8_t>& bytes) { return std::uint32_t(bytes[16]) << 8 | bytes[17]; }
 
 void manyTables(const fs::path& file) { writeDatabase(file, 1024, "UTF-8", 0, 60); }
