@@ -421,6 +421,7 @@ TEST(Cli, UnreadableTableListRemovesTheOutput) {
   TempDir dir;
   const fs::path input = makeShop(dir);
   overwriteBytes(input, 100, 3996, 0xFF);
+  fs::resize_file(input, 4096);  // no page left that looks like a database page
   const CliRun run = runCli(dir, {"shop.db", "out.db"});
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_TRUE(contains(run.err, "Database is severely corrupted and Ostrell is not able to retrieve tables."));

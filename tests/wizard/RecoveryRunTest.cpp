@@ -361,7 +361,9 @@ TEST_P(Declarations, OnlyOneCreateTableRuns) {
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT a FROM x"), "1");
   } else {
     EXPECT_EQ(w.window.errorCount, 1);
-    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM sqlite_master"), "0");
+    // The table is not created; its row is kept in lost_and_found rather than lost.
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(name) FROM sqlite_master"), "lost_and_found");
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT c0 FROM lost_and_found"), "1");
   }
 }
 

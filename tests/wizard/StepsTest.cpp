@@ -601,10 +601,12 @@ TEST(StepTwo, MissingBoundsGiveNotAvailableAndOneMessage) {
   EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
 }
 
+// Page 1's tree destroyed and no other page left: nothing in the file looks like a database page.
 TEST(StepTwo, UnreadableTableListQuits) {
   TempDir dir;
   const fs::path input = makeInput(dir);
   overwriteBytes(input, 100, 4096 - 100, 0xFF);
+  fs::resize_file(input, 4096);
   Wizard w;
   w.chooseFiles(input, dir.file("out.db"));
   w.toStep2();
@@ -618,6 +620,27 @@ TEST(StepTwo, UnreadableTableListQuits) {
   EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
   // The output made in step 1 is not left behind empty.
   EXPECT_FALSE(fs::exists(dir.file("out.db")));
+}
+
+// Page 1's tree destroyed, the tables' own pages intact: no declaration survives, yet every row is
+// kept, nameless, in lost_and_found.
+TEST(StepTwo, LostSchemaKeepsEveryRowInLostAndFound) {
+  TempDir dir;
+  const fs::path input = makeInput(dir);
+  overwriteBytes(input, 100, 4096 - 100, 0xFF);
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2());
+  EXPECT_EQ(w.ui.rowCount(), 0);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].rfind("No table declaration survives in this file.", 0), 0u) << w.ui.messages[0];
+  EXPECT_EQ(w.ui.quitCount, 0);
+  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+  w.runToEnd();
+  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(quote(c0) || ',' || quote(c1), ';') FROM "
+                                          "(SELECT c0, c1 FROM lost_and_found ORDER BY source_page, cell)"),
+            "NULL,'one';NULL,'seven';1,2");
 }
 
 // A file whose header's first bytes are gone: SQLite calls it no database, its pages are intact.

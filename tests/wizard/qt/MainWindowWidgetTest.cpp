@@ -532,6 +532,7 @@ private slots:
       QVERIFY(damaged.open(QIODevice::ReadWrite));
       QVERIFY(damaged.seek(100));
       QVERIFY(damaged.write(QByteArray(4096 - 100, '\xFF')) == 4096 - 100);
+      QVERIFY(damaged.resize(4096));  // no page left that looks like a database page
     }
     MainWindowWidget w;
     QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
