@@ -175,6 +175,24 @@ void Database::commit()
     (void)execute("COMMIT;");
 }
 
+bool Database::syncToDisk()
+{
+    if (!mConnection->db) {
+        mConnection->setError(SQLITE_MISUSE, "the database is not open");
+        return false;
+    }
+    sqlite3_file* file = nullptr;
+    int rc = sqlite3_file_control(mConnection->db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (rc == SQLITE_OK && file && file->pMethods)
+        rc = file->pMethods->xSync(file, SQLITE_SYNC_FULL);
+    if (rc != SQLITE_OK) {
+        mConnection->setError(rc, sqlite3_errstr(rc));
+        return false;
+    }
+    mConnection->setOk();
+    return true;
+}
+
 void Database::close()
 {
     if (mConnection->db) {

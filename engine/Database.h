@@ -68,6 +68,9 @@ public:
     std::unique_ptr<PreparedStatement> prepare(const std::string& sql);
     // Commits the open transaction, if any (none open: success, nothing done).
     void commit();
+    // Makes what was written to the main database file durable: one sync of the file, whatever
+    // the connection's synchronous setting. False with the error state set when the sync fails.
+    [[nodiscard]] bool syncToDisk();
     // Closes the connection; cursors still alive report "at end" from then on.
     void close();
 

@@ -1096,6 +1096,15 @@ RunAccount RecoveryRun::run()
                       });
     if (!mPlan.tables.empty() && !schema.prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
+    // The output is a new file only this run writes. A commit per table need not wait for the
+    // disk: a crash of the program still leaves every committed table, and the run syncs the file
+    // once at its end, before it calls itself finished. Foreign keys stay off while rows arrive in
+    // table order (the setting cannot change inside a transaction, so not per table).
+    if (!mPlan.tables.empty() && !account.outputFailed
+        && (!output.execute("PRAGMA synchronous = OFF;") || !output.execute("PRAGMA foreign_keys = 0;"))) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
 
     bool abort = false;
     bool anyReadable = false;
@@ -1133,9 +1142,7 @@ RunAccount RecoveryRun::run()
             log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
 
         const Clock::time_point tableStart = Clock::now();
-        // Foreign keys are off while rows arrive in table order; the setting cannot change inside a
-        // transaction, so it is made before the transaction begins.
-        if (!output.execute("PRAGMA foreign_keys = 0;") || !output.execute("BEGIN EXCLUSIVE;")) {
+        if (!output.execute("BEGIN EXCLUSIVE;")) {
             recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
             account.outputFailed = true;
             break;
@@ -1216,11 +1223,6 @@ RunAccount RecoveryRun::run()
             account.outputFailed = true;
             break;
         }
-        if (!output.execute("PRAGMA foreign_keys = 1;")) {
-            recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-            account.outputFailed = true;
-            break;
-        }
         log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd);
         log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
         if (!goOn) {
@@ -1249,6 +1251,11 @@ RunAccount RecoveryRun::run()
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
+    if (output.isOpen() && !mPlan.tables.empty() && !account.outputFailed
+        && !output.execute("PRAGMA foreign_keys = 1;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
     // A whole file costs nothing here: only a run that lost something looks for orphans. A table
     // that could not be declared leaves its pages to them too.
     const bool anyLoss = std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
@@ -1258,6 +1265,12 @@ RunAccount RecoveryRun::run()
         recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);
     if (!account.outputFailed && !mPlan.tables.empty())
         schema.finishOutput();
+    // Whatever was committed, a stopped or failed run's tables too, reaches the disk here. Only a
+    // run whose sync succeeds is finished; a failed output already told its own reason.
+    if (output.isOpen() && !mPlan.tables.empty() && !output.syncToDisk() && !account.outputFailed) {
+        recordError(account, "Unable to save the new database to the disk: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
     output.close();
     input.close();
     if (account.outputFailed)

@@ -132,9 +132,16 @@ public:
     }
 
     Database& output() { return mOutput; }
-    RunAccount run(Recorder& recorder)
+    // With `stopAt`, the run is asked to stop as soon as it starts that table, as a user would.
+    RunAccount run(Recorder& recorder, const std::string& stopAt = "")
     {
         RecoveryRun run(mPlan, recorder);
+        if (!stopAt.empty()) {
+            recorder.onLog = [&run, stopAt](const std::string& text) {
+                if (text == "Recovering table: " + stopAt + "\n")
+                    run.requestStop();
+            };
+        }
         return run.run();
     }
 
@@ -217,12 +224,6 @@ struct FaultCase {
 const FaultCase kFaultCases[] = {
     {"OutputWriteFailsAtCommit",
      [](const fs::path&, const fs::path& out) { return Fault::failWrite(out, FaultFile::Main, 1); },
-     When::AtSecondTable, 0, true, "disk I/O error"},
-    {"OutputSyncFails",
-     [](const fs::path&, const fs::path& out) { return Fault::failSync(out, FaultFile::Main, 1); },
-     When::AtSecondTable, 0, true, "disk I/O error"},
-    {"OutputJournalSyncFails",
-     [](const fs::path&, const fs::path& out) { return Fault::failSync(out, FaultFile::Journal, 1); },
      When::AtSecondTable, 0, true, "disk I/O error"},
     {"OutputFullAtCommit",
      [](const fs::path&, const fs::path& out) { return Fault::fullAfterPages(out, 10, kPageSize); },
@@ -313,6 +314,83 @@ TEST_P(RecoveryRunOnAFailingDisk, EndsInAnErrorWithItsReasonAndLeavesTheInputAsI
     EXPECT_FALSE(fs::exists(dir.file("in.db-journal")));
     EXPECT_FALSE(fs::exists(dir.file("in.db-wal")));
 }
+
+// ---- the one sync of the output ----
+
+// Tables are committed without waiting for the disk; the run syncs the output once, at its end,
+// finished or stopped, and only a run whose sync succeeds is called finished.
+struct SyncCase {
+    const char* name;
+    bool stopAtSecondTable;
+    bool syncFails;
+};
+
+const SyncCase kSyncCases[] = {
+    {"FinishedRun", false, false},
+    {"StoppedRun", true, false},
+    {"FinishedRunWhoseSyncFails", false, true},
+    {"StoppedRunWhoseSyncFails", true, true},
+};
+
+void PrintTo(const SyncCase& c, std::ostream* out) { *out << c.name; }
+
+class RecoveryRunSync : public ::testing::TestWithParam<SyncCase> {};
+
+TEST_P(RecoveryRunSync, SyncsTheOutputOnceAtTheEndAndReportsAFailedSync)
+{
+    const SyncCase& c = GetParam();
+    FaultInjection faults;
+    ASSERT_TRUE(faults.installed()) << faults.why();
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    makeInput(input);
+
+    Recorder recorder;
+    RunAccount account;
+    {
+        Recovery recovery(input, output);
+        ASSERT_TRUE(recovery.opened);
+        // Armed from the start: a sync that fails is the run's first one. The fault that never
+        // fires only counts the calls.
+        faults.arm(Fault::failSync(output, FaultFile::Main, c.syncFails ? 1 : 1000000));
+        account = recovery.run(recorder, c.stopAtSecondTable ? "t2" : "");
+    }
+    const int mainSyncs = faults.calls(FaultFile::Main, FaultOp::Sync);
+    const int journalSyncs = faults.calls(FaultFile::Journal, FaultOp::Sync);
+    const int fired = faults.fired();
+    faults.disarm();
+
+    EXPECT_EQ(mainSyncs, 1);
+    EXPECT_EQ(journalSyncs, 0);
+    EXPECT_EQ(fired > 0, c.syncFails);
+    EXPECT_EQ(account.stopped, c.stopAtSecondTable);
+    EXPECT_FALSE(account.unrecoverable);
+
+    // Every committed row is in the file, and the account claims no other.
+    EXPECT_EQ(rowCount(output, "t1"), kFirstRows);
+    ASSERT_EQ(account.tables.size(), 2u);
+    EXPECT_EQ(account.tables[1].recovered(), std::max<std::int64_t>(rowCount(output, "t2"), 0));
+    if (c.stopAtSecondTable)
+        EXPECT_LT(rowCount(output, "t2"), kSecondRows);
+    else
+        EXPECT_EQ(rowCount(output, "t2"), kSecondRows);
+
+    if (c.syncFails) {
+        // One error, with the disk's reason, and the run is not called a success.
+        ASSERT_EQ(account.errors, 1) << recorder.logText();
+        ASSERT_EQ(recorder.errors.size(), 1u);
+        EXPECT_NE(recorder.errors[0].first.find("disk I/O error"), std::string::npos) << recorder.errors[0].first;
+        EXPECT_TRUE(account.outputFailed);
+        EXPECT_NE(recorder.logText().find("The new database cannot be written any more"), std::string::npos);
+    } else {
+        EXPECT_EQ(account.errors, 0) << (recorder.errors.empty() ? "" : recorder.errors[0].first);
+        EXPECT_FALSE(account.outputFailed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, RecoveryRunSync, ::testing::ValuesIn(kSyncCases),
+                         [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Faults, RecoveryRunOnAFailingDisk, ::testing::ValuesIn(kFaultCases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
