@@ -38,6 +38,8 @@
 // key statement replaces it; nothing here logs or reports a key.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 struct sqlite3;
@@ -52,6 +54,13 @@ const char* RegisterCodecVfs();
 // `keyText` keyed it: a copy of a file in the older AES-256 layout stays readable by the tools that
 // wrote it. keyText itself for every other format and for a connection without an active key.
 std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText);
+
+// How many keys the process has derived from passphrases (the slow PBKDF2 step), and how many
+// derived keys connections hold now. A connection keyed with the passphrase and salt of one open
+// at the time shares its key instead of deriving it again, and a new file keyed with such a
+// passphrase takes that file's salt; the last connection to close wipes the key. For tests.
+std::uint64_t PassphraseDerivations();
+std::size_t LiveDerivedKeys();
 
 // Name of the format the main database of `db` is keyed with ("" when no key was applied, "none"
 // when the last key statement opened nothing). For tests and diagnostics; never reveals a key.

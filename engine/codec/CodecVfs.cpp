@@ -19,8 +19,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace ostrell::codec {
@@ -38,10 +41,67 @@ constexpr int kWalFrameHeaderBytes = 24;
 enum class Role { Main, Journal, Wal, Temp };
 enum class Mode { Plain, Active, Failed };
 
+// A key derived from a passphrase by PBKDF2, shared by every connection keyed with the same
+// passphrase, format and salt while one of them is open: the run's own connections to its input
+// (the page reader) and the output keyed like it would otherwise each pay the derivation again.
+// The last connection to let go wipes it (SecretBytes), so no key outlives the connections.
+struct DerivedKey {
+    const PageFormat* format;
+    SecretBytes passphrase;
+    std::uint8_t salt[kSaltBytes];
+    SecretBytes key;
+};
+
+std::mutex g_derivedMutex;
+std::vector<std::weak_ptr<DerivedKey>> g_derived;
+std::atomic<std::uint64_t> g_derivations{0};
+
+bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b) {
+    return a.size() == b.size() && (b.empty() || CRYPTO_memcmp(a.data(), b.data(), b.size()) == 0);
+}
+
+// The live key of `format` for `passphrase`, with that salt (or with any salt when salt is null).
+std::shared_ptr<DerivedKey> findDerived(const PageFormat& format, std::span<const std::uint8_t> passphrase,
+                                        const std::uint8_t* salt) {
+    const std::lock_guard<std::mutex> lock(g_derivedMutex);
+    std::shared_ptr<DerivedKey> found;
+    g_derived.erase(std::remove_if(g_derived.begin(), g_derived.end(),
+                                   [](const std::weak_ptr<DerivedKey>& entry) { return entry.expired(); }),
+                    g_derived.end());
+    for (const std::weak_ptr<DerivedKey>& entry : g_derived) {
+        std::shared_ptr<DerivedKey> key = entry.lock();
+        if (key && key->format == &format && sameSecret(key->passphrase, passphrase) &&
+            (!salt || std::memcmp(key->salt, salt, kSaltBytes) == 0)) {
+            found = std::move(key);
+            break;
+        }
+    }
+    return found;
+}
+
+std::shared_ptr<DerivedKey> shareDerived(const PageFormat& format, std::span<const std::uint8_t> passphrase,
+                                         const PageCipher& cipher) {
+    auto key = std::make_shared<DerivedKey>();
+    key->format = &format;
+    key->passphrase = SecretBytes(passphrase.data(), passphrase.size());
+    std::memcpy(key->salt, cipher.salt(), kSaltBytes);
+    key->key = SecretBytes(cipher.encryptionKey(), static_cast<std::size_t>(format.keyBytes));
+    const std::lock_guard<std::mutex> lock(g_derivedMutex);
+    g_derived.push_back(key);
+    return key;
+}
+
+// A cipher, and the shared key it was made from (null for raw keys and RC4, which cost nothing).
+struct Keyed {
+    std::unique_ptr<PageCipher> cipher;
+    std::shared_ptr<DerivedKey> derived;
+};
+
 // Keying state of one main database file; its journal and WAL borrow it.
 struct MainState {
     Mode mode = Mode::Plain;
     std::unique_ptr<PageCipher> cipher;
+    std::shared_ptr<DerivedKey> derived;    // held while keyed, so other connections can share it
     std::vector<std::uint8_t> scratch;      // one WAL frame: encryption output, partial reads
     std::vector<std::uint8_t> page1Raw;     // page 1 as stored, and decrypted: serves the small
     std::vector<std::uint8_t> page1Plain;   // header reads SQLite makes at every transaction
@@ -61,6 +121,7 @@ struct MainState {
     void reset() {
         wipeBuffers();
         cipher.reset();
+        derived.reset();
         mode = Mode::Plain;
     }
 
@@ -69,9 +130,10 @@ struct MainState {
         mode = Mode::Failed;
     }
 
-    void activate(std::unique_ptr<PageCipher> chosen) {
+    void activate(Keyed chosen) {
         wipeBuffers();
-        cipher = std::move(chosen);
+        cipher = std::move(chosen.cipher);
+        derived = std::move(chosen.derived);
         const std::size_t size = static_cast<std::size_t>(cipher->pageSize());
         scratch.assign(size + kWalFrameHeaderBytes, 0);
         page1Raw.assign(size, 0);
@@ -455,10 +517,21 @@ const PageFormat& newFileFormat(KeyFamily family) {
     return kAes256Current;
 }
 
-std::unique_ptr<PageCipher> deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::uint8_t* salt) {
-    if (format.cipher == CipherKind::Rc4) return PageCipher::fromRc4Password(keySpec.secret.span());
-    if (keySpec.raw) return PageCipher::fromRawKey(format, keySpec.secret.span(), salt);
-    return PageCipher::fromPassphrase(format, keySpec.secret.span(), salt);
+Keyed deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::uint8_t* salt) {
+    Keyed keyed;
+    if (format.cipher == CipherKind::Rc4) {
+        keyed.cipher = PageCipher::fromRc4Password(keySpec.secret.span());
+    } else if (keySpec.raw) {
+        keyed.cipher = PageCipher::fromRawKey(format, keySpec.secret.span(), salt);
+    } else if ((keyed.derived = findDerived(format, keySpec.secret.span(), salt))) {
+        keyed.cipher = PageCipher::fromRawKey(format, keyed.derived->key.span(), salt);
+    } else {
+        keyed.cipher = PageCipher::fromPassphrase(format, keySpec.secret.span(), salt);
+        g_derivations.fetch_add(1, std::memory_order_relaxed);
+        if (keyed.cipher) keyed.derived = shareDerived(format, keySpec.secret.span(), *keyed.cipher);
+    }
+    if (!keyed.cipher) keyed.derived.reset();
+    return keyed;
 }
 
 constexpr int kNewRc4PageSize = 4096;
@@ -468,17 +541,27 @@ void keyNewFile(CodecFile* f, const KeySpec& keySpec) {
     MainState& s = *f->state;
     const PageFormat& format = newFileFormat(keySpec.family);
     std::uint8_t salt[kSaltBytes];
+    // A new file keyed with the passphrase of a file open now (the output of a recovery, keyed
+    // like its input) takes that file's salt, and so its derived key: the same secret guards the
+    // same rows, and the copy does not pay the deliberately slow derivation a second time.
+    std::shared_ptr<DerivedKey> shared;
+    if (!keySpec.hasSalt && !keySpec.raw && format.cipher == CipherKind::Aes)
+        shared = findDerived(format, keySpec.secret.span(), nullptr);
     if (keySpec.hasSalt) {
         std::memcpy(salt, keySpec.salt, kSaltBytes);
+    } else if (shared) {
+        std::memcpy(salt, shared->salt, kSaltBytes);
     } else if (RAND_bytes(salt, kSaltBytes) != 1) {
         s.fail();
         return;
     }
-    std::unique_ptr<PageCipher> cipher = deriveCipher(format, keySpec, salt);
-    if (!cipher) {
+    shared.reset();
+    Keyed keyed = deriveCipher(format, keySpec, salt);
+    if (!keyed.cipher) {
         s.fail();
         return;
     }
+    std::unique_ptr<PageCipher>& cipher = keyed.cipher;
     if (format.cipher == CipherKind::Rc4) cipher->setPageSize(kNewRc4PageSize);
     const int size = cipher->pageSize();
     std::vector<std::uint8_t> plain(static_cast<std::size_t>(size)), stored(static_cast<std::size_t>(size));
@@ -487,7 +570,7 @@ void keyNewFile(CodecFile* f, const KeySpec& keySpec) {
         s.fail();
         return;
     }
-    s.activate(std::move(cipher));
+    s.activate(std::move(keyed));
 }
 
 bool validPageSize(int size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
@@ -504,7 +587,8 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
         return;
     }
     if (keySpec.family == KeyFamily::Rc4) {
-        std::unique_ptr<PageCipher> cipher = deriveCipher(kRc4Whole, keySpec, nullptr);
+        Keyed keyed = deriveCipher(kRc4Whole, keySpec, nullptr);
+        std::unique_ptr<PageCipher>& cipher = keyed.cipher;
         std::uint8_t header[100];
         if (!cipher) {
             s.fail();
@@ -518,7 +602,7 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
             return;
         }
         cipher->setPageSize(size);
-        s.activate(std::move(cipher));
+        s.activate(std::move(keyed));
         return;
     }
     std::vector<const PageFormat*> formats;
@@ -530,21 +614,21 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
         formats = {&kAes256Current, &kAes256Legacy};
     }
     const std::uint8_t* salt = keySpec.hasSalt ? keySpec.salt : raw.data();
-    std::vector<std::unique_ptr<PageCipher>> derived;
+    std::vector<Keyed> derived;
     for (const PageFormat* format : formats) {
-        std::unique_ptr<PageCipher> cipher = deriveCipher(*format, keySpec, salt);
-        if (!cipher) continue;
-        if (cipher->verify(1, raw.data())) {
-            s.activate(std::move(cipher));
+        Keyed keyed = deriveCipher(*format, keySpec, salt);
+        if (!keyed.cipher) continue;
+        if (keyed.cipher->verify(1, raw.data())) {
+            s.activate(std::move(keyed));
             return;
         }
-        derived.push_back(std::move(cipher));
+        derived.push_back(std::move(keyed));
     }
-    for (auto& cipher : derived) {
+    for (Keyed& keyed : derived) {
         std::uint8_t header[100];
-        cipher->decryptPage1Prefix(raw.data(), header, sizeof header);
-        if (HeaderMatchesFormat(header, cipher->pageSize(), cipher->reserve())) {
-            s.activate(std::move(cipher));
+        keyed.cipher->decryptPage1Prefix(raw.data(), header, sizeof header);
+        if (HeaderMatchesFormat(header, keyed.cipher->pageSize(), keyed.cipher->reserve())) {
+            s.activate(std::move(keyed));
             return;
         }
     }
@@ -835,6 +919,14 @@ std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText) {
     std::size_t prefixLength = 0;
     if (KeyPrefix(keyText, prefixLength) != KeyFamily::Aes256) return keyText;
     return "aes256v3:" + keyText.substr(prefixLength);
+}
+
+std::uint64_t PassphraseDerivations() { return g_derivations.load(std::memory_order_relaxed); }
+
+std::size_t LiveDerivedKeys() {
+    const std::lock_guard<std::mutex> lock(g_derivedMutex);
+    return static_cast<std::size_t>(std::count_if(g_derived.begin(), g_derived.end(),
+                                                  [](const std::weak_ptr<DerivedKey>& key) { return !key.expired(); }));
 }
 
 std::string ActiveFormat(sqlite3* db) {

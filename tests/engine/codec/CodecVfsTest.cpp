@@ -645,5 +645,62 @@ TEST_F(CodecVfs, KeyOnAnAlreadyKeyedNewFileKeepsOneFormat) {
     EXPECT_EQ(db.integer("SELECT count(*) FROM t"), 1);
 }
 
+// Connections keyed with the passphrase of a file open at the time share its derived key: a second
+// connection to that file and a new file keyed like it (a recovery's output) cost no derivation,
+// another passphrase still does and still fails, and the key goes when the last connection closes.
+TEST_F(CodecVfs, OpenConnectionsShareTheirDerivedKeyAndNoneOutlivesThem) {
+    const fs::path input = path("shared-in.db");
+    const fs::path output = path("shared-out.db");
+    const fs::path other = path("shared-other.db");
+    ASSERT_EQ(CreateEncryptedDatabase(input, "aes256:shared secret", "CREATE TABLE t(a); INSERT INTO t VALUES(7);"),
+              "");
+    const std::size_t liveBefore = LiveDerivedKeys();
+    auto derivations = [start = PassphraseDerivations()] { return PassphraseDerivations() - start; };
+    {
+        Connection first(OpenKeyed(input, "aes256:shared secret"));
+        ASSERT_EQ(first.integer("SELECT a FROM t"), 7);
+        EXPECT_EQ(derivations(), 1u);
+        EXPECT_EQ(LiveDerivedKeys(), liveBefore + 1);
+
+        Connection second(OpenKeyed(input, "aes256:shared secret", false, SQLITE_OPEN_READONLY));
+        EXPECT_EQ(second.integer("SELECT a FROM t"), 7);
+        // The same passphrase bytes given in hexadecimal are the same key.
+        const std::string passphrase = "shared secret";
+        const std::string hexPassphrase =
+            ToHex(reinterpret_cast<const std::uint8_t*>(passphrase.data()), passphrase.size());
+        Connection third(OpenKeyed(input, "aes256:" + hexPassphrase, true, SQLITE_OPEN_READONLY));
+        EXPECT_EQ(third.integer("SELECT a FROM t"), 7);
+        EXPECT_EQ(derivations(), 1u);
+
+        // Another passphrase derives its own keys (both layouts of the family) and opens nothing.
+        EXPECT_EQ(probe(input, "aes256:shared secreT", false), SQLITE_NOTADB);
+        EXPECT_EQ(derivations(), 3u);
+
+        {
+            Connection copy(OpenKeyed(output, "aes256:shared secret"));
+            ASSERT_EQ(copy.exec("CREATE TABLE t(a); INSERT INTO t VALUES(8);"), SQLITE_OK);
+        }
+        EXPECT_EQ(derivations(), 3u);
+        {
+            Connection unrelated(OpenKeyed(other, "aes256:another secret"));
+            ASSERT_EQ(unrelated.exec("CREATE TABLE t(a);"), SQLITE_OK);
+        }
+        EXPECT_EQ(derivations(), 4u);
+    }
+    EXPECT_EQ(LiveDerivedKeys(), liveBefore);
+
+    const std::vector<std::uint8_t> in = readFile(input), out = readFile(output), unrelated = readFile(other);
+    ASSERT_GE(in.size(), 16u);
+    ASSERT_GE(out.size(), 16u);
+    ASSERT_GE(unrelated.size(), 16u);
+    EXPECT_TRUE(std::equal(in.begin(), in.begin() + 16, out.begin())) << "the copy takes its source's salt";
+    EXPECT_FALSE(std::equal(in.begin(), in.begin() + 16, unrelated.begin())) << "another passphrase, another salt";
+
+    // Nothing was kept: the copy opens on its own, with a derivation of its own.
+    Connection reopened(OpenKeyed(output, "aes256:shared secret", false, SQLITE_OPEN_READONLY));
+    EXPECT_EQ(reopened.integer("SELECT a FROM t"), 8);
+    EXPECT_EQ(derivations(), 5u);
+}
+
 }  // namespace
 }  // namespace ostrell::codec
