@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -160,18 +162,45 @@ void SchemaCopy::unknownFunction(sqlite3_context* context, int, sqlite3_value**)
 void SchemaCopy::standInForUnknownFunctions()
 {
     sqlite3* out = mOutput.handle();
-    // The declarations: the input's, or those found on the pages.
-    std::vector<std::pair<std::string, std::string>> declarations;
+    // The declarations: the input's, or those found on the pages. Each table is declared in the
+    // scratch database with its own indexes only, then dropped: a schema change costs SQLite a walk
+    // over the whole schema, so a scratch database holding every table would make many tables cost
+    // the square of their number (and a page of memory each).
+    struct Declaration {
+        bool index;
+        std::string name, table, sql;
+    };
+    std::vector<Declaration> tables;
+    std::multimap<std::string, Declaration> indexes;  // by their table's lower-case name
+    auto add = [&](const std::string& type, const std::string& name, const std::string& table, const std::string& sql) {
+        if (type == "index")
+            indexes.emplace(lower(table), Declaration{true, name, table, sql});
+        else
+            tables.push_back(Declaration{false, name, table, sql});
+    };
     if (mInput) {
-        Stmt list(mInput->handle(), "SELECT type, sql FROM sqlite_master WHERE type IN ('table','index') AND sql IS "
-                                    "NOT NULL ORDER BY rowid");
+        Stmt list(mInput->handle(), "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN "
+                                    "('table','index') AND sql IS NOT NULL ORDER BY rowid");
         while (list.ok() && sqlite3_step(list.stmt) == SQLITE_ROW)
-            declarations.emplace_back(list.text(0), list.text(1));
+            add(list.text(0), list.text(1), list.text(2), list.text(3));
     } else {
         for (const salvage::SchemaEntry& entry : mSchema)
             if ((entry.type == "table" || entry.type == "index") && entry.hasSql)
-                declarations.emplace_back(entry.type, entry.sql);
+                add(entry.type, entry.name, entry.tableName, entry.sql);
     }
+    std::vector<const Declaration*> order;  // null: drop the table declared last
+    std::set<std::string> declared;
+    for (const Declaration& table : tables) {
+        order.push_back(&table);
+        const auto [first, last] = indexes.equal_range(lower(table.name));
+        for (auto it = first; it != last; ++it)
+            order.push_back(&it->second);
+        order.push_back(nullptr);
+        declared.insert(lower(table.name));
+    }
+    for (const auto& [table, index] : indexes)
+        if (!declared.count(table))
+            order.push_back(&index);
     sqlite3* scratch = nullptr;
     if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK) {
         sqlite3_close(scratch);
@@ -183,10 +212,19 @@ void SchemaCopy::standInForUnknownFunctions()
     });
     constexpr const char* kNoSuchFunction = "no such function: ";
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    for (const auto& [type, sql] : declarations) {
+    const Declaration* lastTable = nullptr;
+    for (const Declaration* declaration : order) {
+        if (!declaration) {
+            const std::string drop = "DROP TABLE IF EXISTS main." + DBModule::SQLiteEscape(lastTable->name);
+            (void)sqlite3_exec(scratch, drop.c_str(), nullptr, nullptr, nullptr);
+            continue;
+        }
+        if (!declaration->index)
+            lastTable = declaration;
+        const std::string& sql = declaration->sql;
         std::string why;
-        if (!mOutput.isOneCreateStatement(
-                sql, type == "index" ? Database::CreateKind::Index : Database::CreateKind::Table, why))
+        if (!mOutput.isOneCreateStatement(sql, declaration->index ? Database::CreateKind::Index
+                                                                  : Database::CreateKind::Table, why))
             continue;
         // One name per attempt; a declaration rarely names more than a few.
         for (int attempt = 0; attempt < 16; ++attempt) {
