@@ -90,7 +90,7 @@ RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesy
     window.f2 = output.string();
     if (!window.SanityCheckStep1()) return outcome;
     window.SetUpTablesListBox();
-    if (controls.quitAsked() || controls.rowCount() == 0) return outcome;
+    if (controls.quitAsked() || (controls.rowCount() == 0 && !window.FromPages())) return outcome;
     outcome.started = true;
     outcome.tables = controls.rowCount();
     window.SanityCheckStep2();
@@ -101,14 +101,7 @@ RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesy
     window.SetUpPreRecover();
 
     // Step 3 is the engine's run itself, on the connections and table list the steps left.
-    recovery::RecoveryPlan plan;
-    plan.input = window.db1.get();
-    plan.output = window.db2.get();
-    const int64_t last = std::min<int64_t>(window.count, static_cast<int64_t>(window.names.size()) - 1);
-    for (int64_t i = 0; i <= last; ++i) {
-        const auto at = static_cast<size_t>(i);
-        plan.tables.push_back({window.names[at], window.rvalues[at], window.svalues[at]});
-    }
+    recovery::RecoveryPlan plan = window.BuildRunPlan();
     QuietObserver observer;
     recovery::RecoveryRun run(std::move(plan), observer);
     const recovery::RunAccount account = run.run();

@@ -655,7 +655,7 @@ private:
 
 }  // namespace
 
-void MainWindow::DoRecover() {
+recovery::RecoveryPlan MainWindow::BuildRunPlan() const {
   recovery::RecoveryPlan plan;
   plan.input = db1.get();
   plan.output = db2.get();
@@ -677,7 +677,11 @@ void MainWindow::DoRecover() {
       }
     }
   }
+  return plan;
+}
 
+void MainWindow::DoRecover() {
+  recovery::RecoveryPlan plan = BuildRunPlan();
   RunForwarder forwarder([this](const std::string& text) { AppendLog(text); },
                          [this](const std::string& message, const std::string& statement) {
                            DoLogError(message, statement);

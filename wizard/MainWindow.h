@@ -116,6 +116,9 @@ public:
   void SetUpProgress(bool visible);
   // Worker body: runs DoRecover.
   void RecoveringThread_Run();
+  // The run's plan as steps 1 and 2 left it: the connections, the key, the tables of the arrays and,
+  // for a file read from its pages, the page source, the found schema and each table's root page.
+  recovery::RecoveryPlan BuildRunPlan() const;
   // The recovery itself (worker thread): runs the engine's recovery of every table of the arrays
   // from db1 into db2, forwarding its log, errors and progress to the controls, then asks for a
   // deferred call of ThreadFinished.

@@ -1251,18 +1251,19 @@ RunAccount RecoveryRun::run()
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
-    if (output.isOpen() && !mPlan.tables.empty() && !account.outputFailed
-        && !output.execute("PRAGMA foreign_keys = 1;")) {
-        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-        account.outputFailed = true;
-    }
     // A whole file costs nothing here: only a run that lost something looks for orphans. A table
-    // that could not be declared leaves its pages to them too.
+    // that could not be declared leaves its pages to them too. Foreign keys are still off: a row
+    // whose parent the damage took is kept all the same.
     const bool anyLoss = std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
         return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
     });
     if (anyLoss && pages && !account.outputFailed && !account.stopped)
         recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);
+    if (output.isOpen() && !mPlan.tables.empty() && !account.outputFailed
+        && !output.execute("PRAGMA foreign_keys = 1;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
     if (!account.outputFailed && !mPlan.tables.empty())
         schema.finishOutput();
     // Whatever was committed, a stopped or failed run's tables too, reaches the disk here. Only a
@@ -1358,7 +1359,7 @@ void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRo
     }
 
     const Clock::time_point tableStart = Clock::now();
-    if (!output.execute("PRAGMA foreign_keys = 0;") || !output.execute("BEGIN EXCLUSIVE;")) {
+    if (!output.execute("BEGIN EXCLUSIVE;")) {
         recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
         account.outputFailed = true;
         return;
@@ -1419,11 +1420,6 @@ void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRo
         account.outputFailed = true;
         return;
     }
-    if (!output.execute("PRAGMA foreign_keys = 1;")) {
-        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-        account.outputFailed = true;
-        return;
-    }
     log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd);
     log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
     if (!goOn && (copy.stoppedRun() || stopRequested()))
@@ -1459,6 +1455,13 @@ RunAccount RecoveryRun::runFromPages()
                       });
     if (!schema.prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
+    // As for the copy through SQLite: commits need not wait for the disk, the file is synced once at
+    // the end, and foreign keys stay off while the rows arrive.
+    if (!account.outputFailed
+        && (!output.execute("PRAGMA synchronous = OFF;") || !output.execute("PRAGMA foreign_keys = 0;"))) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
     // Without a single declaration every row is nameless: the orphan pass below keeps them all.
     if (mPlan.tables.empty())
         recordError(account, "No table declaration survives in the file.", "");
@@ -1515,8 +1518,16 @@ RunAccount RecoveryRun::runFromPages()
     // The file is damaged by definition: pages the found schema does not reach are looked at.
     if (!account.outputFailed && !account.stopped)
         recoverOrphans(source, rootPages, withoutRowidTables, account);
+    if (output.isOpen() && !account.outputFailed && !output.execute("PRAGMA foreign_keys = 1;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
     if (!account.outputFailed)
         schema.finishOutput();
+    if (output.isOpen() && !output.syncToDisk() && !account.outputFailed) {
+        recordError(account, "Unable to save the new database to the disk: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
     output.close();
     if (mPlan.input)
         mPlan.input->close();
