@@ -1049,6 +1049,18 @@ void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std
         log("Orphan pages that held nothing readable: " + GroupedNumber(account.orphanPagesEmpty) + "." + kLineEnd);
 }
 
+namespace {
+
+// The orphan pass kept a row: placed back into a table or into lost_and_found.
+bool KeptAnyOrphanRow(const RunAccount& account)
+{
+    return account.lostAndFound > 0 || std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
+               return t.placedFromOrphans > 0;
+           });
+}
+
+}  // namespace
+
 RunAccount RecoveryRun::run()
 {
     if (mPlan.pages)
@@ -1232,8 +1244,18 @@ RunAccount RecoveryRun::run()
         }
     }
 
-    if (!abort && anyDamaged && !anyReadable)
-        abort = true;
+    // No table gave a row through its own tree: the pages no tree reaches may still hold them all
+    // (every root destroyed). Only when they hold nothing either is the run given up.
+    bool orphansDone = false;
+    if (!abort && anyDamaged && !anyReadable) {
+        if (pages && !account.outputFailed && !account.stopped) {
+            if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
+                (void)output.execute("ROLLBACK;");
+            recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);
+            orphansDone = true;
+        }
+        abort = !account.outputFailed && !KeptAnyOrphanRow(account);
+    }
     if (abort) {
         (void)output.execute("ROLLBACK;");
         input.close();
@@ -1257,7 +1279,7 @@ RunAccount RecoveryRun::run()
     const bool anyLoss = std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
         return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
     });
-    if (anyLoss && pages && !account.outputFailed && !account.stopped)
+    if (anyLoss && pages && !orphansDone && !account.outputFailed && !account.stopped)
         recoverOrphans(*pageSource, rootPages, withoutRowidTables, account);
     if (output.isOpen() && !mPlan.tables.empty() && !account.outputFailed
         && !output.execute("PRAGMA foreign_keys = 1;")) {
@@ -1496,8 +1518,15 @@ RunAccount RecoveryRun::runFromPages()
         }
     }
 
-    if (!abort && !mPlan.tables.empty() && !anyReadable && !account.stopped && !account.outputFailed)
-        abort = true;
+    // As in the copy through SQLite: every tree unreadable, the orphan pages may still hold the rows.
+    bool orphansDone = false;
+    if (!abort && !mPlan.tables.empty() && !anyReadable && !account.stopped && !account.outputFailed) {
+        if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
+            (void)output.execute("ROLLBACK;");
+        recoverOrphans(source, rootPages, withoutRowidTables, account);
+        orphansDone = true;
+        abort = !account.outputFailed && !KeptAnyOrphanRow(account);
+    }
     if (abort) {
         (void)output.execute("ROLLBACK;");
         if (mPlan.input)
@@ -1516,7 +1545,7 @@ RunAccount RecoveryRun::runFromPages()
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
     // The file is damaged by definition: pages the found schema does not reach are looked at.
-    if (!account.outputFailed && !account.stopped)
+    if (!orphansDone && !account.outputFailed && !account.stopped)
         recoverOrphans(source, rootPages, withoutRowidTables, account);
     if (output.isOpen() && !account.outputFailed && !output.execute("PRAGMA foreign_keys = 1;")) {
         recordError(account, "Unable to write the new database: " + output.errorMessage(), "");

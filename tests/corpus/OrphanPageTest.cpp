@@ -232,6 +232,42 @@ TEST(Orphans, FreelistTrunkListingALiveLeaf) {
     EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {inner[0]}, folder / "out.db"), 0u) << run.controls.log;
 }
 
+// Every table's root destroyed: no tree gives a row, yet every leaf is intact. The run is not given
+// up: the leaves' rows go back by their shape, the child table's rows although the parent rows they
+// refer to lie on later pages and are placed after them (enforcement stays off while placing).
+TEST(Orphans, EveryRootDestroyedRowsComeBackByShape) {
+    TempFolder folder;
+    const fs::path healthy = folder / "healthy.db";
+    RunSql(healthy, "PRAGMA page_size=1024;"
+                    "CREATE TABLE child(id INTEGER PRIMARY KEY, pid INTEGER NOT NULL REFERENCES parent(id), v TEXT, n INTEGER);"
+                    "CREATE TABLE parent(id INTEGER PRIMARY KEY, name TEXT);"
+                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
+                    " INSERT INTO child SELECT i, 1 + i % 300, 'child value ' || i, i * 7 FROM k;"
+                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 300)"
+                    " INSERT INTO parent SELECT i, 'parent ' || i FROM k;");
+    const FileLayout layout = ReadLayout(healthy);
+    const fs::path input = folder / "in.db";
+    fs::copy_file(healthy, input);
+    for (const char* table : {"child", "parent"}) {
+        ASSERT_FALSE(layout.tables.at(table).interiorPages.empty()) << table << " needs more than one leaf";
+        FillPage(input, layout.tables.at(table).rootPage, layout.pageSize, false);
+    }
+
+    WizardRun run;
+    run.Recover(input, folder / "out.db");
+    EXPECT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
+    for (const char* table : {"child", "parent"}) {
+        const auto original = ReadRowsByRowid(healthy, table);
+        const auto recovered = ReadRowsByRowid(folder / "out.db", table);
+        ASSERT_EQ(recovered.size(), original.size()) << table << "\n" << run.controls.log;
+        for (const auto& [rowid, row] : original) {
+            const auto found = recovered.find(rowid);
+            ASSERT_NE(found, recovered.end()) << table << " " << rowid;
+            EXPECT_EQ(Describe(found->second), Describe(row)) << table << " " << rowid;
+        }
+    }
+    EXPECT_TRUE(Query(folder / "out.db", "SELECT * FROM lost_and_found").empty());
+}
 
 // Tables without row ids: `w` stores (k2, k1, v, label, b), its key first, unlike its declared
 // column order; k2 repeats, so only the whole key tells two rows apart. Records of about 160 bytes
