@@ -13,7 +13,9 @@
 
 #include "CorpusGenerator.h"
 #include "CorpusRun.h"
+#include "engine/Database.h"
 #include "engine/recovery/RunText.h"
+#include "engine/salvage/PageSource.h"
 
 namespace ostrell::corpus {
 namespace {
@@ -117,6 +119,108 @@ INSTANTIATE_TEST_SUITE_P(Orphans, OrphanInterior,
                          ::testing::Values(InteriorCase{"Zeroed", false, false}, InteriorCase{"Randomised", false, true},
                                            InteriorCase{"ZeroedAutoVacuum", true, false},
                                            InteriorCase{"RandomisedAutoVacuum", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Tables a and b as kTables, a with `rows` rows whose text is `text` (an expression of i).
+std::string LargeTables(int rows, const std::string& text) {
+    return "CREATE TABLE a(id INTEGER PRIMARY KEY, v TEXT, n REAL);"
+           "CREATE TABLE b(x, y);"
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " + std::to_string(rows) + ")"
+           " INSERT INTO a SELECT i, " + text + ", i / 7.0 FROM k;"
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 500)"
+           " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;";
+}
+
+// The pages of an encrypted file as SQLite reads them through the key, written as a plain file
+// that SQLite (and ReadLayout) reads without one.
+void WritePlainCopy(const fs::path& file, const std::string& key, const fs::path& copy) {
+    auto pages = salvage::PageSource::openProtected(file.string(), "PRAGMA key='" + key + "';");
+    ASSERT_TRUE(pages) << file;
+    std::vector<uint8_t> bytes;
+    std::string page;
+    for (uint32_t p = 1; p <= pages->pageCount(); ++p) {
+        ASSERT_TRUE(pages->read(p, page)) << p;
+        bytes.insert(bytes.end(), page.begin(), page.end());
+    }
+    WriteBytes(copy, bytes);
+}
+
+struct ReadCase {
+    const char* name;
+    const char* encoding;  // of the healthy file
+    const char* key;       // codec key text, nullptr for a plain file
+    bool headerZeroed;     // the 100-byte file header zeroed too
+    bool random;           // the interior page overwritten with random bytes, else zeroed
+};
+
+class OrphanRead : public ::testing::TestWithParam<ReadCase> {};
+
+// An interior page of a large table damaged in a file read in a way of its own: UTF-16 text (le and
+// be) whose header is zeroed too, so that the pages and their encoding are found from the pages
+// alone; or an encrypted file, read through its key. The rows of the orphan leaves go back into
+// their table with their row ids and typed values, texts as written; the output keeps the input's
+// encoding, or its key.
+TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable) {
+    const ReadCase& c = GetParam();
+    TempFolder folder;
+    const fs::path input = folder / "in.db";
+    // The oracle: the healthy file itself, or the plain copy of its decrypted pages.
+    const fs::path healthy = folder / "healthy.db";
+    if (c.key) {
+        // 4 KiB pages: rows of about 320 bytes give the table more leaves than its root can point at.
+        const std::string sql = LargeTables(12000, "printf('row %05d %0300d', i, i)");
+        Database db(input.string());
+        ASSERT_TRUE(db.create());
+        ASSERT_TRUE(db.execute(std::string("PRAGMA key='") + c.key + "';"));
+        for (size_t start = 0, end; (end = sql.find(';', start)) != std::string::npos; start = end + 1)
+            ASSERT_TRUE(db.execute(sql.substr(start, end - start + 1))) << db.errorMessage();
+        db.close();
+        WritePlainCopy(input, c.key, healthy);
+    } else {
+        RunSql(healthy, std::string("PRAGMA page_size=1024; PRAGMA encoding='") + c.encoding + "';"
+                            + LargeTables(6000, "printf('row %05d é€\U0001D11E', i)"));
+        fs::copy_file(healthy, input);
+    }
+    ASSERT_EQ(Query(healthy, "PRAGMA encoding"), (std::vector<std::vector<std::string>>{{c.encoding}}));
+    const FileLayout layout = ReadLayout(healthy);
+    const TableLayout& a = layout.tables.at("a");
+    std::vector<uint32_t> inner;
+    for (uint32_t page : a.interiorPages)
+        if (page != a.rootPage) inner.push_back(page);
+    ASSERT_GE(inner.size(), 2u) << "the table needs a level of interior pages below its root";
+    const uint32_t damagedPage = inner[inner.size() / 2];
+    FillPage(input, damagedPage, layout.pageSize, c.random);
+    if (c.headerZeroed) {
+        std::vector<uint8_t> bytes = ReadBytes(input);
+        std::fill_n(bytes.begin(), 100, 0);
+        WriteBytes(input, bytes);
+    }
+    const auto before = ReadBytes(input);
+
+    WizardRun run;
+    if (c.key) run.controls.key = std::string(c.key).substr(std::string(c.key).find(':') + 1);
+    run.Recover(input, folder / "out.db");
+    ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
+    EXPECT_EQ(run.window.FromPages(), c.headerZeroed);
+    EXPECT_EQ(ReadBytes(input), before);
+    fs::path out = folder / "out.db";
+    if (c.key) {
+        // Encrypted with the same key: SQLite alone cannot read it, the key can.
+        EXPECT_TRUE(Query(out, "SELECT count(*) FROM sqlite_master").empty());
+        WritePlainCopy(out, c.key, folder / "out-plain.db");
+        out = folder / "out-plain.db";
+    }
+    EXPECT_EQ(Query(out, "PRAGMA encoding"), (std::vector<std::vector<std::string>>{{c.encoding}}));
+    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {damagedPage}, out), 0u) << run.controls.log;
+    EXPECT_NE(run.controls.log.find("placed from orphan pages"), std::string::npos) << run.controls.log;
+    EXPECT_TRUE(Query(out, "SELECT * FROM lost_and_found").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orphans, OrphanRead,
+                         ::testing::Values(ReadCase{"Utf16leHeaderZeroed", "UTF-16le", nullptr, true, false},
+                                           ReadCase{"Utf16beHeaderZeroed", "UTF-16be", nullptr, true, false},
+                                           ReadCase{"EncryptedZeroed", "UTF-8", "aes256:secret", false, false},
+                                           ReadCase{"EncryptedRandomised", "UTF-8", "aes256:secret", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two tables of the same shape, the gap of each wide enough for the other's rows: a leaf of either cannot be told apart, so
