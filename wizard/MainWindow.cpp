@@ -470,19 +470,23 @@ bool MainWindow::SetUpTablesFromPages() {
   std::stable_sort(tables.begin(), tables.end(),
                    [](const salvage::SchemaEntry* a, const salvage::SchemaEntry* b) { return a->name < b->name; });
 
-  // The bound: the highest row id the table's tree hands out.
+  // The bound: the highest row id the table's tree hands out. Its last leaf tells, a few pages read;
+  // only when the path down to it is damaged is every row of the tree walked.
   salvage::TableRows rows(*source);
   bool missing = false;
   for (const salvage::SchemaEntry* table : tables) {
-    bool any = false;
-    int64_t highest = 0;
-    salvage::WalkStats walked;
-    rows.walk(static_cast<uint32_t>(table->rootPage), true,
-              [&](int64_t rowid, const std::vector<salvage::Field>&) {
-                if (!any || rowid > highest) highest = rowid;
-                any = true;
-              },
-              walked);
+    const salvage::HighestRowid last = rows.highestRowid(static_cast<uint32_t>(table->rootPage));
+    bool any = last.outcome == salvage::HighestRowid::Found;
+    int64_t highest = last.rowid;
+    if (last.outcome == salvage::HighestRowid::Damaged) {
+      salvage::WalkStats walked;
+      rows.walk(static_cast<uint32_t>(table->rootPage), true,
+                [&](int64_t rowid, const std::vector<salvage::Field>&) {
+                  if (!any || rowid > highest) highest = rowid;
+                  any = true;
+                },
+                walked);
+    }
     mControls.addRow(table->name);
     const int row = mControls.rowCount() - 1;
     if (any) {

@@ -64,6 +64,44 @@ void BtreeWalker::walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& vis
     mStack.clear();  // the children it found stay unread
 }
 
+std::uint32_t BtreeWalker::lastLeaf(std::uint32_t root, bool& hasLow, std::int64_t& low)
+{
+    startWalk();
+    hasLow = false;
+    low = 0;
+    std::uint32_t pgno = root;
+    for (int depth = 0; depth <= MaxDepth; ++depth) {
+        if (pgno == 0 || pgno > mSource.pageCount() || mSource.isReservedPage(pgno) || !markVisited(pgno)
+            || !mSource.read(pgno, mPage))
+            return 0;
+        const auto* page = reinterpret_cast<const unsigned char*>(mPage.data());
+        const std::uint32_t usable = mSource.usableSize();
+        const std::uint32_t headerStart = pgno == 1 ? 100 : 0;
+        const unsigned char* header = page + headerStart;
+        if (header[0] == TableLeaf)
+            return pgno;
+        if (header[0] != TableInterior)
+            return 0;
+        const std::uint32_t cells = be16(header + 3);
+        const std::uint32_t pointersEnd = headerStart + 12 + 2 * cells;
+        if (pointersEnd > usable)
+            return 0;
+        if (cells > 0) {
+            const std::uint32_t offset = be16(page + pointersEnd - 2);
+            std::uint64_t key = 0;
+            if (offset < pointersEnd || offset + 4 > usable || readVarint(page + offset + 4, page + usable, key) == 0)
+                return 0;
+            // Every key on the right-most path lies above the keys of the pages over it.
+            if (hasLow && static_cast<std::int64_t>(key) <= low)
+                return 0;
+            hasLow = true;
+            low = static_cast<std::int64_t>(key);
+        }
+        pgno = be32(header + 8);
+    }
+    return 0;
+}
+
 void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
 {
     startWalk();

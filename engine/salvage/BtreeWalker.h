@@ -64,6 +64,13 @@ public:
     // reports its own entries; its children are not followed. Row ids are not bounded.
     void walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& visitor);
 
+    // The last leaf of the table b-tree at `root`, reached by right-most child pointers alone: one
+    // page per level, each read once, at most MaxDepth levels. `low` is the highest separator key
+    // above it (its row ids must exceed it), when `hasLow`. 0 when a page on that path is unreadable,
+    // not a table b-tree page, reached twice, too deep, or its last key does not rise above the one
+    // of its parent.
+    std::uint32_t lastLeaf(std::uint32_t root, bool& hasLow, std::int64_t& low);
+
     // While set, every page later walks read as a b-tree page of their kind, or as an overflow page,
     // gets `mark` in `marks` (sized pageCount() + 1 by the caller): what the trees reach.
     void markReached(std::vector<std::int32_t>* marks, std::int32_t mark)

@@ -59,6 +59,37 @@ void TableRows::walk(std::uint32_t rootPage, bool intKey, const RowCallback& onR
     mWalker->walk(rootPage, intKey, decoder);
 }
 
+HighestRowid TableRows::highestRowid(std::uint32_t rootPage)
+{
+    HighestRowid result;
+    bool hasLow = false;
+    std::int64_t low = 0;
+    const std::uint32_t leaf = mWalker->lastLeaf(rootPage, hasLow, low);
+    if (leaf == 0)
+        return result;
+    WalkStats stats;
+    bool any = false, inRange = true;
+    std::int64_t highest = 0;
+    const RowCallback onRow = [&](std::int64_t rowid, const std::vector<Field>&) {
+        inRange = inRange && (!hasLow || rowid > low);
+        if (!any || rowid > highest)
+            highest = rowid;
+        any = true;
+    };
+    Decoder decoder(mFields, onRow, stats);
+    mWalker->walkOnePage(leaf, true, decoder);
+    if (!stats.complete() || !inRange)
+        return result;
+    if (!any) {
+        if (leaf == rootPage)
+            result.outcome = HighestRowid::Empty;
+        return result;
+    }
+    result.outcome = HighestRowid::Found;
+    result.rowid = highest;
+    return result;
+}
+
 void WalkTable(PageSource& source, std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats)
 {
     TableRows rows(source);

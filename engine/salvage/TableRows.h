@@ -40,6 +40,13 @@ struct WalkStats {
 // for the next row, so copy what must be kept.
 using RowCallback = std::function<void(std::int64_t rowid, const std::vector<Field>& fields)>;
 
+// What TableRows::highestRowid() found.
+struct HighestRowid {
+    enum Outcome { Found, Empty, Damaged };
+    Outcome outcome = Damaged;
+    std::int64_t rowid = 0;  // when Found
+};
+
 // Reads table after table of one source, reusing its buffers and its visited-page marks (which
 // cost 4 bytes per page of the file): the way to read many tables of a large file.
 class TableRows {
@@ -51,6 +58,13 @@ public:
 
     // As WalkTable() below.
     void walk(std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats);
+
+    // The highest row id of the table b-tree at `rootPage`, read from its last leaf alone (see
+    // BtreeWalker::lastLeaf()): what a walk of the whole tree gives when the right-most path is
+    // intact, for a few pages instead of all. Empty for a root leaf without cells. Damaged when the
+    // path or the leaf shows damage (a cell that does not decode, a row id outside the range its
+    // parents give, an empty leaf below the root): then only the whole walk tells.
+    HighestRowid highestRowid(std::uint32_t rootPage);
 
 private:
     class Decoder;

@@ -695,6 +695,35 @@ TEST(StepTwo, HeaderDamagedFileGoesThroughAllThreeStepsFromItsPages) {
   EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='b';"), "1400");
 }
 
+// Step 2 from the pages: a table's bound is the highest row id on its last leaf; where that leaf is
+// destroyed, the highest row id the rest of its tree holds.
+TEST(StepTwo, BoundsFromThePagesWithTheLastLeafDestroyed) {
+  TempDir dir;
+  const fs::path input = dir.file("input.db");
+  const auto rows = [](const char* table, int count) {
+    return std::string("CREATE TABLE ") + table + "(v TEXT);" +
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " + std::to_string(count) +
+           ") INSERT INTO " + table + "(rowid, v) SELECT i * 2, printf('%020d', i) FROM k;";
+  };
+  runSql(input, std::string("PRAGMA page_size=1024;") + rows("big", 20000) + rows("cut", 600));
+  // The last leaf of cut (its leaves' paths sort in tree order) and how many rows it holds.
+  const std::string last = queryText(
+      input, "SELECT pageno || ' ' || ncell FROM dbstat WHERE name='cut' AND pagetype='leaf' ORDER BY path DESC LIMIT 1");
+  const int64_t page = std::stoll(last), cells = std::stoll(last.substr(last.find(' ') + 1));
+  ASSERT_GT(cells, 0);
+  overwritePage(input, page, 1024, 0);
+  overwriteBytes(input, 0, 16, 'x');  // no database for SQLite: read from the pages
+
+  Wizard w;
+  w.chooseFiles(input, dir.file("out.db"));
+  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+  EXPECT_TRUE(w.window.FromPages());
+  ASSERT_EQ(w.ui.rowCount(), 2);
+  EXPECT_EQ(w.ui.cell(w.rowOf("big"), 1), "40000");
+  EXPECT_EQ(w.ui.cell(w.rowOf("cut"), 1), std::to_string(2 * (600 - cells)));
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
 TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {
   TempDir dir;
   const fs::path input = dir.file("empty.db");

@@ -9,6 +9,7 @@
 #include "engine/salvage/BtreeWalker.h"
 #include "engine/salvage/PageEvidence.h"
 #include "engine/salvage/SchemaScan.h"
+#include "engine/salvage/TableRows.h"
 
 #include <algorithm>
 #include <functional>
@@ -766,6 +767,75 @@ TEST(HeaderRepairCompanions, PageSizeFromAWalOrJournalHeader)
         EXPECT_TRUE(source->header().repaired.pageSize);
         source.reset();
         EXPECT_EQ(snapshot(file), before);
+    }
+}
+
+// The highest row id read from the last leaf alone: what the whole walk gives wherever the
+// right-most path is intact (damage elsewhere in the tree included), Empty for a table without
+// rows, and Damaged, never a wrong number, when the path or its leaf is damaged.
+TEST(HighestRowidTest, FromTheLastLeafOrDamaged)
+{
+    enum Damage { None, LastLeafZeroed, RightPointerLoops, OtherInteriorZeroed };
+    struct Case {
+        const char* name;
+        int rows;
+        Damage damage;
+        HighestRowid::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"three levels", 20000, None, HighestRowid::Found},
+        {"single leaf", 5, None, HighestRowid::Found},
+        {"empty", 0, None, HighestRowid::Empty},
+        {"last leaf zeroed", 20000, LastLeafZeroed, HighestRowid::Damaged},
+        {"right-most pointer back to the root", 20000, RightPointerLoops, HighestRowid::Damaged},
+        {"an interior page off the path zeroed", 20000, OtherInteriorZeroed, HighestRowid::Found},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ostrell::test::TempDir dir;
+        const fs::path file = dir.file("t.db");
+        // Row ids 3, 6, 9, ...: the highest is no row count. A table after t keeps t's pages from
+        // being the file's last.
+        ostrell::test::runSql(file, "PRAGMA page_size = 1024; CREATE TABLE t(v TEXT);"
+                                    "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < "
+                                        + std::to_string(c.rows)
+                                        + ") INSERT INTO t(rowid, v) SELECT i * 3, printf('%020d', i) FROM k"
+                                          " WHERE i > 0;"
+                                          "CREATE TABLE after(x); INSERT INTO after VALUES (1);");
+        const corpus::FileLayout layout = corpus::ReadLayout(file);
+        const corpus::TableLayout& t = layout.tables.at("t");
+        std::vector<std::uint8_t> bytes = corpus::ReadBytes(file);
+        const auto page = [&](std::uint32_t pgno) { return std::size_t(pgno - 1) * layout.pageSize; };
+        if (c.damage != None) {
+            const std::vector<std::uint32_t>& path = t.rowPages.rbegin()->second;  // root ... last leaf
+            ASSERT_GE(path.size(), 3u) << "the table needs interior pages below its root";
+            const std::uint32_t leaf = path.back(), aboveLeaf = path[path.size() - 2];
+            if (c.damage == LastLeafZeroed)
+                std::fill_n(bytes.begin() + std::ptrdiff_t(page(leaf)), layout.pageSize, 0);
+            if (c.damage == RightPointerLoops)
+                putBe32(bytes, page(aboveLeaf) + 8, t.rootPage);
+            if (c.damage == OtherInteriorZeroed) {
+                const std::set<std::uint32_t> onPath(path.begin(), path.end());
+                const auto other = std::find_if(t.interiorPages.begin(), t.interiorPages.end(),
+                                                [&](std::uint32_t p) { return !onPath.count(p); });
+                ASSERT_NE(other, t.interiorPages.end());
+                std::fill_n(bytes.begin() + std::ptrdiff_t(page(*other)), layout.pageSize, 0);
+            }
+        }
+        auto source = PageSource::fromBytes(bytes.data(), bytes.size());
+        ASSERT_NE(source, nullptr);
+        TableRows rows(*source);
+        const HighestRowid last = rows.highestRowid(t.rootPage);
+        EXPECT_EQ(last.outcome, c.outcome);
+        if (c.outcome == HighestRowid::Found) {
+            EXPECT_EQ(last.rowid, 3 * std::int64_t(c.rows));
+            WalkStats stats;
+            std::int64_t walked = 0;
+            rows.walk(t.rootPage, true, [&](std::int64_t rowid, const std::vector<Field>&) {
+                walked = std::max(walked, rowid);
+            }, stats);
+            EXPECT_EQ(last.rowid, walked);
+        }
     }
 }
 
