@@ -131,6 +131,15 @@ const std::string kStandIn =
     "Function Mine is not known here: the new database has a stand-in of that name that fails when called, so "
     "that the declarations naming it are kept as they are.";
 
+std::string generatedLine(const std::string& table) {
+  return "Table " + table + " has generated columns that call a function not known here: its rows are copied with "
+         "the stored values as they are, and its virtual columns are not computed while they are copied.";
+}
+
+// Makes the fixture's declarations call Mine, a function this SQLite lacks, where they call abs.
+const std::string kAbsToMine =
+    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine') WHERE type = 'table';";
+
 const std::string kManyBoxes =
     "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
     " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
@@ -248,6 +257,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
                     " WHERE name = 'fd';",
                     {"SELECT group_concat(rowid || ':' || a || b, ',') FROM fd"}},
+        // Generated columns over such a function: the rows come back with every stored byte, the
+        // stored columns' values included, and the declaration as the input has it.
+        FixtureCase{"UnknownFunctionInVirtualColumn",
+                    "CREATE TABLE gv(a INTEGER, b AS (abs(a) * 2) VIRTUAL NOT NULL CHECK (b >= 0), c REAL, d);"
+                    "INSERT INTO gv(a, c, d) VALUES(-1, 2.5, 'x'), (3, NULL, x'00ff'), (-7, -0.0, 12);"
+                    "DELETE FROM gv WHERE a = 3;" + kAbsToMine,
+                    {"SELECT group_concat(rowid || ':' || b || typeof(c) || quote(d), ',') FROM gv"}, "",
+                    generatedLine("gv")},
+        FixtureCase{"UnknownFunctionInStoredColumn",
+                    "CREATE TABLE gs(a INTEGER, b TEXT GENERATED ALWAYS AS (abs(a) || 'x') STORED,"
+                    " c REAL AS (abs(a) * 1.5) STORED UNIQUE, d AS (abs(a) / 2) VIRTUAL, e);"
+                    "INSERT INTO gs(rowid, a, e) VALUES(4, -2, 'four'), (9, 5, NULL), (12, NULL, 2.25);" + kAbsToMine,
+                    {"SELECT group_concat(rowid || ':' || typeof(b) || quote(b) || typeof(c) || quote(c), ',') FROM gs",
+                     "SELECT group_concat(rowid, ',') FROM gs WHERE c > 2", "PRAGMA integrity_check"},
+                    "", generatedLine("gs")},
+        FixtureCase{"UnknownFunctionInGeneratedColumnsWithoutRowid",
+                    "CREATE TABLE gw(k TEXT PRIMARY KEY, v INTEGER, w AS (abs(v) - 1),"
+                    " x INTEGER AS (w * 10) STORED NOT NULL, y DEFAULT 'y') WITHOUT ROWID;"
+                    "INSERT INTO gw(k, v) VALUES('b', -4), ('a', 6), ('c', 0);" + kAbsToMine,
+                    {"SELECT group_concat(k || typeof(x) || x || w, ',') FROM gw", "PRAGMA integrity_check"}, "",
+                    generatedLine("gw")},
         FixtureCase{"UnknownFunctionInIndexOverNoRows",
                     "CREATE TABLE fi(a); CREATE INDEX fi_a ON fi(abs(a));"
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
