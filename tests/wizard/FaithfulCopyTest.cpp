@@ -328,6 +328,58 @@ TEST(FaithfulCopy, UnknownFunctionIndexOverRowsIsReported) {
   EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || a, ',') FROM fi"), "1:-2,2:5");
 }
 
+// A UNIQUE over a virtual column that calls a function this SQLite lacks would need the function's
+// values in its index: no row is written with a made-up one, each is refused with its reason.
+TEST(FaithfulCopy, UniqueVirtualColumnOverUnknownFunctionRefusesTheRows) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE gu(a, b AS (abs(a) + 1) VIRTUAL UNIQUE); INSERT INTO gu(a) VALUES(1), (-2);"
+                "CREATE TABLE other(v); INSERT INTO other VALUES('kept');" + kAbsToMine);
+  Wizard w;
+  w.recover(input, output);
+  const auto lines = w.logLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), generatedLine("gu")), 0) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(logHas(w, "Rows: 0 copied, 2 refused by the new database. Why: function Mine is not known here."))
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM gu"), "0");
+  EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gu'"),
+            queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gu'"));
+  EXPECT_EQ(queryText(output, "SELECT v FROM other"), "kept");
+}
+
+// A damaged leaf of such a table: the rows around it, those the pages alone give too, come back
+// with the stored values of their generated columns, under the input's declaration.
+TEST(FaithfulCopy, StoredColumnsOverUnknownFunctionComeBackFromDamagedTable) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "PRAGMA page_size = 1024;"
+                "CREATE TABLE gs(a INTEGER, b TEXT AS (abs(a) || 'x') STORED, c AS (abs(a) * 2) VIRTUAL, d);"
+                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 400)"
+                " INSERT INTO gs(a, d) SELECT -i, hex(randomblob(20)) FROM s;" + kAbsToMine);
+  const int64_t leaf = std::stoll(queryText(
+      input, "SELECT pageno FROM dbstat WHERE name = 'gs' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 5"));
+  overwritePage(input, leaf, 1024, 0);
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_TRUE(logHas(w, generatedLine("gs"))) << ::testing::PrintToString(w.logLines());
+  // Both ways in: through SQLite up to the damage, and from the pages past it.
+  ASSERT_EQ(w.window.account.tables.size(), 1u);
+  EXPECT_GT(w.window.account.tables[0].copied, 0);
+  EXPECT_GT(w.window.account.tables[0].addedFromPages, 0);
+  const int64_t kept = std::stoll(queryText(output, "SELECT count(*) FROM gs"));
+  EXPECT_GT(kept, 300);
+  EXPECT_LT(kept, 400);
+  EXPECT_EQ(queryText(output, "SELECT max(rowid) FROM gs"), "400");
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM gs WHERE typeof(b) <> 'text' OR b <> (rowid || 'x')"
+                              " OR c <> rowid * 2 OR -a <> rowid"),
+            "0");
+  EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gs'"),
+            queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gs'"));
+}
+
 // A virtual table of a module this SQLite lacks is reported with its reason; nothing else fails.
 TEST(FaithfulCopy, MissingModuleCostsThatTableOnly) {
   TempDir dir;
