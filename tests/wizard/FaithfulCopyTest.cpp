@@ -278,6 +278,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "INSERT INTO gw(k, v) VALUES('b', -4), ('a', 6), ('c', 0);" + kAbsToMine,
                     {"SELECT group_concat(k || typeof(x) || x || w, ',') FROM gw", "PRAGMA integrity_check"}, "",
                     generatedLine("gw")},
+        FixtureCase{"UnknownFunctionInGeneratedColumnsOddlyWritten",
+                    "CREATE TABLE \"g q\" ( -- as (x) stored\n [a s] INTEGER, \"as\" TEXT CONSTRAINT named"
+                    " GeNeRaTeD ALWAYS as (abs([a s]) || ' AS (x) STORED') sToReD,"
+                    " v AS (abs([a s]) + (1)) NOT NULL ON CONFLICT ABORT /* AS ( */ , e DEFAULT 'as' COLLATE nocase,"
+                    " CONSTRAINT k UNIQUE (e, \"as\"), CHECK (\"as\" <> 'AS'));"
+                    "INSERT INTO \"g q\"([a s], e) VALUES(-3, 'p'), (8, 'q');" + kAbsToMine,
+                    {"SELECT group_concat(quote(\"as\") || v, ',') FROM \"g q\""}, "",
+                    generatedLine("g q")},
         FixtureCase{"UnknownFunctionInIndexOverNoRows",
                     "CREATE TABLE fi(a); CREATE INDEX fi_a ON fi(abs(a));"
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
