@@ -1176,7 +1176,8 @@ RunAccount RecoveryRun::run()
         tableAccount.created = true;
 
         // A table copied under another declaration is read by the columns that one has.
-        TableColumns columns = readColumns(schema.beginRows(table.name) ? output.handle() : input.handle(), table.name);
+        TableColumns columns =
+            readColumns(schema.beginRows(table.name, table.create) ? output.handle() : input.handle(), table.name);
         TableCopy copy(*this, account, tableAccount, table);
         bool goOn = true;
         if (!columns.why.empty()) {

@@ -451,7 +451,8 @@ void SchemaCopy::standInForUnknownFunctions()
                  "when called, so that the declarations naming it are kept as they are.\n");
         }
         if (made && !declaration->index
-            && std::any_of(called.begin(), called.end(), [&](const std::string& f) { return mFunctionsAdded.count(f); }))
+            && std::any_of(called.begin(), called.end(),
+                           [&](const std::string& function) { return mFunctionsAdded.count(function) != 0; }))
             routeGeneratedColumns(scratch, declaration->name, sql);
     }
     sqlite3_close(scratch);
@@ -507,10 +508,13 @@ const std::string& SchemaCopy::rowsDeclaration(const std::string& table, const s
                                                                               : declaration;
 }
 
-bool SchemaCopy::beginRows(const std::string& table)
+bool SchemaCopy::beginRows(const std::string& table, const std::string& declaration)
 {
-    if (!mRoutes.count(lower(table)))
+    mRowsUnder.clear();
+    const auto route = mRoutes.find(lower(table));
+    if (route == mRoutes.end() || route->second.declaration != declaration)
         return false;
+    mRowsUnder = lower(table);
     mLog("Table " + table + " has generated columns that call a function not known here: its rows are copied with "
          "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
     return true;
@@ -518,9 +522,10 @@ bool SchemaCopy::beginRows(const std::string& table)
 
 bool SchemaCopy::endRows(const std::string& table, std::string& why)
 {
-    const auto route = mRoutes.find(lower(table));
-    if (route == mRoutes.end())
+    if (mRowsUnder.empty() || mRowsUnder != lower(table))
         return true;
+    mRowsUnder.clear();
+    const auto route = mRoutes.find(lower(table));
     sqlite3* out = mOutput.handle();
     // The rows are in; the input's declaration is put back in their place, and the new schema
     // version makes SQLite read it again.

@@ -74,7 +74,7 @@ public:
     // After the table's declaration ran on the output: true when its rows are copied under the other
     // declaration, whose columns are then the ones to read (as the output declares them); says so
     // in the log.
-    bool beginRows(const std::string& table);
+    bool beginRows(const std::string& table, const std::string& declaration);
     // Before the table's COMMIT: the input's declaration replaces the one the rows were copied
     // under. False: it could not (`why` says why); the table is not to be kept.
     bool endRows(const std::string& table, std::string& why);
@@ -127,6 +127,7 @@ private:
         std::string rowsDeclaration;
     };
     std::map<std::string, RowsRoute> mRoutes;
+    std::string mRowsUnder;  // the table (lower case) whose rows are being copied under its other declaration
     // The input's settings that are applied after the rows.
     std::int64_t mUserVersion = 0;
     std::int64_t mApplicationId = 0;
