@@ -1159,7 +1159,7 @@ RunAccount RecoveryRun::run()
             account.outputFailed = true;
             break;
         }
-        if (!output.execute(table.create)) {
+        if (!output.execute(schema.rowsDeclaration(table.name, table.create))) {
             if (output.isCorrupt()) {
                 abort = true;
                 break;
@@ -1175,7 +1175,9 @@ RunAccount RecoveryRun::run()
         }
         tableAccount.created = true;
 
-        TableColumns columns = readColumns(input.handle(), table.name);
+        // A table copied under another declaration is read by the columns that one has.
+        TableColumns columns =
+            readColumns(schema.beginRows(table.name, table.create) ? output.handle() : input.handle(), table.name);
         TableCopy copy(*this, account, tableAccount, table);
         bool goOn = true;
         if (!columns.why.empty()) {
@@ -1224,8 +1226,9 @@ RunAccount RecoveryRun::run()
             tableAccount.addedFromPages = 0;
             break;
         }
-        if (!output.execute("COMMIT;")) {
-            const std::string message = output.errorMessage();
+        std::string unsaved;
+        if (!schema.endRows(table.name, unsaved) || !output.execute("COMMIT;")) {
+            const std::string message = unsaved.empty() ? output.errorMessage() : unsaved;
             (void)output.execute("ROLLBACK;");
             tableAccount.created = false;
             tableAccount.copied = 0;

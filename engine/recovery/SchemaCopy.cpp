@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -67,6 +68,193 @@ std::string textOf(sqlite3* db, const std::string& sql)
     if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
         return {};
     return s.text(0);
+}
+
+// A token of SQL text: where it is, and whether it is a bare word (a keyword or an unquoted name).
+struct Token {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool word = false;
+};
+
+std::vector<Token> tokensOf(const std::string& sql)
+{
+    const auto isWordChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; };
+    std::vector<Token> tokens;
+    const std::size_t n = sql.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(sql[i]);
+        if (std::isspace(c)) {
+            ++i;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            i = sql.find('\n', i);
+            i = i == std::string::npos ? n : i;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            i = sql.find("*/", i + 2);
+            i = i == std::string::npos ? n : i + 2;
+        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            const char close = c == '[' ? ']' : static_cast<char>(c);
+            const std::size_t from = i++;
+            while (i < n) {
+                if (sql[i++] != close)
+                    continue;
+                if (close != ']' && i < n && sql[i] == close)
+                    ++i;  // a doubled quote stands for itself
+                else
+                    break;
+            }
+            tokens.push_back({from, i, false});
+        } else if (isWordChar(c)) {
+            const std::size_t from = i;
+            while (i < n && isWordChar(static_cast<unsigned char>(sql[i])))
+                ++i;
+            tokens.push_back({from, i, true});
+        } else {
+            tokens.push_back({i, i + 1, false});
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+bool isWord(const std::string& sql, const Token& token, const char* keyword)
+{
+    return token.word && lower(sql.substr(token.from, token.to - token.from)) == keyword;
+}
+
+bool isMark(const std::string& sql, const Token& token, char mark)
+{
+    return !token.word && token.to == token.from + 1 && sql[token.from] == mark;
+}
+
+// The declaration of a table under which its rows are copied without computing a generated column:
+// a stored one (hidden 3) loses its GENERATED ALWAYS AS (...) STORED and becomes an ordinary column
+// in the same place, a virtual one (hidden 2) computes NULL and loses its NOT NULL. `hidden` holds
+// each column's kind in order. Empty when the declaration is not of the shape expected; the caller
+// compares what SQLite makes of the result with the input's table in any case.
+std::string declarationForRows(const std::string& sql, const std::vector<int>& hidden)
+{
+    const std::vector<Token> tokens = tokensOf(sql);
+    std::size_t open = 0;
+    while (open < tokens.size() && !isMark(sql, tokens[open], '('))
+        ++open;
+    struct Cut {
+        std::size_t from, to;
+        const char* with;
+    };
+    std::vector<Cut> cuts;
+    std::size_t column = 0;
+    bool closed = false;
+    bool constraints = false;
+    int depth = 0;
+    std::size_t start = open + 1;
+    for (std::size_t j = open + 1; j < tokens.size() && !closed; ++j) {
+        if (isMark(sql, tokens[j], '(')) {
+            ++depth;
+            continue;
+        }
+        if (depth > 0) {
+            depth -= isMark(sql, tokens[j], ')') ? 1 : 0;
+            continue;
+        }
+        closed = isMark(sql, tokens[j], ')');
+        if (!closed && !isMark(sql, tokens[j], ','))
+            continue;
+        // One column or table constraint: tokens [start, j).
+        const std::size_t first = start;
+        const std::size_t end = j;
+        start = j + 1;
+        if (first == end)
+            return {};
+        // Table constraints follow the last column.
+        for (const char* constraint : {"constraint", "primary", "unique", "check", "foreign"})
+            constraints = constraints || isWord(sql, tokens[first], constraint);
+        if (constraints)
+            continue;
+        if (column >= hidden.size())
+            return {};
+        const int kind = hidden[column++];
+        if (kind != 2 && kind != 3)
+            continue;
+        // The tokens of this column outside parentheses.
+        std::vector<std::size_t> outer;
+        for (std::size_t k = first + 1, level = 0; k < end; ++k) {
+            if (level == 0)
+                outer.push_back(k);
+            if (isMark(sql, tokens[k], '('))
+                ++level;
+            else if (isMark(sql, tokens[k], ')') && level > 0)
+                --level;
+        }
+        std::size_t as = outer.size();
+        for (std::size_t o = 0; o < outer.size(); ++o)
+            if (isWord(sql, tokens[outer[o]], "as"))
+                as = o;
+        if (as + 1 >= outer.size() || !isMark(sql, tokens[outer[as + 1]], '('))
+            return {};
+        const std::size_t expressionFirst = outer[as + 1];
+        const std::size_t expressionLast = as + 2 < outer.size() ? outer[as + 2] - 1 : end - 1;
+        if (!isMark(sql, tokens[expressionLast], ')'))
+            return {};
+        if (kind == 2) {
+            cuts.push_back({tokens[expressionFirst].from, tokens[expressionLast].to, "(NULL)"});
+            for (std::size_t o = 0; o + 1 < outer.size(); ++o) {
+                if (!isWord(sql, tokens[outer[o]], "not") || !isWord(sql, tokens[outer[o + 1]], "null"))
+                    continue;
+                std::size_t last = o + 1;
+                if (last + 3 < outer.size() && isWord(sql, tokens[outer[last + 1]], "on")
+                    && isWord(sql, tokens[outer[last + 2]], "conflict"))
+                    last += 3;
+                cuts.push_back({tokens[outer[o]].from, tokens[outer[last]].to, ""});
+            }
+        } else {
+            std::size_t from = as;
+            if (from >= 2 && isWord(sql, tokens[outer[from - 2]], "generated")
+                && isWord(sql, tokens[outer[from - 1]], "always"))
+                from -= 2;
+            if (as + 2 >= outer.size() || !isWord(sql, tokens[outer[as + 2]], "stored"))
+                return {};
+            cuts.push_back({tokens[outer[from]].from, tokens[outer[as + 2]].to, ""});
+        }
+    }
+    if (!closed || cuts.empty())
+        return {};
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.from > b.from; });
+    std::string rows = sql;
+    for (const Cut& cut : cuts)
+        rows.replace(cut.from, cut.to - cut.from, cut.with);
+    return rows;
+}
+
+// What SQLite makes of a table: its columns, the indexes its constraints make, and its kind. With
+// `asRows`, as it should read when declared by declarationForRows(): stored generated columns
+// ordinary, virtual ones without NOT NULL.
+std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
+{
+    const std::string name = DBModule::SQLiteEscape(table);
+    std::string shape;
+    Stmt columns(db, "SELECT cid, name, type, pk, hidden, \"notnull\" FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && sqlite3_step(columns.stmt) == SQLITE_ROW) {
+        int hidden = sqlite3_column_int(columns.stmt, 4);
+        int notNull = sqlite3_column_int(columns.stmt, 5);
+        if (asRows && hidden == 2)
+            notNull = 0;
+        if (asRows && hidden == 3)
+            hidden = 0;
+        shape += columns.text(0) + "|" + columns.text(1) + "|" + columns.text(2) + "|" + columns.text(3) + "|"
+                 + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
+    }
+    Stmt indexes(db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
+                     "x.key FROM pragma_index_list(" + name + ") AS l, pragma_index_xinfo(l.name) AS x "
+                     "ORDER BY l.name, x.seqno");
+    while (indexes.ok() && sqlite3_step(indexes.stmt) == SQLITE_ROW)
+        for (int i = 0; i < 10; ++i)
+            shape += indexes.text(i) + (i < 9 ? "|" : "\n");
+    Stmt kind(db, "SELECT type, wr, strict FROM pragma_table_list(" + name + ") WHERE schema = 'main'");
+    while (kind.ok() && sqlite3_step(kind.stmt) == SQLITE_ROW)
+        shape += kind.text(0) + "|" + kind.text(1) + "|" + kind.text(2) + "\n";
+    return shape;
 }
 
 const char* kindName(const std::string& type)
@@ -156,9 +344,10 @@ void SchemaCopy::unknownFunction(sqlite3_context* context, int, sqlite3_value**)
 // constraints are not judged). Of the ways to still make them, a stand-in of the same name that
 // fails whenever it is called changes least: the declarations stay as the input has them and no
 // stored value is made up. Whatever does call it fails and is reported with that reason: an
-// expression index over rows, and the rows of a table with a generated column over it (SQLite
-// computes generated columns on every INSERT, virtual ones too). The names are found by making
-// the input's tables and indexes in an empty database in memory.
+// expression index over rows. The rows of a table with a generated column over it are copied
+// under another declaration (see routeGeneratedColumns), as SQLite computes generated columns on
+// every INSERT, virtual ones too. The names are found by making the input's tables and indexes in
+// an empty database in memory.
 void SchemaCopy::standInForUnknownFunctions()
 {
     sqlite3* out = mOutput.handle();
@@ -210,6 +399,14 @@ void SchemaCopy::standInForUnknownFunctions()
     sqlite3_collation_needed(scratch, nullptr, [](void*, sqlite3* db, int, const char* name) {
         sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr);
     });
+    // The functions a declaration calls, as SQLite resolves them (lower case).
+    std::set<std::string> called;
+    sqlite3_set_authorizer(scratch, [](void* names, int action, const char*, const char* function, const char*,
+                                       const char*) {
+        if (action == SQLITE_FUNCTION && function)
+            static_cast<std::set<std::string>*>(names)->insert(lower(function));
+        return SQLITE_OK;
+    }, &called);
     constexpr const char* kNoSuchFunction = "no such function: ";
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     const Declaration* lastTable = nullptr;
@@ -227,9 +424,13 @@ void SchemaCopy::standInForUnknownFunctions()
                                                                   : Database::CreateKind::Table, why))
             continue;
         // One name per attempt; a declaration rarely names more than a few.
+        bool made = false;
         for (int attempt = 0; attempt < 16; ++attempt) {
-            if (sqlite3_exec(scratch, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            called.clear();
+            if (sqlite3_exec(scratch, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+                made = true;
                 break;
+            }
             const std::string message = sqlite3_errmsg(scratch);
             if (message.compare(0, std::strlen(kNoSuchFunction), kNoSuchFunction) != 0)
                 break;
@@ -249,8 +450,101 @@ void SchemaCopy::standInForUnknownFunctions()
             mLog("Function " + name + " is not known here: the new database has a stand-in of that name that fails "
                  "when called, so that the declarations naming it are kept as they are.\n");
         }
+        if (made && !declaration->index
+            && std::any_of(called.begin(), called.end(),
+                           [&](const std::string& function) { return mFunctionsAdded.count(function) != 0; }))
+            routeGeneratedColumns(scratch, declaration->name, sql);
     }
     sqlite3_close(scratch);
+}
+
+// A table whose generated columns call a stand-in loses every row if SQLite computes them while the
+// rows are copied. A virtual column is not stored, so computing NULL in its place changes no byte;
+// a stored one holds in each record what the function gave when the row was written, so the copy
+// writes that value as an ordinary column would, and SQLite stores it at the same place. Both
+// come from one other declaration, checked here against the input's (columns, their order and
+// kinds, the indexes of its constraints) before it is used. No route where a constraint's index
+// holds a virtual column: the index would store NULL for what the function gives. Such a table,
+// like one whose declaration cannot be changed safely, keeps its rows refused with the stand-in's
+// reason: no value is made up.
+void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& table, const std::string& declaration)
+{
+    const std::string name = DBModule::SQLiteEscape(table);
+    std::vector<int> hidden;
+    std::string virtuals;
+    Stmt columns(scratch, "SELECT hidden, cid FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && sqlite3_step(columns.stmt) == SQLITE_ROW) {
+        hidden.push_back(sqlite3_column_int(columns.stmt, 0));
+        if (hidden.back() == 2)
+            virtuals += (virtuals.empty() ? "" : ",") + columns.text(1);
+    }
+    if (std::none_of(hidden.begin(), hidden.end(), [](int kind) { return kind == 2 || kind == 3; }))
+        return;
+    if (!virtuals.empty()
+        && integerOf(scratch, "SELECT count(*) FROM pragma_index_list(" + name + ") AS l, pragma_index_xinfo(l.name) "
+                              "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN (" + virtuals + ")", 1) != 0)
+        return;
+    const std::string rows = declarationForRows(declaration, hidden);
+    if (rows.empty())
+        return;
+    const std::string expected = shapeOf(scratch, table, true);
+    const std::string drop = "DROP TABLE main." + name;
+    bool same = false;
+    if (sqlite3_exec(scratch, drop.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return;
+    if (sqlite3_exec(scratch, rows.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        same = shapeOf(scratch, table, false) == expected;
+        (void)sqlite3_exec(scratch, drop.c_str(), nullptr, nullptr, nullptr);
+    }
+    // The table's own indexes are declared after it.
+    if (sqlite3_exec(scratch, declaration.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && same)
+        mRoutes[lower(table)] = RowsRoute{declaration, rows};
+}
+
+const std::string& SchemaCopy::rowsDeclaration(const std::string& table, const std::string& declaration) const
+{
+    const auto route = mRoutes.find(lower(table));
+    return route != mRoutes.end() && route->second.declaration == declaration ? route->second.rowsDeclaration
+                                                                              : declaration;
+}
+
+bool SchemaCopy::beginRows(const std::string& table, const std::string& declaration)
+{
+    mRowsUnder.clear();
+    const auto route = mRoutes.find(lower(table));
+    if (route == mRoutes.end() || route->second.declaration != declaration)
+        return false;
+    mRowsUnder = lower(table);
+    mLog("Table " + table + " has generated columns that call a function not known here: its rows are copied with "
+         "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
+    return true;
+}
+
+bool SchemaCopy::endRows(const std::string& table, std::string& why)
+{
+    if (mRowsUnder.empty() || mRowsUnder != lower(table))
+        return true;
+    mRowsUnder.clear();
+    const auto route = mRoutes.find(lower(table));
+    sqlite3* out = mOutput.handle();
+    // The rows are in; the input's declaration is put back in their place, and the new schema
+    // version makes SQLite read it again.
+    const std::int64_t version = integerOf(out, "PRAGMA schema_version", -1);
+    const std::string name = DBModule::SQLiteEscape(table);
+    bool ok = version >= 0 && exec("PRAGMA writable_schema = ON", why)
+              && exec("UPDATE sqlite_master SET sql = " + DBModule::SQLiteEscape(route->second.declaration)
+                          + " WHERE type = 'table' AND name = " + name + " COLLATE NOCASE", why);
+    std::string off;
+    ok = exec("PRAGMA writable_schema = OFF", off) && ok;
+    ok = ok && exec("PRAGMA schema_version = " + std::to_string(version + 1), why);
+    if (ok && textOf(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
+                  != route->second.declaration) {
+        ok = false;
+        why = "its declaration could not be put back";
+    }
+    if (!ok && why.empty())
+        why = off.empty() ? "its declaration could not be put back" : off;
+    return ok;
 }
 
 bool SchemaCopy::exec(const std::string& sql, std::string& why)

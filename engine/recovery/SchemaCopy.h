@@ -66,6 +66,19 @@ public:
     // the output could not be written (an error was reported).
     bool prepareOutput(bool keyed);
 
+    // The declaration `table`'s rows are copied under: `declaration` itself, or for a table whose
+    // generated columns would call a stand-in, the same with its stored generated columns as
+    // ordinary columns (their stored values are copied as they are) and its virtual ones computing
+    // NULL without NOT NULL (nothing of them is stored). endRows() then puts the input's own back.
+    const std::string& rowsDeclaration(const std::string& table, const std::string& declaration) const;
+    // After the table's declaration ran on the output: true when its rows are copied under the other
+    // declaration, whose columns are then the ones to read (as the output declares them); says so
+    // in the log.
+    bool beginRows(const std::string& table, const std::string& declaration);
+    // Before the table's COMMIT: the input's declaration replaces the one the rows were copied
+    // under. False: it could not (`why` says why); the table is not to be kept.
+    bool endRows(const std::string& table, std::string& why);
+
     // True when `table` is a virtual table whose data lives in shadow tables of the input.
     bool isVirtualWithShadows(const std::string& table) const;
 
@@ -85,6 +98,7 @@ private:
     static void collationNeeded(void* self, sqlite3* db, int textRep, const char* name);
     static void unknownFunction(sqlite3_context* context, int, sqlite3_value**);
     void standInForUnknownFunctions();
+    void routeGeneratedColumns(sqlite3* scratch, const std::string& table, const std::string& declaration);
     bool exec(const std::string& sql, std::string& why);
     void copySequence();
     void copySequenceFromPages();
@@ -106,6 +120,14 @@ private:
     // that a message's address, given to SQLite, stays put.
     std::map<std::string, std::string> mFunctionsAdded;
     bool mCallbackSet = false;
+    // Tables (lower case) whose generated columns call a stand-in: the input's declaration and the
+    // one their rows are copied under.
+    struct RowsRoute {
+        std::string declaration;
+        std::string rowsDeclaration;
+    };
+    std::map<std::string, RowsRoute> mRoutes;
+    std::string mRowsUnder;  // the table (lower case) whose rows are being copied under its other declaration
     // The input's settings that are applied after the rows.
     std::int64_t mUserVersion = 0;
     std::int64_t mApplicationId = 0;

@@ -22,6 +22,23 @@ struct Connection {
       db = nullptr;
       throw std::runtime_error("cannot open " + file.string() + ": " + message);
     }
+    // Fixtures rename abs to Mine for a function only their writer had; a reader here has it too,
+    // so that what depends on it can be compared.
+    sqlite3_create_function_v2(
+        db, "mine", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+        [](sqlite3_context* context, int, sqlite3_value** args) {
+          sqlite3_value* value = args[0];
+          if (sqlite3_value_type(value) == SQLITE_INTEGER) {
+            const sqlite3_int64 n = sqlite3_value_int64(value);
+            sqlite3_result_int64(context, n < 0 ? -n : n);
+          } else if (sqlite3_value_type(value) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+          } else {
+            const double x = sqlite3_value_double(value);
+            sqlite3_result_double(context, x < 0 ? -x : x);
+          }
+        },
+        nullptr, nullptr, nullptr);
   }
   ~Connection() { sqlite3_close(db); }
 };

@@ -131,6 +131,15 @@ const std::string kStandIn =
     "Function Mine is not known here: the new database has a stand-in of that name that fails when called, so "
     "that the declarations naming it are kept as they are.";
 
+std::string generatedLine(const std::string& table) {
+  return "Table " + table + " has generated columns that call a function not known here: its rows are copied with "
+         "the stored values as they are, and its virtual columns are not computed while they are copied.";
+}
+
+// Makes the fixture's declarations call Mine, a function this SQLite lacks, where they call abs.
+const std::string kAbsToMine =
+    "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine') WHERE type = 'table';";
+
 const std::string kManyBoxes =
     "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
     " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
@@ -248,6 +257,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
                     " WHERE name = 'fd';",
                     {"SELECT group_concat(rowid || ':' || a || b, ',') FROM fd"}},
+        // Generated columns over such a function: the rows come back with every stored byte, the
+        // stored columns' values included, and the declaration as the input has it.
+        FixtureCase{"UnknownFunctionInVirtualColumn",
+                    "CREATE TABLE gv(a INTEGER, b AS (abs(a) * 2) VIRTUAL NOT NULL CHECK (b >= 0), c REAL, d);"
+                    "INSERT INTO gv(a, c, d) VALUES(-1, 2.5, 'x'), (3, NULL, x'00ff'), (-7, -0.0, 12);"
+                    "DELETE FROM gv WHERE a = 3;" + kAbsToMine,
+                    {"SELECT group_concat(rowid || ':' || b || typeof(c) || quote(d), ',') FROM gv"}, "",
+                    generatedLine("gv")},
+        FixtureCase{"UnknownFunctionInStoredColumn",
+                    "CREATE TABLE gs(a INTEGER, b TEXT GENERATED ALWAYS AS (abs(a) || 'x') STORED,"
+                    " c REAL AS (abs(a) * 1.5) STORED UNIQUE, d AS (abs(a) / 2) VIRTUAL, e);"
+                    "INSERT INTO gs(rowid, a, e) VALUES(4, -2, 'four'), (9, 5, NULL), (12, NULL, 2.25);" + kAbsToMine,
+                    {"SELECT group_concat(rowid || ':' || typeof(b) || quote(b) || typeof(c) || quote(c), ',') FROM gs",
+                     "SELECT group_concat(rowid, ',') FROM gs WHERE c > 2", "PRAGMA integrity_check"},
+                    "", generatedLine("gs")},
+        FixtureCase{"UnknownFunctionInGeneratedColumnsWithoutRowid",
+                    "CREATE TABLE gw(k TEXT PRIMARY KEY, v INTEGER, w AS (abs(v) - 1),"
+                    " x INTEGER AS (w * 10) STORED NOT NULL, y DEFAULT 'y') WITHOUT ROWID;"
+                    "INSERT INTO gw(k, v) VALUES('b', -4), ('a', 6), ('c', 0);" + kAbsToMine,
+                    {"SELECT group_concat(k || typeof(x) || x || w, ',') FROM gw", "PRAGMA integrity_check"}, "",
+                    generatedLine("gw")},
+        FixtureCase{"UnknownFunctionInGeneratedColumnsOddlyWritten",
+                    "CREATE TABLE \"g q\" ( -- as (x) stored\n [a s] INTEGER, \"as\" TEXT CONSTRAINT named"
+                    " GeNeRaTeD ALWAYS as (abs([a s]) || ' AS (x) STORED') sToReD,"
+                    " v AS (abs([a s]) + (1)) NOT NULL ON CONFLICT ABORT /* AS ( */ , e DEFAULT 'as' COLLATE nocase,"
+                    " CONSTRAINT k UNIQUE (e, \"as\"), CHECK (\"as\" <> 'AS'));"
+                    "INSERT INTO \"g q\"([a s], e) VALUES(-3, 'p'), (8, 'q');" + kAbsToMine,
+                    {"SELECT group_concat(quote(\"as\") || v, ',') FROM \"g q\""}, "",
+                    generatedLine("g q")},
         FixtureCase{"UnknownFunctionInIndexOverNoRows",
                     "CREATE TABLE fi(a); CREATE INDEX fi_a ON fi(abs(a));"
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
@@ -296,6 +334,58 @@ TEST(FaithfulCopy, UnknownFunctionIndexOverRowsIsReported) {
       << ::testing::PrintToString(w.logLines());
   EXPECT_TRUE(sameRows(input, output));
   EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || a, ',') FROM fi"), "1:-2,2:5");
+}
+
+// A UNIQUE over a virtual column that calls a function this SQLite lacks would need the function's
+// values in its index: no row is written with a made-up one, each is refused with its reason.
+TEST(FaithfulCopy, UniqueVirtualColumnOverUnknownFunctionRefusesTheRows) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "CREATE TABLE gu(a, b AS (abs(a) + 1) VIRTUAL UNIQUE); INSERT INTO gu(a) VALUES(1), (-2);"
+                "CREATE TABLE other(v); INSERT INTO other VALUES('kept');" + kAbsToMine);
+  Wizard w;
+  w.recover(input, output);
+  const auto lines = w.logLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), generatedLine("gu")), 0) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(logHas(w, "Rows: 0 copied, 2 refused by the new database. Why: function Mine is not known here."))
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM gu"), "0");
+  EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gu'"),
+            queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gu'"));
+  EXPECT_EQ(queryText(output, "SELECT v FROM other"), "kept");
+}
+
+// A damaged leaf of such a table: the rows around it, those the pages alone give too, come back
+// with the stored values of their generated columns, under the input's declaration.
+TEST(FaithfulCopy, StoredColumnsOverUnknownFunctionComeBackFromDamagedTable) {
+  TempDir dir;
+  const fs::path input = dir.file("in.db");
+  const fs::path output = dir.file("out.db");
+  runSql(input, "PRAGMA page_size = 1024;"
+                "CREATE TABLE gs(a INTEGER, b TEXT AS (abs(a) || 'x') STORED, c AS (abs(a) * 2) VIRTUAL, d);"
+                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 400)"
+                " INSERT INTO gs(a, d) SELECT -i, hex(randomblob(20)) FROM s;" + kAbsToMine);
+  const int64_t leaf = std::stoll(queryText(
+      input, "SELECT pageno FROM dbstat WHERE name = 'gs' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 5"));
+  overwritePage(input, leaf, 1024, 0);
+  Wizard w;
+  w.recover(input, output);
+  EXPECT_FALSE(w.window.DBIsUnrecoverable);
+  EXPECT_TRUE(logHas(w, generatedLine("gs"))) << ::testing::PrintToString(w.logLines());
+  // Both ways in: through SQLite up to the damage, and from the pages past it.
+  ASSERT_EQ(w.window.account.tables.size(), 1u);
+  EXPECT_GT(w.window.account.tables[0].copied, 0);
+  EXPECT_GT(w.window.account.tables[0].addedFromPages, 0);
+  const int64_t kept = std::stoll(queryText(output, "SELECT count(*) FROM gs"));
+  EXPECT_GT(kept, 300);
+  EXPECT_LT(kept, 400);
+  EXPECT_EQ(queryText(output, "SELECT max(rowid) FROM gs"), "400");
+  EXPECT_EQ(queryText(output, "SELECT count(*) FROM gs WHERE typeof(b) <> 'text' OR b <> (rowid || 'x')"
+                              " OR c <> rowid * 2 OR -a <> rowid"),
+            "0");
+  EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gs'"),
+            queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gs'"));
 }
 
 // A virtual table of a module this SQLite lacks is reported with its reason; nothing else fails.
