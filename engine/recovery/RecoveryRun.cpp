@@ -1128,27 +1128,9 @@ RunAccount RecoveryRun::run()
             account.stopped = true;
             break;
         }
-        account.tables.push_back(TableAccount{});
-        TableAccount& tableAccount = account.tables.back();
-        tableAccount.name = table.name;
-        if (table.create.empty()) {
-            const std::string message = "Unable to retrieve CREATE TABLE sql statement for table " + table.name;
-            log("ERROR: " + message + kLineEnd);
-            addReason(tableAccount, "no declaration");
-            recordError(account, message, "");
+        TableAccount& tableAccount = openTable(table, account);
+        if (!tableAccount.declarationAccepted)
             continue;
-        }
-        log("Recovering table: " + table.name + kLineEnd);
-        log("Maximum rowid value: " + std::to_string(table.bound) + kLineEnd);
-        log("Table declaration: " + table.create + kLineEnd);
-
-        // Only ever one CREATE TABLE: the text comes from the damaged file.
-        std::string why;
-        if (!output.isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
-            addReason(tableAccount, why);
-            recordError(account, "Refused to run the declaration of table " + table.name + ": " + why, table.create);
-            continue;
-        }
         const bool withoutRowid = withoutRowidTables.count(asciiLower(table.name)) != 0;
         if (withoutRowid)
             log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
@@ -1359,10 +1341,8 @@ bool declaredWithoutRowid(sqlite3* output, const std::string& table)
 
 }  // namespace
 
-void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
-                                        bool& abort, bool& stop)
+TableAccount& RecoveryRun::openTable(const TablePlan& table, RunAccount& account)
 {
-    Database& output = *mPlan.output;
     account.tables.push_back(TableAccount{});
     TableAccount& tableAccount = account.tables.back();
     tableAccount.name = table.name;
@@ -1371,17 +1351,30 @@ void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRo
         log("ERROR: " + message + kLineEnd);
         addReason(tableAccount, "no declaration");
         recordError(account, message, "");
-        return;
+        return tableAccount;
     }
     log("Recovering table: " + table.name + kLineEnd);
     log("Maximum rowid value: " + std::to_string(table.bound) + kLineEnd);
     log("Table declaration: " + table.create + kLineEnd);
+
+    // Only ever one CREATE TABLE: the text comes from the damaged file.
     std::string why;
-    if (!output.isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
+    if (!mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
         addReason(tableAccount, why);
         recordError(account, "Refused to run the declaration of table " + table.name + ": " + why, table.create);
-        return;
+        return tableAccount;
     }
+    tableAccount.declarationAccepted = true;
+    return tableAccount;
+}
+
+void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
+                                        bool& abort, bool& stop)
+{
+    Database& output = *mPlan.output;
+    TableAccount& tableAccount = openTable(table, account);
+    if (!tableAccount.declarationAccepted)
+        return;
 
     const Clock::time_point tableStart = Clock::now();
     if (!output.execute("BEGIN EXCLUSIVE;")) {

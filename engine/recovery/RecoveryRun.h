@@ -58,6 +58,7 @@ struct RecoveryPlan {
 // What the run did for one table.
 struct TableAccount {
     std::string name;
+    bool declarationAccepted = false;  // a declaration was found, and it is exactly one CREATE TABLE
     bool created = false;              // the declaration ran on the output
     std::int64_t copied = 0;           // rows read through SQLite and written
     std::int64_t addedFromPages = 0;   // rows the page pass found that the copy did not bring
@@ -119,7 +120,9 @@ public:
 private:
     class TableCopy;
     bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
-    void recoverTable(const TablePlan& table, bool withoutRowid, RunAccount& run);
+    // Adds the table's account and its opening log lines, and checks its declaration; the account
+    // says whether the declaration may run (if not, the error is recorded).
+    TableAccount& openTable(const TablePlan& table, RunAccount& account);
     RunAccount runFromPages();
     void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
                                bool& abort, bool& stop);

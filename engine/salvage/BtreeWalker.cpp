@@ -1,5 +1,6 @@
 #include "engine/salvage/BtreeWalker.h"
 
+#include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/RecordDecoder.h"
 
@@ -7,24 +8,6 @@
 #include <limits>
 
 namespace ostrell::salvage {
-
-namespace {
-
-constexpr unsigned char IndexInterior = 0x02;
-constexpr unsigned char TableInterior = 0x05;
-constexpr unsigned char IndexLeaf = 0x0a;
-constexpr unsigned char TableLeaf = 0x0d;
-
-// SQLite never makes a payload this large; a bigger size is damage.
-constexpr std::uint64_t MaxPayload = 0x7fffffff;
-
-std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
-std::uint32_t be32(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-}  // namespace
 
 std::uint32_t localPayloadSize(std::uint64_t payloadSize, std::uint32_t usable, bool tableLeaf)
 {

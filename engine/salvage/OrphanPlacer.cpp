@@ -1,6 +1,7 @@
 #include "engine/salvage/OrphanPlacer.h"
 
 #include "engine/salvage/BtreeWalker.h"
+#include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 
 #include <algorithm>
@@ -9,19 +10,8 @@ namespace ostrell::salvage {
 
 namespace {
 
-constexpr unsigned char IndexInterior = 0x02;
-constexpr unsigned char TableInterior = 0x05;
-constexpr unsigned char IndexLeaf = 0x0a;
-constexpr unsigned char TableLeaf = 0x0d;
-
 // What a climb returns when the page belongs to an ordinary index (-1: no evidence).
 constexpr int IndexTree = -2;
-
-std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
-std::uint32_t be32(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 
 std::string upper(const std::string& text)
 {

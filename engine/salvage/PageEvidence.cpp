@@ -1,6 +1,7 @@
 #include "engine/salvage/PageEvidence.h"
 
 #include "engine/salvage/BtreeWalker.h"
+#include "engine/salvage/PageFormat.h"
 #include "engine/salvage/RecordDecoder.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@
 namespace ostrell::salvage {
 
 namespace {
-
-std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
-std::uint32_t be32(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-// SQLite never makes a payload this large.
-constexpr std::uint64_t MaxPayload = 0x7fffffff;
 
 // Body bytes of a serial type that can hold the schema table's root page (an integer).
 int integerBodySize(std::uint64_t type)

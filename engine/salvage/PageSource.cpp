@@ -5,6 +5,7 @@
 
 #include "engine/codec/Codec.h"
 #include "engine/salvage/PageEvidence.h"
+#include "engine/salvage/PageFormat.h"
 
 #include <sqlite3.h>
 
@@ -24,12 +25,6 @@ namespace ostrell::salvage {
 namespace {
 
 constexpr std::uint64_t LockBytePageOffset = 1073741824;
-
-std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
-std::uint32_t be32(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 
 bool validPageSize(std::uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
 

@@ -7,22 +7,12 @@
 
 #include "engine/salvage/BtreeWalker.h"
 #include "engine/salvage/PageEvidence.h"
+#include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 
 namespace ostrell::salvage {
 
 namespace {
-
-constexpr unsigned char IndexInterior = 0x02;
-constexpr unsigned char TableInterior = 0x05;
-constexpr unsigned char TableLeaf = 0x0d;
-constexpr std::uint64_t MaxPayload = 0x7fffffff;
-
-std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
-std::uint32_t be32(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 
 bool IsSchemaType(const std::string& type)
 {

@@ -1,0 +1,23 @@
+// The few facts of the file format every part of the salvage reads pages by: page type bytes,
+// big-endian fields, and the largest payload SQLite ever makes.
+#pragma once
+
+#include <cstdint>
+
+namespace ostrell::salvage {
+
+constexpr unsigned char IndexInterior = 0x02;
+constexpr unsigned char TableInterior = 0x05;
+constexpr unsigned char IndexLeaf = 0x0a;
+constexpr unsigned char TableLeaf = 0x0d;
+
+// SQLite never makes a payload this large; a bigger size is damage.
+constexpr std::uint64_t MaxPayload = 0x7fffffff;
+
+inline std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
+inline std::uint32_t be32(const unsigned char* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+}  // namespace ostrell::salvage
