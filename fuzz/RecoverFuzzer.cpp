@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "RecoverOnce.h"
@@ -42,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
     ostrell::fuzz::RecoverOnce(input, output, 64);
+    // The input is only ever read: a run that changed a byte of it is a failure like a crash.
+    {
+        std::ifstream in(input, std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (after.size() != size || (size != 0 && std::memcmp(after.data(), data, size) != 0)) std::abort();
+    }
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove(entry.path(), ignored);
     return 0;
