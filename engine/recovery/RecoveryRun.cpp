@@ -1329,10 +1329,12 @@ std::string encodingName(int encoding)
     return encoding == salvage::EncodingUtf16le ? "UTF-16le" : encoding == salvage::EncodingUtf16be ? "UTF-16be" : "UTF-8";
 }
 
-// Whether the table just declared on the output stores its rows without row ids.
+// Whether the table just declared on the output stores its rows without row ids. The pragma is
+// given the name: unfiltered it makes a row of every table, and a run over many tables would pay
+// the square of their number.
 bool declaredWithoutRowid(sqlite3* output, const std::string& table)
 {
-    Statement ask(output, "SELECT wr FROM pragma_table_list WHERE schema='main' AND name=?1");
+    Statement ask(output, "SELECT wr FROM pragma_table_list(?1) WHERE schema='main'");
     if (!ask.ok())
         return false;
     sqlite3_bind_text64(ask.get(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);

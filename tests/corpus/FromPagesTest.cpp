@@ -106,5 +106,53 @@ TEST(FromPages, EncryptedFileWithASchemaPageDestroyed) {
     EXPECT_EQ(kept->field(1).integerValue(), int64_t(missing.size()) * kRowsPerTable);
 }
 
+// Tables with and without row ids side by side under a header whose magic text is overwritten:
+// each is read as the kind of tree it was declared with, and comes back whole.
+TEST(FromPages, TablesWithAndWithoutRowIdsUnderADamagedHeader) {
+    constexpr int kMixed = 12;
+    TempFolder folder;
+    const fs::path input = folder / "mixed.db";
+    {
+        Database db(input.string());
+        ASSERT_TRUE(db.create());
+        for (int t = 0; t < kMixed; ++t) {
+            const std::string table = TableName(t);
+            ASSERT_TRUE(db.execute("CREATE TABLE " + table + "(id INTEGER PRIMARY KEY, v TEXT)" +
+                                   (t % 2 ? " WITHOUT ROWID;" : ";")))
+                << db.errorMessage();
+            ASSERT_TRUE(db.execute("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " +
+                                   std::to_string(kRowsPerTable) + ") INSERT INTO " + table + " SELECT i, '" +
+                                   table + " row ' || i FROM k;"))
+                << db.errorMessage();
+        }
+    }
+    std::vector<uint8_t> bytes = ReadBytes(input);
+    std::fill_n(bytes.begin(), 16, uint8_t('x'));
+    WriteBytes(input, bytes);
+
+    WizardRun run;
+    run.Recover(input, folder / "out.db");
+    ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
+    EXPECT_TRUE(run.window.FromPages());
+    EXPECT_EQ(ReadBytes(input), bytes);
+    size_t withoutRowIds = 0;
+    for (size_t at = 0;
+         (at = run.controls.log.find("Table has no row ids: copying it by one scan in primary key order.\n", at)) !=
+         std::string::npos;
+         ++at)
+        ++withoutRowIds;
+    EXPECT_EQ(withoutRowIds, size_t(kMixed / 2)) << run.controls.log;
+
+    Database out((folder / "out.db").string());
+    ASSERT_TRUE(out.open());
+    for (int t = 0; t < kMixed; ++t) {
+        const std::string table = TableName(t);
+        auto rows = out.select("SELECT count(*), sum(v = '" + table + " row ' || id) FROM " + table + ";");
+        ASSERT_TRUE(rows && !rows->atEnd()) << table << ": " << out.errorMessage();
+        EXPECT_EQ(rows->field(1).integerValue(), kRowsPerTable) << table;
+        EXPECT_EQ(rows->field(2).integerValue(), kRowsPerTable) << table;
+    }
+}
+
 }  // namespace
 }  // namespace ostrell::corpus
