@@ -379,13 +379,22 @@ void SchemaCopy::standInForUnknownFunctions()
     }
     std::vector<const Declaration*> order;  // null: drop the table declared last
     std::set<std::string> declared;
+    // A table declaration names a function only in a DEFAULT, CHECK or generated (AS) clause: one
+    // without any of these words, and without indexes, need not be declared there at all.
+    auto mayNameAFunction = [](const std::string& sql) {
+        const std::string text = lower(sql);
+        return text.find("default") != std::string::npos || text.find("check") != std::string::npos
+               || text.find("as") != std::string::npos;
+    };
     for (const Declaration& table : tables) {
-        order.push_back(&table);
         const auto [first, last] = indexes.equal_range(lower(table.name));
+        declared.insert(lower(table.name));
+        if (first == last && !mayNameAFunction(table.sql))
+            continue;
+        order.push_back(&table);
         for (auto it = first; it != last; ++it)
             order.push_back(&it->second);
         order.push_back(nullptr);
-        declared.insert(lower(table.name));
     }
     for (const auto& [table, index] : indexes)
         if (!declared.count(table))
