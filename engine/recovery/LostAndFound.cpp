@@ -197,7 +197,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                         names.push_back(layout->names[i]);
                 std::string columns, values;
                 for (std::size_t i = 0; i < names.size(); ++i) {
-                    columns += (i ? "," : "") + quoted(names[i]);
+                    if (i)
+                        columns += ',';
+                    columns += quoted(names[i]);
                     values += i ? ",?" : "?";
                 }
                 insert = std::make_unique<Stmt>(output, "INSERT OR ABORT INTO " + quoted(target->name) + " (" + columns
