@@ -185,7 +185,7 @@ void BuildManyTables(const fs::path& file, int tables) {
     Db db(file);
     Exec(db.get(), "BEGIN;");
     for (int t = 0; t < tables; ++t) {
-        std::string name = "t" + std::to_string(t);
+        const std::string name = std::string("t").append(std::to_string(t));
         Exec(db.get(), "CREATE TABLE " + name + " (id INTEGER PRIMARY KEY, v TEXT, n REAL);");
         Exec(db.get(), "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x<10) "
                        "INSERT INTO " + name + " SELECT x, 'value ' || x, x * 0.5 FROM k;");
