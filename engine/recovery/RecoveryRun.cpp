@@ -1061,6 +1061,24 @@ bool KeptAnyOrphanRow(const RunAccount& account)
 
 }  // namespace
 
+RunAccount RecoveryRun::abandon(RunAccount& account, double seconds)
+{
+    Database& output = *mPlan.output;
+    (void)output.execute("ROLLBACK;");
+    if (mPlan.input)
+        mPlan.input->close();
+    output.close();
+    // The output does not survive an aborted run, committed tables included.
+    if (!output.file().empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(output.file(), ignored);
+    }
+    log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
+    account.unrecoverable = true;
+    account.seconds = seconds;
+    return account;
+}
+
 RunAccount RecoveryRun::run()
 {
     if (mPlan.pages)
@@ -1241,20 +1259,8 @@ RunAccount RecoveryRun::run()
         }
         abort = !account.outputFailed && !KeptAnyOrphanRow(account);
     }
-    if (abort) {
-        (void)output.execute("ROLLBACK;");
-        input.close();
-        output.close();
-        // The output does not survive an aborted run, committed tables included.
-        if (!output.file().empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(output.file(), ignored);
-        }
-        log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
-        account.unrecoverable = true;
-        account.seconds = secondsSince(runStart);
-        return account;
-    }
+    if (abort)
+        return abandon(account, secondsSince(runStart));
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");
@@ -1525,20 +1531,8 @@ RunAccount RecoveryRun::runFromPages()
         orphansDone = true;
         abort = !account.outputFailed && !KeptAnyOrphanRow(account);
     }
-    if (abort) {
-        (void)output.execute("ROLLBACK;");
-        if (mPlan.input)
-            mPlan.input->close();
-        output.close();
-        if (!output.file().empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(output.file(), ignored);
-        }
-        log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
-        account.unrecoverable = true;
-        account.seconds = secondsSince(runStart);
-        return account;
-    }
+    if (abort)
+        return abandon(account, secondsSince(runStart));
 
     if (output.isOpen() && !sqlite3_get_autocommit(output.handle()))
         (void)output.execute("ROLLBACK;");

@@ -124,6 +124,8 @@ private:
     // says whether the declaration may run (if not, the error is recorded).
     TableAccount& openTable(const TablePlan& table, RunAccount& account);
     RunAccount runFromPages();
+    // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
+    RunAccount abandon(RunAccount& account, double seconds);
     void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
                                bool& abort, bool& stop);
     void recoverOrphans(salvage::PageSource& source, const std::map<std::string, std::uint32_t>& rootPages,
