@@ -1061,6 +1061,28 @@ bool KeptAnyOrphanRow(const RunAccount& account)
 
 }  // namespace
 
+RecoveryRun::Declared RecoveryRun::declareTable(const std::string& declaration, const TablePlan& table,
+                                                RunAccount& account, TableAccount& tableAccount)
+{
+    Database& output = *mPlan.output;
+    if (!output.execute("BEGIN EXCLUSIVE;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+        return Declared::Refused;
+    }
+    if (output.execute(declaration))
+        return Declared::Yes;
+    if (output.isCorrupt())
+        return Declared::Abort;
+    addReason(tableAccount, output.errorMessage());
+    recordError(account, output.errorMessage(), table.create);
+    if (!output.execute("ROLLBACK;")) {
+        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
+        account.outputFailed = true;
+    }
+    return Declared::Refused;
+}
+
 RunAccount RecoveryRun::abandon(RunAccount& account, double seconds)
 {
     Database& output = *mPlan.output;
@@ -1154,25 +1176,14 @@ RunAccount RecoveryRun::run()
             log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
 
         const Clock::time_point tableStart = Clock::now();
-        if (!output.execute("BEGIN EXCLUSIVE;")) {
-            recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-            account.outputFailed = true;
+        const Declared declared = declareTable(schema.rowsDeclaration(table.name, table.create), table, account,
+                                               tableAccount);
+        if (declared == Declared::Abort)
+            abort = true;
+        if (declared == Declared::Abort || account.outputFailed)
             break;
-        }
-        if (!output.execute(schema.rowsDeclaration(table.name, table.create))) {
-            if (output.isCorrupt()) {
-                abort = true;
-                break;
-            }
-            addReason(tableAccount, output.errorMessage());
-            recordError(account, output.errorMessage(), table.create);
-            if (!output.execute("ROLLBACK;")) {
-                recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-                account.outputFailed = true;
-                break;
-            }
+        if (declared == Declared::Refused)
             continue;
-        }
         tableAccount.created = true;
 
         // A table copied under another declaration is read by the columns that one has.
@@ -1385,24 +1396,11 @@ void RecoveryRun::recoverTableFromPages(const TablePlan& table, salvage::TableRo
         return;
 
     const Clock::time_point tableStart = Clock::now();
-    if (!output.execute("BEGIN EXCLUSIVE;")) {
-        recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-        account.outputFailed = true;
+    const Declared declared = declareTable(table.create, table, account, tableAccount);
+    if (declared == Declared::Abort)
+        abort = true;
+    if (declared != Declared::Yes)
         return;
-    }
-    if (!output.execute(table.create)) {
-        if (output.isCorrupt()) {
-            abort = true;
-            return;
-        }
-        addReason(tableAccount, output.errorMessage());
-        recordError(account, output.errorMessage(), table.create);
-        if (!output.execute("ROLLBACK;")) {
-            recordError(account, "Unable to write the new database: " + output.errorMessage(), "");
-            account.outputFailed = true;
-        }
-        return;
-    }
     tableAccount.created = true;
 
     // The columns as the output declared them: the same declaration the pages were written under.

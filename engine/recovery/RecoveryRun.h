@@ -124,6 +124,12 @@ private:
     // says whether the declaration may run (if not, the error is recorded).
     TableAccount& openTable(const TablePlan& table, RunAccount& account);
     RunAccount runFromPages();
+    // Opens the table's transaction and runs its declaration. Refused: the declaration failed (its
+    // error recorded, the transaction rolled back) or the output could not be written (outputFailed
+    // set); Abort: the output reports a malformed image.
+    enum class Declared { Yes, Refused, Abort };
+    Declared declareTable(const std::string& declaration, const TablePlan& table, RunAccount& account,
+                          TableAccount& tableAccount);
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
     RunAccount abandon(RunAccount& account, double seconds);
     void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
