@@ -493,13 +493,7 @@ std::map<Row, Row> RowsByKey(const fs::path& file, const std::string& table) {
     return rows;
 }
 
-struct KeyedCase {
-    const char* name;
-    bool autoVacuum;
-    bool random;
-};
-
-class OrphanKeyed : public ::testing::TestWithParam<KeyedCase> {};
+class OrphanKeyed : public ::testing::TestWithParam<InteriorCase> {};
 
 // An interior page of `w` below its root damaged, and one of its index `w_label` too. With a pointer
 // map every entry of the intact pages below it goes back into `w` by its primary key, typed as
@@ -508,7 +502,7 @@ class OrphanKeyed : public ::testing::TestWithParam<KeyedCase> {};
 // they came from and their fields in record order, never guessed into a table. In both, no other
 // table changes, no row of `w` is one `w` never held, and nothing the intact pages hold is lost.
 TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey) {
-    const KeyedCase& c = GetParam();
+    const InteriorCase& c = GetParam();
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
     RunSql(healthy, std::string("PRAGMA page_size=1024;") + (c.autoVacuum ? "PRAGMA auto_vacuum=FULL;" : "")
@@ -590,9 +584,9 @@ TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orphans, OrphanKeyed,
-                         ::testing::Values(KeyedCase{"Zeroed", false, false},
-                                           KeyedCase{"ZeroedAutoVacuum", true, false},
-                                           KeyedCase{"RandomisedAutoVacuum", true, true}),
+                         ::testing::Values(InteriorCase{"Zeroed", false, false},
+                                           InteriorCase{"ZeroedAutoVacuum", true, false},
+                                           InteriorCase{"RandomisedAutoVacuum", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
