@@ -23,18 +23,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,7 +47,8 @@ namespace {
 
 // ---------------------------------------------------------------- databases
 
-void Exec(sqlite3* db, const std::string& sql) {
+void Exec(sqlite3* db, const std::string& sql)
+{
     char* message = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message ? message : "?";
@@ -60,31 +61,39 @@ void Exec(sqlite3* db, const std::string& sql) {
 // which is the only thing that writes or reads the encrypted copies here.
 class Db {
 public:
-    explicit Db(const fs::path& file, bool create = true, const std::string& key = {}) {
-        if (create) fs::remove(file);
+    explicit Db(const fs::path& file, bool create = true, const std::string& key = {})
+    {
+        if (create)
+            fs::remove(file);
         int flags = create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
         const char* vfs = key.empty() ? nullptr : ostrell::codec::RegisterCodecVfs();
         if (sqlite3_open_v2(file.c_str(), &m_db, flags, vfs) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
-        if (!key.empty()) Exec(m_db, "PRAGMA key='" + key + "';");
-        if (create) Exec(m_db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+        if (!key.empty())
+            Exec(m_db, "PRAGMA key='" + key + "';");
+        if (create)
+            Exec(m_db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
     }
     ~Db() { sqlite3_close_v2(m_db); }
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
     sqlite3* get() const { return m_db; }
 
-    sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* Prepare(const std::string& sql)
+    {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in: " + sql);
         return stmt;
     }
-    void Step(sqlite3_stmt* stmt) {
-        if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(m_db));
+    void Step(sqlite3_stmt* stmt)
+    {
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
         sqlite3_reset(stmt);
     }
-    int64_t Scalar(const std::string& sql) {
+    int64_t Scalar(const std::string& sql)
+    {
         sqlite3_stmt* stmt = Prepare(sql);
         int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
         sqlite3_finalize(stmt);
@@ -95,13 +104,15 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-std::string Words(std::mt19937& random, int count) {
-    static const char* const words[] = {"amber", "bolt", "cedar", "delta", "ember", "fjord", "garnet", "harbor",
-                                        "iris",  "jade", "kelp",  "lumen", "maple", "nectar", "onyx",  "pine",
-                                        "quartz", "raven", "sage", "tide",  "umber", "velvet", "willow", "zinc"};
+std::string Words(std::mt19937& random, int count)
+{
+    static const char* const words[] = {"amber",  "bolt",  "cedar", "delta", "ember", "fjord",  "garnet", "harbor",
+                                        "iris",   "jade",  "kelp",  "lumen", "maple", "nectar", "onyx",   "pine",
+                                        "quartz", "raven", "sage",  "tide",  "umber", "velvet", "willow", "zinc"};
     std::string out;
     for (int i = 0; i < count; ++i) {
-        if (i) out += ' ';
+        if (i)
+            out += ' ';
         out += words[random() % 24];
     }
     return out;
@@ -109,14 +120,16 @@ std::string Words(std::mt19937& random, int count) {
 
 // About 1,000,000 rows over three tables of mixed types plus a table of long texts and blobs that
 // need overflow pages; about 70 bytes per row on disk, like a typical application database.
-void BuildMainDatabase(const fs::path& file, int64_t rows) {
+void BuildMainDatabase(const fs::path& file, int64_t rows)
+{
     Db db(file);
     std::mt19937 random(20261215);
-    Exec(db.get(), "BEGIN;"
-                   "CREATE TABLE orders (id INTEGER PRIMARY KEY, customer INTEGER, amount REAL, note TEXT, created TEXT);"
-                   "CREATE TABLE events (id INTEGER PRIMARY KEY, kind TEXT, payload BLOB, score REAL, flag INTEGER);"
-                   "CREATE TABLE people (name TEXT, email TEXT, age INTEGER, balance NUMERIC);"
-                   "CREATE TABLE documents (id INTEGER PRIMARY KEY, title TEXT, body TEXT, attachment BLOB);");
+    Exec(db.get(),
+         "BEGIN;"
+         "CREATE TABLE orders (id INTEGER PRIMARY KEY, customer INTEGER, amount REAL, note TEXT, created TEXT);"
+         "CREATE TABLE events (id INTEGER PRIMARY KEY, kind TEXT, payload BLOB, score REAL, flag INTEGER);"
+         "CREATE TABLE people (name TEXT, email TEXT, age INTEGER, balance NUMERIC);"
+         "CREATE TABLE documents (id INTEGER PRIMARY KEY, title TEXT, body TEXT, attachment BLOB);");
     const int64_t orders = rows * 45 / 100, events = rows * 35 / 100, people = rows - orders - events;
 
     sqlite3_stmt* stmt = db.Prepare("INSERT INTO orders VALUES (?,?,?,?,?);");
@@ -124,8 +137,10 @@ void BuildMainDatabase(const fs::path& file, int64_t rows) {
         sqlite3_bind_int64(stmt, 1, k);
         sqlite3_bind_int64(stmt, 2, int64_t(random() % 50000));
         sqlite3_bind_double(stmt, 3, double(random() % 1000000) / 100.0 + 0.01 / 3);
-        if (k % 7 == 0) sqlite3_bind_null(stmt, 4);
-        else sqlite3_bind_text(stmt, 4, Words(random, 1 + int(random() % 4)).c_str(), -1, SQLITE_TRANSIENT);
+        if (k % 7 == 0)
+            sqlite3_bind_null(stmt, 4);
+        else
+            sqlite3_bind_text(stmt, 4, Words(random, 1 + int(random() % 4)).c_str(), -1, SQLITE_TRANSIENT);
         char date[32];
         std::snprintf(date, sizeof date, "2026-%02u-%02u %02u:%02u", 1 + unsigned(random() % 12),
                       1 + unsigned(random() % 28), unsigned(random() % 24), unsigned(random() % 60));
@@ -138,12 +153,15 @@ void BuildMainDatabase(const fs::path& file, int64_t rows) {
     for (int64_t k = 1; k <= events; ++k) {
         uint8_t payload[24];
         size_t size = 4 + random() % 20;
-        for (size_t i = 0; i < size; ++i) payload[i] = uint8_t(random());
+        for (size_t i = 0; i < size; ++i)
+            payload[i] = uint8_t(random());
         sqlite3_bind_int64(stmt, 1, k);
         sqlite3_bind_text(stmt, 2, k % 3 ? "click" : "view's", -1, SQLITE_STATIC);
         sqlite3_bind_blob(stmt, 3, payload, int(size), SQLITE_TRANSIENT);
-        if (k % 5 == 0) sqlite3_bind_null(stmt, 4);
-        else sqlite3_bind_double(stmt, 4, std::ldexp(double(random()), -20));
+        if (k % 5 == 0)
+            sqlite3_bind_null(stmt, 4);
+        else
+            sqlite3_bind_double(stmt, 4, std::ldexp(double(random()), -20));
         sqlite3_bind_int64(stmt, 5, k % 2 ? int64_t(random()) << 20 : -int64_t(k));
         db.Step(stmt);
     }
@@ -156,8 +174,10 @@ void BuildMainDatabase(const fs::path& file, int64_t rows) {
         std::string email = name.substr(0, name.find(' ')) + std::to_string(k) + "@example.org";
         sqlite3_bind_text(stmt, 2, email.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(stmt, 3, 18 + int64_t(random() % 70));
-        if (k % 2) sqlite3_bind_int64(stmt, 4, int64_t(random() % 10000));
-        else sqlite3_bind_text(stmt, 4, "12.75", -1, SQLITE_STATIC);
+        if (k % 2)
+            sqlite3_bind_int64(stmt, 4, int64_t(random() % 10000));
+        else
+            sqlite3_bind_text(stmt, 4, "12.75", -1, SQLITE_STATIC);
         db.Step(stmt);
     }
     sqlite3_finalize(stmt);
@@ -168,8 +188,10 @@ void BuildMainDatabase(const fs::path& file, int64_t rows) {
     for (int64_t k = 1; k <= documents; ++k) {
         std::string body;
         size_t length = 3000 + random() % 20000;
-        while (body.size() < length) body += Words(random, 12) + ".\n";
-        for (auto& b : attachment) b = uint8_t(random());
+        while (body.size() < length)
+            body += Words(random, 12) + ".\n";
+        for (auto& b : attachment)
+            b = uint8_t(random());
         sqlite3_bind_int64(stmt, 1, k);
         sqlite3_bind_text(stmt, 2, ("Document " + std::to_string(k)).c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(stmt, 3, body.c_str(), -1, SQLITE_TRANSIENT);
@@ -181,34 +203,40 @@ void BuildMainDatabase(const fs::path& file, int64_t rows) {
 }
 
 // `tables` small tables of 10 rows each.
-void BuildManyTables(const fs::path& file, int tables) {
+void BuildManyTables(const fs::path& file, int tables)
+{
     Db db(file);
     Exec(db.get(), "BEGIN;");
     for (int t = 0; t < tables; ++t) {
         const std::string name = std::string("t").append(std::to_string(t));
         Exec(db.get(), "CREATE TABLE " + name + " (id INTEGER PRIMARY KEY, v TEXT, n REAL);");
         Exec(db.get(), "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x<10) "
-                       "INSERT INTO " + name + " SELECT x, 'value ' || x, x * 0.5 FROM k;");
+                       "INSERT INTO "
+                           + name + " SELECT x, 'value ' || x, x * 0.5 FROM k;");
     }
     Exec(db.get(), "COMMIT;");
 }
 
 // 10,000 rows; with `spacing` 1000 their row ids reach 10,000,000 and nearly every row id is a gap.
-void BuildGapTable(const fs::path& file, int64_t spacing) {
+void BuildGapTable(const fs::path& file, int64_t spacing)
+{
     Db db(file);
     Exec(db.get(), "BEGIN; CREATE TABLE sparse (id INTEGER PRIMARY KEY, v TEXT, n INTEGER);");
     Exec(db.get(), "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x<10000) "
-                   "INSERT INTO sparse SELECT x * " + std::to_string(spacing) + ", 'row ' || x, x FROM k;");
+                   "INSERT INTO sparse SELECT x * "
+                       + std::to_string(spacing) + ", 'row ' || x, x FROM k;");
     Exec(db.get(), "COMMIT;");
 }
 
-int64_t CountRows(const fs::path& file, const std::string& table, const std::string& key = {}) {
+int64_t CountRows(const fs::path& file, const std::string& table, const std::string& key = {})
+{
     Db db(file, false, key);
     return db.Scalar("SELECT count(*) FROM \"" + table + "\";");
 }
 
 // The rows of `table`, or nothing when the file or the table cannot be read.
-std::optional<int64_t> TryCountRows(const fs::path& file, const std::string& table) {
+std::optional<int64_t> TryCountRows(const fs::path& file, const std::string& table)
+{
     try {
         return CountRows(file, table);
     } catch (const std::exception&) {
@@ -218,16 +246,20 @@ std::optional<int64_t> TryCountRows(const fs::path& file, const std::string& tab
 
 // One table of `rows` short mixed rows (about 30 bytes each on disk), written by SQLite itself in
 // one statement so that ten million rows take seconds rather than minutes.
-void BuildLongTable(const fs::path& file, int64_t rows) {
+void BuildLongTable(const fs::path& file, int64_t rows)
+{
     Db db(file);
     Exec(db.get(), "BEGIN; CREATE TABLE measures (id INTEGER PRIMARY KEY, sensor INTEGER, value REAL, unit TEXT);"
-                   "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x<" + std::to_string(rows) + ") "
-                   "INSERT INTO measures SELECT x, x % 977, (x % 100003) / 7.0, "
-                   "CASE x % 3 WHEN 0 THEN 'kPa' WHEN 1 THEN 'degC' ELSE NULL END FROM k; COMMIT;");
+                   "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x<"
+                       + std::to_string(rows)
+                       + ") "
+                         "INSERT INTO measures SELECT x, x % 977, (x % 100003) / 7.0, "
+                         "CASE x % 3 WHEN 0 THEN 'kPa' WHEN 1 THEN 'degC' ELSE NULL END FROM k; COMMIT;");
 }
 
 // The tables of `plain` with the same rows, in a new file encrypted by Ostrell's codec with `key`.
-void BuildEncryptedCopy(const fs::path& plain, const fs::path& file, const std::string& key) {
+void BuildEncryptedCopy(const fs::path& plain, const fs::path& file, const std::string& key)
+{
     Db db(file, true, key);
     Exec(db.get(), "ATTACH '" + plain.string() + "' AS plain; BEGIN;");
     std::vector<std::pair<std::string, std::string>> tables;
@@ -247,9 +279,11 @@ void BuildEncryptedCopy(const fs::path& plain, const fs::path& file, const std::
 
 // ---------------------------------------------------------------- damage
 
-uint32_t BigEndian(const uint8_t* p, int bytes) {
+uint32_t BigEndian(const uint8_t* p, int bytes)
+{
     uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) value = value << 8 | p[i];
+    for (int i = 0; i < bytes; ++i)
+        value = value << 8 | p[i];
     return value;
 }
 
@@ -260,18 +294,23 @@ struct TreePages {
     std::vector<uint32_t> interior;
 };
 
-void WalkTable(std::ifstream& file, uint32_t pageSize, uint32_t page, int depth, TreePages& out) {
-    if (depth > 20) throw std::runtime_error("table b-tree deeper than 20 levels");
+void WalkTable(std::ifstream& file, uint32_t pageSize, uint32_t page, int depth, TreePages& out)
+{
+    if (depth > 20)
+        throw std::runtime_error("table b-tree deeper than 20 levels");
     std::vector<uint8_t> data(pageSize);
     file.seekg(std::streamoff(page - 1) * pageSize);
-    if (!file.read(reinterpret_cast<char*>(data.data()), pageSize)) throw std::runtime_error("short read of a page");
+    if (!file.read(reinterpret_cast<char*>(data.data()), pageSize))
+        throw std::runtime_error("short read of a page");
     const uint8_t* header = data.data() + (page == 1 ? 100 : 0);
     if (header[0] == 0x0d) {
         out.leaves.push_back(page);
         return;
     }
-    if (header[0] != 0x05) throw std::runtime_error("page " + std::to_string(page) + " is no table b-tree page");
-    if (depth > 0) out.interior.push_back(page);
+    if (header[0] != 0x05)
+        throw std::runtime_error("page " + std::to_string(page) + " is no table b-tree page");
+    if (depth > 0)
+        out.interior.push_back(page);
     const uint32_t cells = BigEndian(header + 3, 2);
     for (uint32_t i = 0; i < cells; ++i)
         WalkTable(file, pageSize, BigEndian(data.data() + BigEndian(header + 12 + 2 * i, 2), 4), depth + 1, out);
@@ -284,19 +323,22 @@ struct DamageTargets {
     std::string table;
     uint32_t pageSize = 0;
     uint32_t leaf = 0;
-    uint32_t interior = 0;   // 0 when the tree has no level between root and leaves
+    uint32_t interior = 0;  // 0 when the tree has no level between root and leaves
     size_t leafCount = 0;
 };
 
-DamageTargets FindDamageTargets(const fs::path& healthy) {
+DamageTargets FindDamageTargets(const fs::path& healthy)
+{
     std::vector<std::pair<std::string, uint32_t>> roots;
     uint32_t pageSize = 0;
     {
         Db db(healthy, false);
         pageSize = uint32_t(db.Scalar("PRAGMA page_size;"));
-        sqlite3_stmt* stmt = db.Prepare("SELECT name, rootpage FROM sqlite_master WHERE type = 'table' AND rootpage > 0;");
+        sqlite3_stmt* stmt =
+            db.Prepare("SELECT name, rootpage FROM sqlite_master WHERE type = 'table' AND rootpage > 0;");
         while (sqlite3_step(stmt) == SQLITE_ROW)
-            roots.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), uint32_t(sqlite3_column_int64(stmt, 1)));
+            roots.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                               uint32_t(sqlite3_column_int64(stmt, 1)));
         sqlite3_finalize(stmt);
     }
     std::ifstream file(healthy, std::ios::binary);
@@ -305,23 +347,27 @@ DamageTargets FindDamageTargets(const fs::path& healthy) {
     for (const auto& [name, root] : roots) {
         TreePages pages;
         WalkTable(file, pageSize, root, 0, pages);
-        if (pages.leaves.size() <= best.leafCount) continue;
+        if (pages.leaves.size() <= best.leafCount)
+            continue;
         best.table = name;
         best.leafCount = pages.leaves.size();
         best.leaf = pages.leaves[pages.leaves.size() / 2];
         best.interior = pages.interior.empty() ? 0 : pages.interior[pages.interior.size() / 2];
     }
-    if (best.leafCount == 0) throw std::runtime_error("no table with leaf pages in " + healthy.string());
+    if (best.leafCount == 0)
+        throw std::runtime_error("no table with leaf pages in " + healthy.string());
     return best;
 }
 
 // A copy of `healthy` with page `page` overwritten by zeros.
-void CopyWithZeroedPage(const fs::path& healthy, const fs::path& damaged, uint32_t pageSize, uint32_t page) {
+void CopyWithZeroedPage(const fs::path& healthy, const fs::path& damaged, uint32_t pageSize, uint32_t page)
+{
     fs::copy_file(healthy, damaged, fs::copy_options::overwrite_existing);
     std::fstream file(damaged, std::ios::binary | std::ios::in | std::ios::out);
     const std::vector<char> zeros(pageSize, 0);
     file.seekp(std::streamoff(page - 1) * pageSize);
-    if (!file.write(zeros.data(), pageSize)) throw std::runtime_error("cannot damage " + damaged.string());
+    if (!file.write(zeros.data(), pageSize))
+        throw std::runtime_error("cannot damage " + damaged.string());
 }
 
 // ---------------------------------------------------------------- processes
@@ -332,7 +378,7 @@ struct Command {
 
 struct Measurement {
     double seconds = 0;
-    long peakKilobytes = 0;   // summed over the processes of one pipeline
+    long peakKilobytes = 0;  // summed over the processes of one pipeline
     bool ok = true;
     std::string failure;
 };
@@ -340,31 +386,39 @@ struct Measurement {
 // Runs one command, or a pipeline of two (the first's stdout into the second's stdin); other
 // output goes to /dev/null. Wall time from the first spawn to the last exit. An exit status up to
 // `highestGoodStatus` counts as success (ostrell-cli says 1 when it lost rows of a damaged file).
-Measurement RunPipeline(const std::vector<Command>& commands, const fs::path& errorLog, int highestGoodStatus = 0) {
+Measurement RunPipeline(const std::vector<Command>& commands, const fs::path& errorLog, int highestGoodStatus = 0)
+{
     Measurement m;
     std::vector<pid_t> pids;
     int pipeFds[2] = {-1, -1};
-    if (commands.size() == 2 && pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    if (commands.size() == 2 && pipe(pipeFds) != 0)
+        throw std::runtime_error("pipe failed");
     const auto start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < commands.size(); ++i) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (i == 0) posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        else posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
-        if (commands.size() == 2 && i == 0) posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        else posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (i == 0)
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        else
+            posix_spawn_file_actions_adddup2(&actions, pipeFds[0], 0);
+        if (commands.size() == 2 && i == 0)
+            posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (pipeFds[0] >= 0) {
             posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
             posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
         }
         std::vector<char*> argv;
-        for (const auto& a : commands[i].args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : commands[i].args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_t pid = 0;
         int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) throw std::runtime_error("cannot start " + commands[i].args[0] + ": " + std::strerror(rc));
+        if (rc != 0)
+            throw std::runtime_error("cannot start " + commands[i].args[0] + ": " + std::strerror(rc));
         pids.push_back(pid);
     }
     if (pipeFds[0] >= 0) {
@@ -374,11 +428,13 @@ Measurement RunPipeline(const std::vector<Command>& commands, const fs::path& er
     for (pid_t pid : pids) {
         int status = 0;
         struct rusage usage {};
-        if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("wait4 failed");
+        if (wait4(pid, &status, 0, &usage) != pid)
+            throw std::runtime_error("wait4 failed");
         m.peakKilobytes += usage.ru_maxrss;
         if (!WIFEXITED(status) || WEXITSTATUS(status) > highestGoodStatus) {
             m.ok = false;
-            m.failure = "exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+            m.failure =
+                "exit status " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
         }
     }
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -402,14 +458,17 @@ struct Peer {
 
 // Runs every peer `runs` times, taking turns (one run of each, then the next round), so that a
 // slow spell of the machine falls on all of them alike. Median wall time, largest peak memory.
-std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, const fs::path& errorLog) {
+std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, const fs::path& errorLog)
+{
     std::vector<Summary> summaries;
     std::vector<std::vector<double>> times(peers.size());
-    for (const Peer& peer : peers) summaries.push_back(Summary{peer.name, std::nullopt, 0, ""});
+    for (const Peer& peer : peers)
+        summaries.push_back(Summary{peer.name, std::nullopt, 0, ""});
     for (int r = 0; r < runs; ++r) {
         for (size_t i = 0; i < peers.size(); ++i) {
             Summary& s = summaries[i];
-            if (!s.note.empty()) continue;   // failed once: not run again
+            if (!s.note.empty())
+                continue;  // failed once: not run again
             peers[i].prepare();
             Measurement m = RunPipeline(peers[i].make(), errorLog, peers[i].highestGoodStatus);
             if (!m.ok) {
@@ -417,7 +476,8 @@ std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, c
                 std::stringstream text;
                 text << in.rdbuf();
                 std::string log = text.str();
-                if (log.size() > 400) log = "..." + log.substr(log.size() - 400);
+                if (log.size() > 400)
+                    log = "..." + log.substr(log.size() - 400);
                 s.note = "failed (" + m.failure + "): " + log;
                 continue;
             }
@@ -426,14 +486,16 @@ std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, c
         }
     }
     for (size_t i = 0; i < peers.size(); ++i) {
-        if (!summaries[i].note.empty() || times[i].empty()) continue;
+        if (!summaries[i].note.empty() || times[i].empty())
+            continue;
         std::sort(times[i].begin(), times[i].end());
         summaries[i].medianSeconds = times[i][times[i].size() / 2];
     }
     return summaries;
 }
 
-void PrintTable(const std::vector<Summary>& rows, const Summary& reference) {
+void PrintTable(const std::vector<Summary>& rows, const Summary& reference)
+{
     std::printf("  %-48s %12s %14s %16s\n", "peer", "median s", "peak MB", "time / Ostrell");
     for (const auto& s : rows) {
         if (!s.medianSeconds) {
@@ -450,7 +512,8 @@ void PrintTable(const std::vector<Summary>& rows, const Summary& reference) {
 
 // Debian's shell has the .recover command but not the page virtual table it needs; try it on a
 // tiny file and look at the result rather than guessing from the version.
-bool ShellSupportsRecover(const std::string& shell, const fs::path& folder) {
+bool ShellSupportsRecover(const std::string& shell, const fs::path& folder)
+{
     fs::path probe = folder / "recover-probe.db";
     {
         Db db(probe);
@@ -465,11 +528,13 @@ bool ShellSupportsRecover(const std::string& shell, const fs::path& folder) {
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> args = {shell, probe.string(), ".recover"};
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
+    if (rc != 0)
+        return false;
     int status = 0;
     waitpid(pid, &status, 0);
     bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0 && fs::file_size(err) == 0;
@@ -477,13 +542,15 @@ bool ShellSupportsRecover(const std::string& shell, const fs::path& folder) {
     if (FILE* f = std::fopen(out.c_str(), "r")) {
         char buffer[4096];
         size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) sql.append(buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            sql.append(buffer, n);
         std::fclose(f);
     }
     return clean && sql.find("INSERT") != std::string::npos && sql.find("42") != std::string::npos;
 }
 
-fs::path SelfFolder() {
+fs::path SelfFolder()
+{
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::current_path() : self.parent_path();
@@ -492,28 +559,33 @@ fs::path SelfFolder() {
 // The shell with a working .recover that the measuring machines share, when it is there: beside
 // the repository (scripts/bench.sh runs from its root), or found from this program's place in
 // build-*/bin/.
-std::string DefaultRecoverShell() {
+std::string DefaultRecoverShell()
+{
     const fs::path relative = fs::path("..") / "shared" / "tools" / "sqlite3-dbpage";
     for (const fs::path& candidate : {relative, SelfFolder() / ".." / ".." / relative}) {
-        if (access(candidate.c_str(), X_OK) == 0) return fs::weakly_canonical(candidate).string();
+        if (access(candidate.c_str(), X_OK) == 0)
+            return fs::weakly_canonical(candidate).string();
     }
     return {};
 }
 
 // "a / b: 0.42 (target: at most 0.4, missed)"; nothing when a figure is missing.
-void PrintRatio(const std::string& what, const Summary& numerator, const Summary& denominator, double target) {
+void PrintRatio(const std::string& what, const Summary& numerator, const Summary& denominator, double target)
+{
     if (!numerator.medianSeconds || !denominator.medianSeconds || *denominator.medianSeconds <= 0) {
         std::printf("  %s: no figure (a run failed)\n", what.c_str());
         return;
     }
     const double ratio = *numerator.medianSeconds / *denominator.medianSeconds;
-    std::printf("  %s: %.2f (target: at most %.1f, %s)\n", what.c_str(), ratio, target, ratio <= target ? "met" : "missed");
+    std::printf("  %s: %.2f (target: at most %.1f, %s)\n", what.c_str(), ratio, target,
+                ratio <= target ? "met" : "missed");
     std::fflush(stdout);
 }
 
 const std::vector<std::string> kShapes = {"main", "encrypted", "damaged", "tables", "gaps", "memory"};
 
-void Usage() {
+void Usage()
+{
     std::cout << "usage: ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH]\n"
                  "                     [--keep FOLDER] [--only SHAPE[,SHAPE...]]\n"
                  "  ROWS     rows of the main database (default 1000000)\n"
@@ -537,7 +609,8 @@ void Usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     int64_t rows = 1000000;
     int runs = 3;
     std::string cli = (SelfFolder() / "ostrell-cli").string();
@@ -554,28 +627,41 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--runs") runs = std::max(1, std::atoi(value().c_str()));
-        else if (arg == "--cli") cli = value();
-        else if (arg == "--sqlite3") shell = value();
-        else if (arg == "--recover-shell") recoverShellOption = value();
-        else if (arg == "--keep") keep = value();
+        if (arg == "--runs")
+            runs = std::max(1, std::atoi(value().c_str()));
+        else if (arg == "--cli")
+            cli = value();
+        else if (arg == "--sqlite3")
+            shell = value();
+        else if (arg == "--recover-shell")
+            recoverShellOption = value();
+        else if (arg == "--keep")
+            keep = value();
         else if (arg == "--only") {
             shapes.clear();
             std::stringstream list(value());
             for (std::string name; std::getline(list, name, ',');) {
-                if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end()) shapes.push_back(name);
+                if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end())
+                    shapes.push_back(name);
                 else {
                     std::cerr << "ostrell-bench: no shape named '" << name << "'\n";
                     Usage();
                     return 2;
                 }
             }
+        } else if (arg == "-h" || arg == "--help") {
+            Usage();
+            return 0;
+        } else if (!arg.empty() && std::isdigit(static_cast<unsigned char>(arg[0])))
+            rows = std::max<int64_t>(1000, std::atoll(arg.c_str()));
+        else {
+            Usage();
+            return 2;
         }
-        else if (arg == "-h" || arg == "--help") { Usage(); return 0; }
-        else if (!arg.empty() && std::isdigit(static_cast<unsigned char>(arg[0]))) rows = std::max<int64_t>(1000, std::atoll(arg.c_str()));
-        else { Usage(); return 2; }
     }
-    auto wanted = [&shapes](const char* shape) { return std::find(shapes.begin(), shapes.end(), shape) != shapes.end(); };
+    auto wanted = [&shapes](const char* shape) {
+        return std::find(shapes.begin(), shapes.end(), shape) != shapes.end();
+    };
     if (access(cli.c_str(), X_OK) != 0) {
         std::cerr << "ostrell-bench: no ostrell-cli at " << cli << " (build it, or pass --cli)\n";
         return 2;
@@ -603,7 +689,9 @@ int main(int argc, char** argv) {
             };
         };
         auto dump = [&shell](const fs::path& in, const fs::path& out) {
-            return [&shell, in, out] { return std::vector<Command>{{{shell, in.string(), ".dump"}}, {{shell, out.string()}}}; };
+            return [&shell, in, out] {
+                return std::vector<Command>{{{shell, in.string(), ".dump"}}, {{shell, out.string()}}};
+            };
         };
         auto vacuum = [&shell](const fs::path& in, const fs::path& out) {
             return [&shell, in, out] {
@@ -616,9 +704,11 @@ int main(int argc, char** argv) {
         std::string recoverShell, recoverMissing;
         {
             std::vector<std::string> candidates;
-            if (recoverShellOption) candidates.push_back(*recoverShellOption);
+            if (recoverShellOption)
+                candidates.push_back(*recoverShellOption);
             else {
-                if (std::string shared = DefaultRecoverShell(); !shared.empty()) candidates.push_back(shared);
+                if (std::string shared = DefaultRecoverShell(); !shared.empty())
+                    candidates.push_back(shared);
                 candidates.push_back(shell);
             }
             for (const std::string& candidate : candidates) {
@@ -627,7 +717,8 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            if (recoverShell.empty()) recoverMissing = "no shell with a working .recover (tried " + candidates[0] + ")";
+            if (recoverShell.empty())
+                recoverMissing = "no shell with a working .recover (tried " + candidates[0] + ")";
         }
         auto recover = [&recoverShell, &shell](const fs::path& in, const fs::path& out) {
             return [&recoverShell, &shell, in, out] {
@@ -635,7 +726,8 @@ int main(int argc, char** argv) {
             };
         };
 
-        std::printf("Ostrell benchmark: %s, SQLite %s, %d run(s) each, median shown\n", cli.c_str(), sqlite3_libversion(), runs);
+        std::printf("Ostrell benchmark: %s, SQLite %s, %d run(s) each, median shown\n", cli.c_str(),
+                    sqlite3_libversion(), runs);
         std::printf(".recover peer: %s\n", recoverShell.empty() ? recoverMissing.c_str() : recoverShell.c_str());
 
         // The healthy main database, built once for the shapes that share it.
@@ -643,16 +735,19 @@ int main(int argc, char** argv) {
         const std::vector<std::string> mainTables = {"orders", "events", "people", "documents"};
         bool healthyBuilt = false;
         auto buildHealthy = [&] {
-            if (healthyBuilt) return;
+            if (healthyBuilt)
+                return;
             auto t0 = std::chrono::steady_clock::now();
             BuildMainDatabase(healthy, rows);
-            std::printf("\nMain database: %lld rows in orders, events, people + %lld long documents, %.1f MB (built in %.1f s)\n",
+            std::printf("\nMain database: %lld rows in orders, events, people + %lld long documents, %.1f MB (built in "
+                        "%.1f s)\n",
                         (long long)rows, (long long)CountRows(healthy, "documents"), fs::file_size(healthy) / 1048576.0,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             healthyBuilt = true;
         };
         // Empty when `output` holds as many rows as `input` in every table of the main database.
-        auto sameCounts = [&](const fs::path& input, const fs::path& output, const std::string& key = {}) -> std::string {
+        auto sameCounts = [&](const fs::path& input, const fs::path& output,
+                              const std::string& key = {}) -> std::string {
             for (const std::string& table : mainTables) {
                 if (CountRows(output, table, key) != CountRows(input, table))
                     return "recovered a different number of rows in " + table;
@@ -669,7 +764,8 @@ int main(int argc, char** argv) {
             RunPipeline(ostrell(healthy, output)(), errors);
             const std::string wrongCount = sameCounts(healthy, output);
             std::vector<Peer> peers{{"ostrell-cli", ostrell(healthy, output), clear(output)}};
-            if (!recoverShell.empty()) peers.push_back({"sqlite3 .recover | sqlite3", recover(healthy, output), clear(output)});
+            if (!recoverShell.empty())
+                peers.push_back({"sqlite3 .recover | sqlite3", recover(healthy, output), clear(output)});
             peers.push_back({"sqlite3 .dump | sqlite3", dump(healthy, output), clear(output)});
             peers.push_back({"sqlite3 VACUUM INTO (floor)", vacuum(healthy, output), clear(output)});
             std::vector<Summary> results = MeasureTogether(peers, runs, errors);
@@ -677,7 +773,9 @@ int main(int argc, char** argv) {
                 results[0].note = wrongCount;
                 results[0].medianSeconds.reset();
             }
-            if (recoverShell.empty()) results.insert(results.begin() + 1, Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
+            if (recoverShell.empty())
+                results.insert(results.begin() + 1,
+                               Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
             PrintTable(results, results[0]);
             PrintRatio("Ostrell / .dump | sqlite3", results[0], results[2], 0.4);
             PrintRatio("Ostrell / VACUUM INTO", results[0], results[3], 5.0);
@@ -704,8 +802,8 @@ int main(int argc, char** argv) {
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             std::vector<Summary> results = MeasureTogether(
                 {{"ostrell-cli, plain input", ostrell(healthy, plainOut), clear(plainOut)},
-                 {"ostrell-cli --key-file, encrypted input", ostrell(encrypted, encryptedOut, {"--key-file", keyFile.string()}),
-                  clear(encryptedOut)}},
+                 {"ostrell-cli --key-file, encrypted input",
+                  ostrell(encrypted, encryptedOut, {"--key-file", keyFile.string()}), clear(encryptedOut)}},
                 runs, errors);
             // The output of an encrypted input gets the same key.
             if (results[1].medianSeconds) {
@@ -731,12 +829,18 @@ int main(int argc, char** argv) {
                 double target;
             };
             std::vector<Case> cases;
-            cases.push_back({"leaf page " + std::to_string(targets.leaf), folder / "damaged-leaf.db", targets.leaf, 1.5});
-            if (targets.interior) cases.push_back({"interior page " + std::to_string(targets.interior), folder / "damaged-interior.db", targets.interior, 2.0});
-            std::printf("\n3. Damaged input: the main database with one page of %s (%zu leaf pages) zeroed in its middle\n",
-                        targets.table.c_str(), targets.leafCount);
-            if (!targets.interior) std::printf("  (%s has no interior page below its root: no interior case)\n", targets.table.c_str());
-            for (const Case& c : cases) CopyWithZeroedPage(healthy, c.input, targets.pageSize, c.page);
+            cases.push_back(
+                {"leaf page " + std::to_string(targets.leaf), folder / "damaged-leaf.db", targets.leaf, 1.5});
+            if (targets.interior)
+                cases.push_back({"interior page " + std::to_string(targets.interior), folder / "damaged-interior.db",
+                                 targets.interior, 2.0});
+            std::printf(
+                "\n3. Damaged input: the main database with one page of %s (%zu leaf pages) zeroed in its middle\n",
+                targets.table.c_str(), targets.leafCount);
+            if (!targets.interior)
+                std::printf("  (%s has no interior page below its root: no interior case)\n", targets.table.c_str());
+            for (const Case& c : cases)
+                CopyWithZeroedPage(healthy, c.input, targets.pageSize, c.page);
 
             // Each peer writes its own output, so that the last round's files can be compared.
             std::vector<Peer> peers;
@@ -744,14 +848,16 @@ int main(int argc, char** argv) {
             peers.push_back({"ostrell-cli, healthy", ostrell(healthy, ostrellOut[0]), clear(ostrellOut[0])});
             for (size_t i = 0; i < cases.size(); ++i) {
                 ostrellOut.push_back(folder / ("out-damaged-" + std::to_string(i) + ".db"));
-                peers.push_back({"ostrell-cli, " + cases[i].label, ostrell(cases[i].input, ostrellOut.back()), clear(ostrellOut.back()), 1});
+                peers.push_back({"ostrell-cli, " + cases[i].label, ostrell(cases[i].input, ostrellOut.back()),
+                                 clear(ostrellOut.back()), 1});
             }
             if (!recoverShell.empty()) {
-                peers.push_back({"sqlite3 .recover | sqlite3, healthy", recover(healthy, recoverOut[0]), clear(recoverOut[0])});
+                peers.push_back(
+                    {"sqlite3 .recover | sqlite3, healthy", recover(healthy, recoverOut[0]), clear(recoverOut[0])});
                 for (size_t i = 0; i < cases.size(); ++i) {
                     recoverOut.push_back(folder / ("out-damaged-recover-" + std::to_string(i) + ".db"));
-                    peers.push_back({"sqlite3 .recover | sqlite3, " + cases[i].label, recover(cases[i].input, recoverOut.back()),
-                                     clear(recoverOut.back())});
+                    peers.push_back({"sqlite3 .recover | sqlite3, " + cases[i].label,
+                                     recover(cases[i].input, recoverOut.back()), clear(recoverOut.back())});
                 }
             }
             std::vector<Summary> results = MeasureTogether(peers, runs, errors);
@@ -761,7 +867,8 @@ int main(int argc, char** argv) {
                     results[0].medianSeconds.reset();
                 }
             }
-            if (recoverShell.empty()) results.push_back(Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
+            if (recoverShell.empty())
+                results.push_back(Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
             PrintTable(results, results[0]);
             for (size_t i = 0; i < cases.size(); ++i)
                 PrintRatio("Ostrell, " + cases[i].label + " / healthy", results[1 + i], results[0], cases[i].target);
@@ -771,38 +878,49 @@ int main(int argc, char** argv) {
             for (size_t i = 0; i < cases.size(); ++i) {
                 const bool withRecover = !recoverShell.empty() && results[1 + cases.size() + 1 + i].medianSeconds;
                 std::printf("  rows brought back, %s:\n  %-12s %10s %10s %10s %s\n", cases[i].label.c_str(), "table",
-                            "healthy", "Ostrell", ".recover", withRecover ? "  .recover rows missing from Ostrell's table" : "");
+                            "healthy", "Ostrell", ".recover",
+                            withRecover ? "  .recover rows missing from Ostrell's table" : "");
                 std::vector<std::string> tables = mainTables;
-                if (withRecover && TryCountRows(recoverOut[1 + i], "lost_and_found")) tables.push_back("lost_and_found");
+                if (withRecover && TryCountRows(recoverOut[1 + i], "lost_and_found"))
+                    tables.push_back("lost_and_found");
                 bool covered = true;
                 for (const std::string& table : tables) {
                     auto text = [](std::optional<int64_t> n) { return n ? std::to_string(*n) : std::string("-"); };
                     const std::optional<int64_t> byOstrell = TryCountRows(ostrellOut[1 + i], table);
-                    const std::optional<int64_t> byRecover = withRecover ? TryCountRows(recoverOut[1 + i], table) : std::nullopt;
+                    const std::optional<int64_t> byRecover =
+                        withRecover ? TryCountRows(recoverOut[1 + i], table) : std::nullopt;
                     std::string missing;
                     if (withRecover && byRecover && *byRecover > 0) {
                         int64_t count = *byRecover;
                         if (byOstrell) {
                             Db db(ostrellOut[1 + i], false);
                             Exec(db.get(), "ATTACH '" + recoverOut[1 + i].string() + "' AS r;");
-                            count = db.Scalar("SELECT count(*) FROM (SELECT * FROM r.\"" + table + "\" EXCEPT SELECT * FROM main.\"" + table + "\");");
+                            count = db.Scalar("SELECT count(*) FROM (SELECT * FROM r.\"" + table
+                                              + "\" EXCEPT SELECT * FROM main.\"" + table + "\");");
                         }
                         missing = std::to_string(count);
                         // .recover's orphans belong to no table of the input: shown, not judged.
-                        if (table == "lost_and_found") missing += " (rows .recover could not place in a table)";
-                        else covered = covered && count == 0;
+                        if (table == "lost_and_found")
+                            missing += " (rows .recover could not place in a table)";
+                        else
+                            covered = covered && count == 0;
                     }
-                    std::printf("  %-12s %10s %10s %10s   %s\n", table.c_str(), text(TryCountRows(healthy, table)).c_str(),
-                                text(byOstrell).c_str(), text(byRecover).c_str(), missing.c_str());
+                    std::printf("  %-12s %10s %10s %10s   %s\n", table.c_str(),
+                                text(TryCountRows(healthy, table)).c_str(), text(byOstrell).c_str(),
+                                text(byRecover).c_str(), missing.c_str());
                 }
                 if (withRecover)
-                    std::printf("  Ostrell brings back every row .recover puts in the input's tables, in the same tables: %s\n",
-                                covered ? "yes" : "NO");
+                    std::printf(
+                        "  Ostrell brings back every row .recover puts in the input's tables, in the same tables: %s\n",
+                        covered ? "yes" : "NO");
             }
             std::fflush(stdout);
-            for (const fs::path& out : ostrellOut) fs::remove(out);
-            for (const fs::path& out : recoverOut) fs::remove(out);
-            for (const Case& c : cases) fs::remove(c.input);
+            for (const fs::path& out : ostrellOut)
+                fs::remove(out);
+            for (const fs::path& out : recoverOut)
+                fs::remove(out);
+            for (const Case& c : cases)
+                fs::remove(c.input);
         }
 
         if (wanted("tables")) {
@@ -813,11 +931,11 @@ int main(int argc, char** argv) {
                 const fs::path output = folder / "out-tables.db";
                 BuildManyTables(input, tables);
                 const std::string label = ", " + std::to_string(tables) + " tables";
-                const std::vector<Summary> three = MeasureTogether(
-                    {{"ostrell-cli" + label, ostrell(input, output), clear(output)},
-                     {"sqlite3 .dump | sqlite3" + label, dump(input, output), clear(output)},
-                     {"sqlite3 VACUUM INTO" + label, vacuum(input, output), clear(output)}},
-                    runs, errors);
+                const std::vector<Summary> three =
+                    MeasureTogether({{"ostrell-cli" + label, ostrell(input, output), clear(output)},
+                                     {"sqlite3 .dump | sqlite3" + label, dump(input, output), clear(output)},
+                                     {"sqlite3 VACUUM INTO" + label, vacuum(input, output), clear(output)}},
+                                    runs, errors);
                 results.push_back(three[0]);
                 dumps.push_back(three[1]);
                 vacuums.push_back(three[2]);
@@ -831,7 +949,8 @@ int main(int argc, char** argv) {
             PrintRatio("Ostrell, 10,000 tables / 1,000 tables", results[1], results[0], 12.0);
             auto growth = [](const std::vector<Summary>& pair, const char* who) {
                 if (pair[0].medianSeconds && pair[1].medianSeconds && *pair[0].medianSeconds > 0)
-                    std::printf("  %s, 10,000 tables / 1,000 tables: %.1f\n", who, *pair[1].medianSeconds / *pair[0].medianSeconds);
+                    std::printf("  %s, 10,000 tables / 1,000 tables: %.1f\n", who,
+                                *pair[1].medianSeconds / *pair[0].medianSeconds);
             };
             growth(dumps, "sqlite3 .dump | sqlite3");
             growth(vacuums, "sqlite3 VACUUM INTO");
@@ -866,7 +985,8 @@ int main(int argc, char** argv) {
                         (long long)longRows, fs::file_size(input) / 1048576.0,
                         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             std::fflush(stdout);
-            std::vector<Summary> results = MeasureTogether({{"ostrell-cli", ostrell(input, output), clear(output)}}, 1, errors);
+            std::vector<Summary> results =
+                MeasureTogether({{"ostrell-cli", ostrell(input, output), clear(output)}}, 1, errors);
             if (results[0].medianSeconds && CountRows(output, "measures") != longRows) {
                 results[0].note = "recovered a different number of rows";
                 results[0].medianSeconds.reset();

@@ -4,73 +4,84 @@
 
 namespace ostrell::cli {
 
-std::string RunOutcome(const recovery::RunAccount& account) {
-  if (account.unrecoverable) return "unrecoverable";
-  // A full disk or a failing output stops the run too, but for another reason than a request.
-  if (account.outputFailed) return "output failed";
-  if (account.stopped) return "stopped";
-  const bool lost = account.errors > 0 || std::any_of(account.tables.begin(), account.tables.end(),
-                                                      [](const recovery::TableAccount& t) { return t.lostSomething(); });
-  return lost ? "recovered with losses" : "recovered";
+std::string RunOutcome(const recovery::RunAccount& account)
+{
+    if (account.unrecoverable)
+        return "unrecoverable";
+    // A full disk or a failing output stops the run too, but for another reason than a request.
+    if (account.outputFailed)
+        return "output failed";
+    if (account.stopped)
+        return "stopped";
+    const bool lost = account.errors > 0
+                      || std::any_of(account.tables.begin(), account.tables.end(),
+                                     [](const recovery::TableAccount& t) { return t.lostSomething(); });
+    return lost ? "recovered with losses" : "recovered";
 }
 
-std::string TableOutcome(const recovery::TableAccount& table) {
-  if (!table.created) return "not created";
-  if (table.stopped) return "stopped";
-  return table.lostSomething() ? "rows lost" : "whole";
+std::string TableOutcome(const recovery::TableAccount& table)
+{
+    if (!table.created)
+        return "not created";
+    if (table.stopped)
+        return "stopped";
+    return table.lostSomething() ? "rows lost" : "whole";
 }
 
 namespace {
 
-nlohmann::ordered_json TableReport(const std::string& name, std::int64_t bound, const recovery::TableAccount* table) {
-  const recovery::TableAccount none;
-  const recovery::TableAccount& t = table != nullptr ? *table : none;
-  return {
-      {"name", name},
-      {"bound", bound},
-      {"outcome", table != nullptr ? TableOutcome(t) : "not reached"},
-      {"copied", t.copied},
-      {"added_from_pages", t.addedFromPages},
-      // Rows of pages no tree reached any more, put back on the file's evidence.
-      {"placed_from_orphan_pages", t.placedFromOrphans},
-      {"unreadable_rows", t.unreadableRows},
-      {"unreadable_pages", t.unreadablePages},
-      {"first_bad_pages", t.badPages},
-      {"refused", t.refused},
-      {"reasons", t.reasons},
-  };
+nlohmann::ordered_json TableReport(const std::string& name, std::int64_t bound, const recovery::TableAccount* table)
+{
+    const recovery::TableAccount none;
+    const recovery::TableAccount& t = table != nullptr ? *table : none;
+    return {
+        {"name", name},
+        {"bound", bound},
+        {"outcome", table != nullptr ? TableOutcome(t) : "not reached"},
+        {"copied", t.copied},
+        {"added_from_pages", t.addedFromPages},
+        // Rows of pages no tree reached any more, put back on the file's evidence.
+        {"placed_from_orphan_pages", t.placedFromOrphans},
+        {"unreadable_rows", t.unreadableRows},
+        {"unreadable_pages", t.unreadablePages},
+        {"first_bad_pages", t.badPages},
+        {"refused", t.refused},
+        {"reasons", t.reasons},
+    };
 }
 
 }  // namespace
 
-nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAccount& account) {
-  nlohmann::ordered_json tables = nlohmann::ordered_json::array();
-  std::vector<bool> reported(account.tables.size(), false);
-  for (size_t i = 0; i < facts.tables.size(); ++i) {
-    // The account lists the tables of the run in its order, one entry each, up to where it ended.
-    const recovery::TableAccount* table = nullptr;
-    if (i < account.tables.size() && account.tables[i].name == facts.tables[i]) {
-      table = &account.tables[i];
-      reported[i] = true;
+nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAccount& account)
+{
+    nlohmann::ordered_json tables = nlohmann::ordered_json::array();
+    std::vector<bool> reported(account.tables.size(), false);
+    for (size_t i = 0; i < facts.tables.size(); ++i) {
+        // The account lists the tables of the run in its order, one entry each, up to where it ended.
+        const recovery::TableAccount* table = nullptr;
+        if (i < account.tables.size() && account.tables[i].name == facts.tables[i]) {
+            table = &account.tables[i];
+            reported[i] = true;
+        }
+        const std::int64_t bound = i < facts.bounds.size() ? facts.bounds[i] : 0;
+        tables.push_back(TableReport(facts.tables[i], bound, table));
     }
-    const std::int64_t bound = i < facts.bounds.size() ? facts.bounds[i] : 0;
-    tables.push_back(TableReport(facts.tables[i], bound, table));
-  }
-  // Whatever the account holds beyond the run's list is reported all the same, without a bound.
-  for (size_t i = 0; i < account.tables.size(); ++i) {
-    if (!reported[i]) tables.push_back(TableReport(account.tables[i].name, 0, &account.tables[i]));
-  }
-  return {
-      {"input", facts.input},
-      {"output", facts.output},
-      {"output_kept", facts.outputKept},
-      {"cipher", facts.cipher.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(facts.cipher)},
-      {"outcome", RunOutcome(account)},
-      {"errors", account.errors},
-      {"seconds", account.seconds},
-      {"lost_and_found", account.lostAndFound},
-      {"tables", std::move(tables)},
-  };
+    // Whatever the account holds beyond the run's list is reported all the same, without a bound.
+    for (size_t i = 0; i < account.tables.size(); ++i) {
+        if (!reported[i])
+            tables.push_back(TableReport(account.tables[i].name, 0, &account.tables[i]));
+    }
+    return {
+        {"input", facts.input},
+        {"output", facts.output},
+        {"output_kept", facts.outputKept},
+        {"cipher", facts.cipher.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(facts.cipher)},
+        {"outcome", RunOutcome(account)},
+        {"errors", account.errors},
+        {"seconds", account.seconds},
+        {"lost_and_found", account.lostAndFound},
+        {"tables", std::move(tables)},
+    };
 }
 
 }  // namespace ostrell::cli

@@ -14,12 +14,12 @@ namespace ostrell::cli {
 
 // What the report is made of, besides the run's own account.
 struct ReportFacts {
-  std::string input;                 // the damaged database, as an absolute path
-  std::string output;                // the new database, as an absolute path
-  bool outputKept = false;           // the output file is there after the run
-  std::string cipher;                // cipher family of the input's key; "" without key
-  std::vector<std::string> tables;   // every table of the run, in run order
-  std::vector<std::int64_t> bounds;  // parallel to `tables`
+    std::string input;                 // the damaged database, as an absolute path
+    std::string output;                // the new database, as an absolute path
+    bool outputKept = false;           // the output file is there after the run
+    std::string cipher;                // cipher family of the input's key; "" without key
+    std::vector<std::string> tables;   // every table of the run, in run order
+    std::vector<std::int64_t> bounds;  // parallel to `tables`
 };
 
 // "recovered", "recovered with losses", "unrecoverable", "stopped" or "output failed".

@@ -15,27 +15,27 @@ namespace ostrell::cli {
 
 class StopSignals {
 public:
-  // Installs the handlers; `stop` runs on the watching thread, once, at the first signal.
-  explicit StopSignals(std::function<void()> stop);
-  // Puts back the actions that were there before and ends the watching thread.
-  ~StopSignals();
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
+    // Installs the handlers; `stop` runs on the watching thread, once, at the first signal.
+    explicit StopSignals(std::function<void()> stop);
+    // Puts back the actions that were there before and ends the watching thread.
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
 
-  // False when the pipe or a handler could not be set up; signals then keep their default action.
-  bool active() const { return mActive; }
-  // The first signal that came (SIGINT or SIGTERM), 0 while none has.
-  int received() const { return mReceived.load(); }
+    // False when the pipe or a handler could not be set up; signals then keep their default action.
+    bool active() const { return mActive; }
+    // The first signal that came (SIGINT or SIGTERM), 0 while none has.
+    int received() const { return mReceived.load(); }
 
 private:
-  void watch();
-  void restoreActions();
+    void watch();
+    void restoreActions();
 
-  std::function<void()> mStop;
-  bool mActive = false;
-  bool mRestored = false;
-  std::atomic<int> mReceived{0};
-  std::thread mWatcher;
+    std::function<void()> mStop;
+    bool mActive = false;
+    bool mRestored = false;
+    std::atomic<int> mReceived{0};
+    std::thread mWatcher;
 };
 
 }  // namespace ostrell::cli

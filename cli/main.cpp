@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -45,97 +45,96 @@ const char* const kUsage = "usage: ostrell-cli [--key KEY | --key - | --key-file
                            "       ostrell-cli --list [--key KEY | --key - | --key-file FILE] INPUT\n"
                            "Try 'ostrell-cli --help' for more.\n";
 
-const char* const kHelp =
-    "ostrell-cli - copy every row that can still be read from a damaged SQLite database\n"
-    "into a new database file.\n"
-    "\n"
-    "Usage:\n"
-    "  ostrell-cli [OPTIONS] INPUT OUTPUT   recover INPUT into the new file OUTPUT\n"
-    "  ostrell-cli --list [OPTIONS] INPUT   only show the tables of INPUT\n"
-    "\n"
-    "INPUT is the damaged database. It is only read: no byte of it, of its -wal or of its\n"
-    "-journal file is ever written. OUTPUT is the new database to create; it must not exist\n"
-    "yet (see --force) and cannot be INPUT itself.\n"
-    "\n"
-    "What happens:\n"
-    "  1. INPUT is opened (with the key, if you give one) and OUTPUT is created.\n"
-    "  2. The tables of INPUT are listed with their highest row id, the 'bound'. Where no\n"
-    "     bound can be found, N/A is shown and 100000 is used.\n"
-    "  3. Every table is created in OUTPUT and every row of it that can be read is copied,\n"
-    "     in row id order; the bound only measures the progress. Rows that cannot be read\n"
-    "     are counted as errors and skipped. A log is printed as the copy goes on, then a\n"
-    "     summary.\n"
-    "\n"
-    "Options (a value follows as the next argument or after '=': --bound=orders=500):\n"
-    "  --key KEY        the encryption key of INPUT. Ostrell tries it with the ciphers\n"
-    "                   aes128, rc4 and aes256, as passphrase and as hexadecimal key,\n"
-    "                   and gives OUTPUT the key that worked. A key typed on the command\n"
-    "                   line can be seen by other users of this computer (for example in\n"
-    "                   'ps'); prefer one of the next two forms.\n"
-    "  --key -          read the key from the first line of standard input; on a\n"
-    "                   terminal it is asked for and not shown as you type.\n"
-    "  --key-file FILE  read the key from the first line of FILE.\n"
-    "                   An empty key, or one holding a NUL byte, is refused.\n"
-    "  --force          replace OUTPUT if it already exists (it is deleted first).\n"
-    "  --bound TABLE=N  measure the progress of TABLE against row id N instead of the\n"
-    "                   bound found; N is a whole number. Rows past N are copied all\n"
-    "                   the same. May be given once per table.\n"
-    "  --list           print the tables of INPUT with their bounds and stop. Nothing is\n"
-    "                   written; OUTPUT is not needed.\n"
-    "  -q, --quiet      print only the summary and errors: no table list, no log, no\n"
-    "                   progress line.\n"
-    "  --report FILE    write what the run did as JSON to FILE: the files, the key's\n"
-    "                   cipher (never the key), per table its bound, rows copied, added\n"
-    "                   from pages, unreadable and refused, the reasons and the outcome,\n"
-    "                   and the run's outcome. It is written whatever the outcome, also\n"
-    "                   when the run is stopped; not when it cannot start (status 3).\n"
-    "                   The fields are described in the Help pages and the README.\n"
-    "  --report -       write the report to standard output, which then carries nothing\n"
-    "                   else: the run is quiet (as with --quiet) and the summary goes to\n"
-    "                   standard error.\n"
-    "  -h, --help       show this help.\n"
-    "  --version        show the program's name and version.\n"
-    "\n"
-    "Output: the table list, the log and the summary go to standard output; errors and\n"
-    "warnings go to standard error, each as one line starting with 'ostrell-cli:'. While\n"
-    "a long table is copied, a progress line is drawn on standard error when it is a\n"
-    "terminal.\n"
-    "\n"
-    "Stopping: Ctrl-C (SIGINT) or SIGTERM while the rows are copied stops the copy after\n"
-    "the current row. What was copied is committed: OUTPUT is a valid database, with no\n"
-    "journal left beside it. One line on standard error says where the copy stopped, and\n"
-    "the status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends the program at once;\n"
-    "the table being copied is then lost. Before the copy starts, both signals end the\n"
-    "program as usual.\n"
-    "\n"
-    "Exit status:\n"
-    "  0  recovered without errors\n"
-    "  1  recovered, but some rows or tables could not be copied (see the error count)\n"
-    "  2  stopped: the database is too damaged to go on; OUTPUT is removed\n"
-    "  3  could not start: wrong usage, INPUT unreadable, wrong or unreadable key,\n"
-    "     OUTPUT not creatable, the report file not writable\n"
-    "  130  stopped by SIGINT (Ctrl-C); see Stopping\n"
-    "  143  stopped by SIGTERM\n"
-    "\n"
-    "Examples:\n"
-    "  ostrell-cli shop.sqlite shop-recovered.sqlite\n"
-    "  ostrell-cli --list shop.sqlite\n"
-    "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
-    "  ostrell-cli --report - shop.sqlite shop-recovered.sqlite > shop-report.json\n"
-    "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
+const char* const kHelp = "ostrell-cli - copy every row that can still be read from a damaged SQLite database\n"
+                          "into a new database file.\n"
+                          "\n"
+                          "Usage:\n"
+                          "  ostrell-cli [OPTIONS] INPUT OUTPUT   recover INPUT into the new file OUTPUT\n"
+                          "  ostrell-cli --list [OPTIONS] INPUT   only show the tables of INPUT\n"
+                          "\n"
+                          "INPUT is the damaged database. It is only read: no byte of it, of its -wal or of its\n"
+                          "-journal file is ever written. OUTPUT is the new database to create; it must not exist\n"
+                          "yet (see --force) and cannot be INPUT itself.\n"
+                          "\n"
+                          "What happens:\n"
+                          "  1. INPUT is opened (with the key, if you give one) and OUTPUT is created.\n"
+                          "  2. The tables of INPUT are listed with their highest row id, the 'bound'. Where no\n"
+                          "     bound can be found, N/A is shown and 100000 is used.\n"
+                          "  3. Every table is created in OUTPUT and every row of it that can be read is copied,\n"
+                          "     in row id order; the bound only measures the progress. Rows that cannot be read\n"
+                          "     are counted as errors and skipped. A log is printed as the copy goes on, then a\n"
+                          "     summary.\n"
+                          "\n"
+                          "Options (a value follows as the next argument or after '=': --bound=orders=500):\n"
+                          "  --key KEY        the encryption key of INPUT. Ostrell tries it with the ciphers\n"
+                          "                   aes128, rc4 and aes256, as passphrase and as hexadecimal key,\n"
+                          "                   and gives OUTPUT the key that worked. A key typed on the command\n"
+                          "                   line can be seen by other users of this computer (for example in\n"
+                          "                   'ps'); prefer one of the next two forms.\n"
+                          "  --key -          read the key from the first line of standard input; on a\n"
+                          "                   terminal it is asked for and not shown as you type.\n"
+                          "  --key-file FILE  read the key from the first line of FILE.\n"
+                          "                   An empty key, or one holding a NUL byte, is refused.\n"
+                          "  --force          replace OUTPUT if it already exists (it is deleted first).\n"
+                          "  --bound TABLE=N  measure the progress of TABLE against row id N instead of the\n"
+                          "                   bound found; N is a whole number. Rows past N are copied all\n"
+                          "                   the same. May be given once per table.\n"
+                          "  --list           print the tables of INPUT with their bounds and stop. Nothing is\n"
+                          "                   written; OUTPUT is not needed.\n"
+                          "  -q, --quiet      print only the summary and errors: no table list, no log, no\n"
+                          "                   progress line.\n"
+                          "  --report FILE    write what the run did as JSON to FILE: the files, the key's\n"
+                          "                   cipher (never the key), per table its bound, rows copied, added\n"
+                          "                   from pages, unreadable and refused, the reasons and the outcome,\n"
+                          "                   and the run's outcome. It is written whatever the outcome, also\n"
+                          "                   when the run is stopped; not when it cannot start (status 3).\n"
+                          "                   The fields are described in the Help pages and the README.\n"
+                          "  --report -       write the report to standard output, which then carries nothing\n"
+                          "                   else: the run is quiet (as with --quiet) and the summary goes to\n"
+                          "                   standard error.\n"
+                          "  -h, --help       show this help.\n"
+                          "  --version        show the program's name and version.\n"
+                          "\n"
+                          "Output: the table list, the log and the summary go to standard output; errors and\n"
+                          "warnings go to standard error, each as one line starting with 'ostrell-cli:'. While\n"
+                          "a long table is copied, a progress line is drawn on standard error when it is a\n"
+                          "terminal.\n"
+                          "\n"
+                          "Stopping: Ctrl-C (SIGINT) or SIGTERM while the rows are copied stops the copy after\n"
+                          "the current row. What was copied is committed: OUTPUT is a valid database, with no\n"
+                          "journal left beside it. One line on standard error says where the copy stopped, and\n"
+                          "the status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends the program at once;\n"
+                          "the table being copied is then lost. Before the copy starts, both signals end the\n"
+                          "program as usual.\n"
+                          "\n"
+                          "Exit status:\n"
+                          "  0  recovered without errors\n"
+                          "  1  recovered, but some rows or tables could not be copied (see the error count)\n"
+                          "  2  stopped: the database is too damaged to go on; OUTPUT is removed\n"
+                          "  3  could not start: wrong usage, INPUT unreadable, wrong or unreadable key,\n"
+                          "     OUTPUT not creatable, the report file not writable\n"
+                          "  130  stopped by SIGINT (Ctrl-C); see Stopping\n"
+                          "  143  stopped by SIGTERM\n"
+                          "\n"
+                          "Examples:\n"
+                          "  ostrell-cli shop.sqlite shop-recovered.sqlite\n"
+                          "  ostrell-cli --list shop.sqlite\n"
+                          "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
+                          "  ostrell-cli --report - shop.sqlite shop-recovered.sqlite > shop-report.json\n"
+                          "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
 
 struct Options {
-  std::optional<std::string> key;
-  std::optional<std::string> keyFile;  // "-" for standard input
-  int keyOptions = 0;                  // --key and --key-file given, together
-  bool force = false;
-  bool list = false;
-  bool quiet = false;
-  bool help = false;
-  bool version = false;
-  std::optional<std::string> report;  // "-" for standard output
-  std::vector<std::pair<std::string, int64_t>> bounds;
-  std::vector<std::string> files;
+    std::optional<std::string> key;
+    std::optional<std::string> keyFile;  // "-" for standard input
+    int keyOptions = 0;                  // --key and --key-file given, together
+    bool force = false;
+    bool list = false;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> report;  // "-" for standard output
+    std::vector<std::pair<std::string, int64_t>> bounds;
+    std::vector<std::string> files;
 };
 
 // Codes of the options without a one-letter form; the others use their letter.
@@ -154,436 +153,472 @@ const option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-int usageError(const std::string& problem) {
-  std::cerr << ErrorLine(problem) << kUsage;
-  return kCannotStart;
+int usageError(const std::string& problem)
+{
+    std::cerr << ErrorLine(problem) << kUsage;
+    return kCannotStart;
 }
 
-int startError(const std::string& problem) {
-  std::cerr << ErrorLine(problem);
-  return kCannotStart;
+int startError(const std::string& problem)
+{
+    std::cerr << ErrorLine(problem);
+    return kCannotStart;
 }
 
 // "--name" of the long option with code `code`.
-std::string optionName(int code) {
-  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-    if (o->val == code) return std::string("--") + o->name;
-  }
-  return "-" + std::string(1, static_cast<char>(code));
+std::string optionName(int code)
+{
+    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+        if (o->val == code)
+            return std::string("--") + o->name;
+    }
+    return "-" + std::string(1, static_cast<char>(code));
 }
 
 // Why getopt_long refused the argument `word` (the word that holds it, "--name[=value]").
-std::string unknownLongOption(const std::string& word) {
-  const std::string name = word.substr(2, word.find('=') - 2);
-  std::string matches;
-  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-    if (!name.empty() && std::strncmp(o->name, name.c_str(), name.size()) == 0) {
-      matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
+std::string unknownLongOption(const std::string& word)
+{
+    const std::string name = word.substr(2, word.find('=') - 2);
+    std::string matches;
+    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+        if (!name.empty() && std::strncmp(o->name, name.c_str(), name.size()) == 0) {
+            matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
+        }
     }
-  }
-  if (matches.find(',') != std::string::npos) return "ambiguous option --" + name + " (" + matches + ")";
-  return "unknown option --" + name;
+    if (matches.find(',') != std::string::npos)
+        return "ambiguous option --" + name + " (" + matches + ")";
+    return "unknown option --" + name;
 }
 
 // Why `text` is no bound: "" for a whole number (an optional sign and decimal digits, nothing
 // else) within 64 bits, whose value then goes into `value`.
-std::string boundProblem(const std::string& text, int64_t& value) {
-  const size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-  if (digits == text.size() ||
-      !std::all_of(text.begin() + digits, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
-    return "'" + text + "' is not a whole number";
-  }
-  const char* const first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes '-' only
-  if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc()) {
-    return "'" + text + "' is beyond the 64-bit range of row ids";
-  }
-  return "";
+std::string boundProblem(const std::string& text, int64_t& value)
+{
+    const size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (digits == text.size()
+        || !std::all_of(text.begin() + digits, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return "'" + text + "' is not a whole number";
+    }
+    const char* const first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes '-' only
+    if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc()) {
+        return "'" + text + "' is beyond the 64-bit range of row ids";
+    }
+    return "";
 }
 
-bool parse(int argc, char** argv, Options& options, std::string& problem) {
-  opterr = 0;  // the messages are ours, in the program's one style
-  optind = 1;
-  for (int code; (code = getopt_long(argc, argv, ":hq", kLongOptions, nullptr)) != -1;) {
-    switch (code) {
-      case 'h':
-        options.help = true;
-        break;
-      case 'q':
-        options.quiet = true;
-        break;
-      case kVersion:
-        options.version = true;
-        break;
-      case kForce:
-        options.force = true;
-        break;
-      case kList:
-        options.list = true;
-        break;
-      case kKey:
-        ++options.keyOptions;
-        (std::strcmp(optarg, "-") == 0 ? options.keyFile : options.key) = optarg;
-        break;
-      case kKeyFile:
-        ++options.keyOptions;
-        options.keyFile = optarg;
-        break;
-      case kReport:
-        if (*optarg == '\0') {
-          problem = "--report wants a file, or - for standard output";
-          return false;
+bool parse(int argc, char** argv, Options& options, std::string& problem)
+{
+    opterr = 0;  // the messages are ours, in the program's one style
+    optind = 1;
+    for (int code; (code = getopt_long(argc, argv, ":hq", kLongOptions, nullptr)) != -1;) {
+        switch (code) {
+        case 'h': options.help = true; break;
+        case 'q': options.quiet = true; break;
+        case kVersion: options.version = true; break;
+        case kForce: options.force = true; break;
+        case kList: options.list = true; break;
+        case kKey:
+            ++options.keyOptions;
+            (std::strcmp(optarg, "-") == 0 ? options.keyFile : options.key) = optarg;
+            break;
+        case kKeyFile:
+            ++options.keyOptions;
+            options.keyFile = optarg;
+            break;
+        case kReport:
+            if (*optarg == '\0') {
+                problem = "--report wants a file, or - for standard output";
+                return false;
+            }
+            options.report = optarg;
+            break;
+        case kBound: {
+            const std::string value = optarg;
+            const size_t eq = value.rfind('=');
+            if (eq == std::string::npos || eq == 0) {
+                problem = "--bound wants TABLE=N, not '" + value + "'";
+                return false;
+            }
+            int64_t bound = 0;
+            const std::string why = boundProblem(value.substr(eq + 1), bound);
+            if (!why.empty()) {
+                problem = "--bound " + value + ": " + why;
+                return false;
+            }
+            options.bounds.emplace_back(value.substr(0, eq), bound);
+            break;
         }
-        options.report = optarg;
-        break;
-      case kBound: {
-        const std::string value = optarg;
-        const size_t eq = value.rfind('=');
-        if (eq == std::string::npos || eq == 0) {
-          problem = "--bound wants TABLE=N, not '" + value + "'";
-          return false;
+        case ':': problem = optionName(optopt) + " needs a value"; return false;
+        default:  // '?'
+            if (optopt == 0) {
+                problem = unknownLongOption(argv[optind - 1]);
+            } else if (optopt >= kKey || optopt == 'h' || optopt == 'q') {
+                problem = optionName(optopt) + " takes no value";
+            } else {
+                problem = "unknown option -" + std::string(1, static_cast<char>(optopt));
+            }
+            return false;
         }
-        int64_t bound = 0;
-        const std::string why = boundProblem(value.substr(eq + 1), bound);
-        if (!why.empty()) {
-          problem = "--bound " + value + ": " + why;
-          return false;
-        }
-        options.bounds.emplace_back(value.substr(0, eq), bound);
-        break;
-      }
-      case ':':
-        problem = optionName(optopt) + " needs a value";
-        return false;
-      default:  // '?'
-        if (optopt == 0) {
-          problem = unknownLongOption(argv[optind - 1]);
-        } else if (optopt >= kKey || optopt == 'h' || optopt == 'q') {
-          problem = optionName(optopt) + " takes no value";
-        } else {
-          problem = "unknown option -" + std::string(1, static_cast<char>(optopt));
-        }
+    }
+    for (int i = optind; i < argc; ++i)
+        options.files.emplace_back(argv[i]);
+    if (options.help || options.version)
+        return true;
+    if (options.keyOptions > 1) {
+        problem = "give the key only once";
         return false;
     }
-  }
-  for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
-  if (options.help || options.version) return true;
-  if (options.keyOptions > 1) {
-    problem = "give the key only once";
-    return false;
-  }
-  if (options.list && options.report) {
-    problem = "--report goes with a recovery; --list only shows the tables";
-    return false;
-  }
-  // Standard output carries the report alone.
-  if (options.report == "-") options.quiet = true;
-  const size_t wanted = options.list ? 1 : 2;
-  if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
-    problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
-    return false;
-  }
-  return true;
+    if (options.list && options.report) {
+        problem = "--report goes with a recovery; --list only shows the tables";
+        return false;
+    }
+    // Standard output carries the report alone.
+    if (options.report == "-")
+        options.quiet = true;
+    const size_t wanted = options.list ? 1 : 2;
+    if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
+        problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
+        return false;
+    }
+    return true;
 }
 
 // The first line of what `fd` holds, without its line end, into `key`; false with `problem` set
 // when it cannot be read or cannot be a key. `source` names where the key comes from.
-bool readKeyLine(int fd, const std::string& source, std::string& key, std::string& problem) {
-  key.clear();
-  char buffer[256];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      problem = "cannot read the key from " + source + ": " + std::strerror(errno);
-      return false;
+bool readKeyLine(int fd, const std::string& source, std::string& key, std::string& problem)
+{
+    key.clear();
+    char buffer[256];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            problem = "cannot read the key from " + source + ": " + std::strerror(errno);
+            return false;
+        }
+        const char* const end = static_cast<const char*>(std::memchr(buffer, '\n', static_cast<size_t>(n)));
+        key.append(buffer, end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n));
+        // A key stops at the first NUL wherever it is handed on: refused rather than cut short.
+        if (key.find('\0') != std::string::npos) {
+            problem = "the key in " + source + " holds a NUL byte; a key cannot contain one";
+            return false;
+        }
+        if (end != nullptr || n == 0)
+            break;
     }
-    const char* const end = static_cast<const char*>(std::memchr(buffer, '\n', static_cast<size_t>(n)));
-    key.append(buffer, end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n));
-    // A key stops at the first NUL wherever it is handed on: refused rather than cut short.
-    if (key.find('\0') != std::string::npos) {
-      problem = "the key in " + source + " holds a NUL byte; a key cannot contain one";
-      return false;
+    if (!key.empty() && key.back() == '\r')
+        key.pop_back();
+    if (key.empty()) {
+        problem = "the first line of " + source + " is empty; it holds no key";
+        return false;
     }
-    if (end != nullptr || n == 0) break;
-  }
-  if (!key.empty() && key.back() == '\r') key.pop_back();
-  if (key.empty()) {
-    problem = "the first line of " + source + " is empty; it holds no key";
-    return false;
-  }
-  return true;
+    return true;
 }
 
 // The key from standard input; on a terminal it is asked for and not echoed.
-bool keyFromStandardInput(std::string& key, std::string& problem) {
-  if (::isatty(STDIN_FILENO) != 1) return readKeyLine(STDIN_FILENO, "standard input", key, problem);
-  // Echo goes off before the prompt appears, so nothing typed after it is shown.
-  termios saved{};
-  const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
-  if (quiet) {
-    termios silent = saved;
-    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
-  }
-  std::fputs("Encryption key: ", stderr);
-  std::fflush(stderr);
-  const bool haveKey = readKeyLine(STDIN_FILENO, "standard input", key, problem);
-  if (quiet) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-  std::fputs("\n", stderr);
-  return haveKey;
+bool keyFromStandardInput(std::string& key, std::string& problem)
+{
+    if (::isatty(STDIN_FILENO) != 1)
+        return readKeyLine(STDIN_FILENO, "standard input", key, problem);
+    // Echo goes off before the prompt appears, so nothing typed after it is shown.
+    termios saved{};
+    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (quiet) {
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    }
+    std::fputs("Encryption key: ", stderr);
+    std::fflush(stderr);
+    const bool haveKey = readKeyLine(STDIN_FILENO, "standard input", key, problem);
+    if (quiet)
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::fputs("\n", stderr);
+    return haveKey;
 }
 
-bool keyFromFile(const std::string& file, std::string& key, std::string& problem) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    problem = "cannot read the key file " + file + ": " + std::strerror(errno);
-    return false;
-  }
-  struct stat info {};
-  bool haveKey = false;
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    problem = "the key file " + file + " is a directory";
-  } else {
-    haveKey = readKeyLine(fd, "the key file " + file, key, problem);
-  }
-  ::close(fd);
-  return haveKey;
+bool keyFromFile(const std::string& file, std::string& key, std::string& problem)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "cannot read the key file " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool haveKey = false;
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        problem = "the key file " + file + " is a directory";
+    } else {
+        haveKey = readKeyLine(fd, "the key file " + file, key, problem);
+    }
+    ::close(fd);
+    return haveKey;
 }
 
 // The key the options give ("" for none); false with `problem` set when it cannot be had.
-bool keyFromOptions(const Options& options, std::string& key, std::string& problem) {
-  key.clear();
-  if (options.key) {
-    key = *options.key;
-    if (key.empty()) problem = "the key given with --key is empty";
-    return !key.empty();
-  }
-  if (!options.keyFile) return true;
-  if (*options.keyFile == "-") return keyFromStandardInput(key, problem);
-  return keyFromFile(*options.keyFile, key, problem);
+bool keyFromOptions(const Options& options, std::string& key, std::string& problem)
+{
+    key.clear();
+    if (options.key) {
+        key = *options.key;
+        if (key.empty())
+            problem = "the key given with --key is empty";
+        return !key.empty();
+    }
+    if (!options.keyFile)
+        return true;
+    if (*options.keyFile == "-")
+        return keyFromStandardInput(key, problem);
+    return keyFromFile(*options.keyFile, key, problem);
 }
 
-void printTables(const ostrell::WizardControls& ui) {
-  size_t width = 5;
-  for (int row = 0; row < ui.rowCount(); ++row) width = std::max(width, ui.cell(row, 0).size());
-  std::string out = "Tables found:\n";
-  out += "  Table" + std::string(width - 5, ' ') + "  Max RowID\n";
-  for (int row = 0; row < ui.rowCount(); ++row) {
-    const std::string name = ui.cell(row, 0);
-    out += "  " + name + std::string(width - name.size(), ' ') + "  " + ui.cell(row, 1) + "\n";
-  }
-  std::fputs(out.c_str(), stdout);
-  std::fputs("\n", stdout);
-  std::fflush(stdout);
+void printTables(const ostrell::WizardControls& ui)
+{
+    size_t width = 5;
+    for (int row = 0; row < ui.rowCount(); ++row)
+        width = std::max(width, ui.cell(row, 0).size());
+    std::string out = "Tables found:\n";
+    out += "  Table" + std::string(width - 5, ' ') + "  Max RowID\n";
+    for (int row = 0; row < ui.rowCount(); ++row) {
+        const std::string name = ui.cell(row, 0);
+        out += "  " + name + std::string(width - name.size(), ' ') + "  " + ui.cell(row, 1) + "\n";
+    }
+    std::fputs(out.c_str(), stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
 }
 
 // The report's file, opened before the run so that a run is not made for a report that cannot be
 // written. Created by this program and never written, it is removed again.
 class ReportFile {
 public:
-  ReportFile() = default;
-  ReportFile(const ReportFile&) = delete;
-  ReportFile& operator=(const ReportFile&) = delete;
-  ~ReportFile() {
-    if (mFd >= 0) ::close(mFd);
-    if (mCreated && !mWritten) ::unlink(mPath.c_str());
-  }
+    ReportFile() = default;
+    ReportFile(const ReportFile&) = delete;
+    ReportFile& operator=(const ReportFile&) = delete;
+    ~ReportFile()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+        if (mCreated && !mWritten)
+            ::unlink(mPath.c_str());
+    }
 
-  // False with `problem` set when `path` cannot be opened for writing.
-  bool open(const std::string& path, std::string& problem) {
-    mPath = path;
-    mFd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (mFd < 0 && errno == ENOENT) {
-      mFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      mCreated = mFd >= 0;
+    // False with `problem` set when `path` cannot be opened for writing.
+    bool open(const std::string& path, std::string& problem)
+    {
+        mPath = path;
+        mFd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (mFd < 0 && errno == ENOENT) {
+            mFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            mCreated = mFd >= 0;
+        }
+        if (mFd < 0) {
+            problem = "cannot write the report file " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
     }
-    if (mFd < 0) {
-      problem = "cannot write the report file " + path + ": " + std::strerror(errno);
-      return false;
-    }
-    return true;
-  }
 
-  // Replaces what the file held by `text`; false with `problem` set when that fails.
-  bool write(const std::string& text, std::string& problem) {
-    mWritten = true;
-    struct stat info {};
-    // Only a regular file is emptied first: a pipe or a terminal is written as it is.
-    if (::fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(mFd, 0) != 0) {
-      problem = "cannot write the report file " + mPath + ": " + std::strerror(errno);
-      return false;
+    // Replaces what the file held by `text`; false with `problem` set when that fails.
+    bool write(const std::string& text, std::string& problem)
+    {
+        mWritten = true;
+        struct stat info {};
+        // Only a regular file is emptied first: a pipe or a terminal is written as it is.
+        if (::fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(mFd, 0) != 0) {
+            problem = "cannot write the report file " + mPath + ": " + std::strerror(errno);
+            return false;
+        }
+        return writeAll(mFd, text, mPath, problem);
     }
-    return writeAll(mFd, text, mPath, problem);
-  }
 
-  static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem) {
-    for (size_t done = 0; done < text.size();) {
-      const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        problem = "cannot write the report to " + name + ": " + std::strerror(errno);
-        return false;
-      }
-      done += static_cast<size_t>(n);
+    static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem)
+    {
+        for (size_t done = 0; done < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                problem = "cannot write the report to " + name + ": " + std::strerror(errno);
+                return false;
+            }
+            done += static_cast<size_t>(n);
+        }
+        return true;
     }
-    return true;
-  }
 
 private:
-  std::string mPath;
-  int mFd = -1;
-  bool mCreated = false;
-  bool mWritten = false;
+    std::string mPath;
+    int mFd = -1;
+    bool mCreated = false;
+    bool mWritten = false;
 };
 
 // "SIGINT" or "SIGTERM".
 std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
 
 // The line that says where a signal stopped the run.
-std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, const std::string& output) {
-  const std::string name = MainWindow::FileName(output);
-  const std::string head = "interrupted by " + signalName(signal) + ": ";
-  if (account.unrecoverable) return head + "no table could be read; " + name + " was removed.";
-  for (const auto& table : account.tables) {
-    if (table.stopped) {
-      return head + "the copy stopped in table " + table.name + " after " + ostrell::recovery::GroupedNumber(table.recovered()) +
-             " rows; every row copied until then is kept in " + name + ".";
+std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, const std::string& output)
+{
+    const std::string name = MainWindow::FileName(output);
+    const std::string head = "interrupted by " + signalName(signal) + ": ";
+    if (account.unrecoverable)
+        return head + "no table could be read; " + name + " was removed.";
+    for (const auto& table : account.tables) {
+        if (table.stopped) {
+            return head + "the copy stopped in table " + table.name + " after "
+                   + ostrell::recovery::GroupedNumber(table.recovered())
+                   + " rows; every row copied until then is kept in " + name + ".";
+        }
     }
-  }
-  if (!account.stopped) return head + "the copy had ended; " + name + " is complete.";
-  if (account.tables.empty()) return head + "the copy stopped before its first table; " + name + " holds no rows.";
-  return head + "the copy stopped after table " + account.tables.back().name +
-         "; every row copied until then is kept in " + name + ".";
+    if (!account.stopped)
+        return head + "the copy had ended; " + name + " is complete.";
+    if (account.tables.empty())
+        return head + "the copy stopped before its first table; " + name + " holds no rows.";
+    return head + "the copy stopped after table " + account.tables.back().name
+           + "; every row copied until then is kept in " + name + ".";
 }
 
 // Removes the output this run created when it cannot go on.
-void dropOutput(MainWindow& window) {
-  if (!window.db2) return;
-  window.db2->close();
-  std::error_code ignored;
-  fs::remove(window.db2->file(), ignored);
+void dropOutput(MainWindow& window)
+{
+    if (!window.db2)
+        return;
+    window.db2->close();
+    std::error_code ignored;
+    fs::remove(window.db2->file(), ignored);
 }
 
-int run(const Options& options) {
-  std::string key;
-  std::string problem;
-  if (!keyFromOptions(options, key, problem)) return startError(problem);
+int run(const Options& options)
+{
+    std::string key;
+    std::string problem;
+    if (!keyFromOptions(options, key, problem))
+        return startError(problem);
 
-  const std::string input = options.files[0];
-  const bool reportToStdout = options.report == "-";
-  ostrell::cli::CliControls ui(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
-                               reportToStdout ? stderr : stdout);
-  MainWindow window(ui);
-  window.Event_Open();
-  ui.inputFile = input;
-  window.Step1_SelectButton_Action();
-  ui.setText(Control::Step1_DatabaseKeyField, key);
+    const std::string input = options.files[0];
+    const bool reportToStdout = options.report == "-";
+    ostrell::cli::CliControls ui(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
+                                 reportToStdout ? stderr : stdout);
+    MainWindow window(ui);
+    window.Event_Open();
+    ui.inputFile = input;
+    window.Step1_SelectButton_Action();
+    ui.setText(Control::Step1_DatabaseKeyField, key);
 
-  if (options.list) {
-    std::string winningKey;
-    if (!window.OpenInputDatabase(key, winningKey)) return kCannotStart;
-    window.SetUpTablesListBox();
-    if (ui.quitRequested()) return kCannotStart;
-    printTables(ui);
-    return kRecovered;
-  }
-
-  const std::string output = options.files[1];
-  if (const auto clash = MainWindow::OutputClashWithInput(input, output)) {
-    return startError(*clash);
-  }
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(output, ec)) && !options.force) {
-    return startError(output + " already exists; add --force to replace it.");
-  }
-  ReportFile reportFile;
-  if (options.report && !reportToStdout) {
-    const std::string& report = *options.report;
-    if (MainWindow::OutputClashWithInput(input, report) || MainWindow::OutputClashWithInput(output, report)) {
-      return startError("the report cannot be written to " + report +
-                        ": it is INPUT, OUTPUT or one of their -wal, -journal, -shm files.");
+    if (options.list) {
+        std::string winningKey;
+        if (!window.OpenInputDatabase(key, winningKey))
+            return kCannotStart;
+        window.SetUpTablesListBox();
+        if (ui.quitRequested())
+            return kCannotStart;
+        printTables(ui);
+        return kRecovered;
     }
-    if (!reportFile.open(report, problem)) return startError(problem);
-  }
 
-  ui.outputFile = output;
-  window.Step1_CreateButton_Action();
-  window.NextStepButton_Action();  // step 1: open, key, create
-  if (ui.selectedPage() != 1) return kCannotStart;
-  if (ui.quitRequested()) {
-    dropOutput(window);
-    return kCannotStart;
-  }
-  if (ui.rowCount() == 0 && !window.FromPages()) {
-    std::cerr << ErrorLine("Database file " + MainWindow::FileName(input) + " holds no tables to recover.");
-    dropOutput(window);
-    return kCannotStart;
-  }
-  for (const auto& [table, bound] : options.bounds) {
-    bool found = false;
-    for (int row = 0; row < ui.rowCount(); ++row) {
-      if (ui.cell(row, 0) == table) {
-        ui.setCell(row, 1, std::to_string(bound));
-        found = true;
-      }
+    const std::string output = options.files[1];
+    if (const auto clash = MainWindow::OutputClashWithInput(input, output)) {
+        return startError(*clash);
     }
-    if (!found) {
-      std::cerr << ErrorLine("--bound names " + table + ", which is not a table of " +
-                             MainWindow::FileName(input) + ".");
-      dropOutput(window);
-      return kCannotStart;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(output, ec)) && !options.force) {
+        return startError(output + " already exists; add --force to replace it.");
     }
-  }
-  if (!options.quiet) printTables(ui);
+    ReportFile reportFile;
+    if (options.report && !reportToStdout) {
+        const std::string& report = *options.report;
+        if (MainWindow::OutputClashWithInput(input, report) || MainWindow::OutputClashWithInput(output, report)) {
+            return startError("the report cannot be written to " + report
+                              + ": it is INPUT, OUTPUT or one of their -wal, -journal, -shm files.");
+        }
+        if (!reportFile.open(report, problem))
+            return startError(problem);
+    }
 
-  int signal = 0;
-  {
-    // From here until the run has ended a signal stops the run instead of the program.
-    ostrell::cli::StopSignals signals([&window] { window.StopRecovering(); });
-    window.NextStepButton_Action();  // step 2 -> the run
-    ui.runUntil([&] { return ui.isEnabled(Control::NextStepButton); });
-    signal = signals.received();
-  }
+    ui.outputFile = output;
+    window.Step1_CreateButton_Action();
+    window.NextStepButton_Action();  // step 1: open, key, create
+    if (ui.selectedPage() != 1)
+        return kCannotStart;
+    if (ui.quitRequested()) {
+        dropOutput(window);
+        return kCannotStart;
+    }
+    if (ui.rowCount() == 0 && !window.FromPages()) {
+        std::cerr << ErrorLine("Database file " + MainWindow::FileName(input) + " holds no tables to recover.");
+        dropOutput(window);
+        return kCannotStart;
+    }
+    for (const auto& [table, bound] : options.bounds) {
+        bool found = false;
+        for (int row = 0; row < ui.rowCount(); ++row) {
+            if (ui.cell(row, 0) == table) {
+                ui.setCell(row, 1, std::to_string(bound));
+                found = true;
+            }
+        }
+        if (!found) {
+            std::cerr << ErrorLine("--bound names " + table + ", which is not a table of " + MainWindow::FileName(input)
+                                   + ".");
+            dropOutput(window);
+            return kCannotStart;
+        }
+    }
+    if (!options.quiet)
+        printTables(ui);
 
-  int status = window.DBIsUnrecoverable ? kUnrecoverable : window.errorCount > 0 ? kRecoveredWithErrors : kRecovered;
-  if (signal != 0) {
-    std::cerr << ErrorLine(stopLine(signal, window.account, output));
-    status = 128 + signal;
-  }
-  if (options.report) {
-    ostrell::cli::ReportFacts facts;
-    facts.input = fs::absolute(input).lexically_normal().string();
-    facts.output = fs::absolute(output).lexically_normal().string();
-    facts.outputKept = fs::exists(fs::symlink_status(output, ec));
-    facts.cipher = window.InputCipher();
-    facts.tables = window.names;
-    facts.bounds = window.rvalues;
-    // Names and reasons come from a damaged file: bytes that are not UTF-8 become U+FFFD.
-    const std::string text =
-        ostrell::cli::RunReport(facts, window.account)
-            .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
-        "\n";
-    const bool written = reportToStdout ? ReportFile::writeAll(STDOUT_FILENO, text, "standard output", problem)
-                                        : reportFile.write(text, problem);
-    // The status still says how the run went; the message says the report is missing.
-    if (!written) std::cerr << ErrorLine(problem);
-  }
-  return status;
+    int signal = 0;
+    {
+        // From here until the run has ended a signal stops the run instead of the program.
+        ostrell::cli::StopSignals signals([&window] { window.StopRecovering(); });
+        window.NextStepButton_Action();  // step 2 -> the run
+        ui.runUntil([&] { return ui.isEnabled(Control::NextStepButton); });
+        signal = signals.received();
+    }
+
+    int status = window.DBIsUnrecoverable ? kUnrecoverable : window.errorCount > 0 ? kRecoveredWithErrors : kRecovered;
+    if (signal != 0) {
+        std::cerr << ErrorLine(stopLine(signal, window.account, output));
+        status = 128 + signal;
+    }
+    if (options.report) {
+        ostrell::cli::ReportFacts facts;
+        facts.input = fs::absolute(input).lexically_normal().string();
+        facts.output = fs::absolute(output).lexically_normal().string();
+        facts.outputKept = fs::exists(fs::symlink_status(output, ec));
+        facts.cipher = window.InputCipher();
+        facts.tables = window.names;
+        facts.bounds = window.rvalues;
+        // Names and reasons come from a damaged file: bytes that are not UTF-8 become U+FFFD.
+        const std::string text = ostrell::cli::RunReport(facts, window.account)
+                                     .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                                 + "\n";
+        const bool written = reportToStdout ? ReportFile::writeAll(STDOUT_FILENO, text, "standard output", problem)
+                                            : reportFile.write(text, problem);
+        // The status still says how the run went; the message says the report is missing.
+        if (!written)
+            std::cerr << ErrorLine(problem);
+    }
+    return status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Options options;
-  std::string problem;
-  if (!parse(argc, argv, options, problem)) return usageError(problem);
-  if (options.help) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::fputs("ostrell-cli " OSTRELL_VERSION "\n", stdout);
-    return 0;
-  }
-  return run(options);
+int main(int argc, char** argv)
+{
+    Options options;
+    std::string problem;
+    if (!parse(argc, argv, options, problem))
+        return usageError(problem);
+    if (options.help) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs("ostrell-cli " OSTRELL_VERSION "\n", stdout);
+        return 0;
+    }
+    return run(options);
 }

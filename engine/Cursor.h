@@ -42,11 +42,11 @@ public:
     // row it could read. On an empty cursor it does nothing.
     void moveToLast();
 
-    int fieldCount() const;                        // == column count; 0 without a current row
-    Value field(int position) const;               // position from 1; out of range: NULL value
-    Value field(std::string_view name) const;      // first column of that name; none: NULL value
-    std::string columnName(int index) const;       // index from 0; out of range: ""
-    int columnKind(int index) const;               // kind code of the value in the current row
+    int fieldCount() const;                    // == column count; 0 without a current row
+    Value field(int position) const;           // position from 1; out of range: NULL value
+    Value field(std::string_view name) const;  // first column of that name; none: NULL value
+    std::string columnName(int index) const;   // index from 0; out of range: ""
+    int columnKind(int index) const;           // kind code of the value in the current row
 
     // Direct access to the current row without copying a Value (used by the row copier).
     // columnText/columnInteger/columnReal as Value's textValue/integerValue/realValue.

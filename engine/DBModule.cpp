@@ -95,8 +95,14 @@ void readField(const ostrell::Cursor& cursor, int index, RowImage::Field& field)
     field.valueClass = DatabaseIntTypeToSQLite(cursor.columnKind(index));
     switch (field.valueClass) {
     case ClassNull: field.bytes.clear(); break;
-    case ClassInteger: field.integer = cursor.columnInteger(index); field.bytes.clear(); break;
-    case ClassReal: field.real = cursor.columnReal(index); field.bytes.clear(); break;
+    case ClassInteger:
+        field.integer = cursor.columnInteger(index);
+        field.bytes.clear();
+        break;
+    case ClassReal:
+        field.real = cursor.columnReal(index);
+        field.bytes.clear();
+        break;
     default: field.bytes.assign(cursor.columnBytes(index)); break;
     }
 }
@@ -114,17 +120,20 @@ std::unique_ptr<ostrell::Cursor> GetTables(ostrell::Database& db)
 {
     // Internal tables by their exact prefix (LIKE would take "_" for any character); a virtual
     // table's shadow tables come back with it, so they are not tables of their own here.
-    if (auto tables = db.select("SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
-                                "AND name NOT IN (SELECT name FROM pragma_table_list WHERE schema='main' AND type='shadow') "
-                                "ORDER BY name;"))
+    if (auto tables =
+            db.select("SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
+                      "AND name NOT IN (SELECT name FROM pragma_table_list WHERE schema='main' AND type='shadow') "
+                      "ORDER BY name;"))
         return tables;
     // A schema the table list pragma cannot go through still lists its tables.
-    return db.select("SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' ORDER BY name;");
+    return db.select(
+        "SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' ORDER BY name;");
 }
 
 std::string GetSQL(ostrell::Database& db, const std::string& table)
 {
-    const std::unique_ptr<ostrell::Cursor> cursor = db.select("SELECT sql FROM sqlite_master WHERE type='table' AND name=" + SQLiteEscape(table) + ";");
+    const std::unique_ptr<ostrell::Cursor> cursor =
+        db.select("SELECT sql FROM sqlite_master WHERE type='table' AND name=" + SQLiteEscape(table) + ";");
     if (!cursor || cursor->atEnd())
         return {};
     return cursor->field(1).textValue();
@@ -200,7 +209,8 @@ void appendLiteral(const RowImage::Field& field, std::string& out)
     case ClassNull: out += "NULL"; break;
     case ClassInteger: {
         char digits[24];
-        out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, field.integer).ptr - digits));
+        out.append(digits,
+                   static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, field.integer).ptr - digits));
         break;
     }
     case ClassReal: ostrell::appendRealLiteral(field.real, out); break;
@@ -259,7 +269,6 @@ std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int
         row.fields.clear();
         return 1;
     }
-
 
     bool sameNames = row.names && row.names->size() == static_cast<std::size_t>(n);
     for (int i = 0; sameNames && i < n; ++i)

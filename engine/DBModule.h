@@ -44,7 +44,8 @@ void AppendLiteral(const ostrell::Cursor& cursor, int index, std::string& out);
 // says why).
 std::unique_ptr<ostrell::Cursor> GetTables(ostrell::Database& db);
 
-// The table's CREATE statement as stored in the schema (a trigger of the same name is not it); "" when there is none or the query fails.
+// The table's CREATE statement as stored in the schema (a trigger of the same name is not it); "" when there is none or
+// the query fails.
 std::string GetSQL(ostrell::Database& db, const std::string& table);
 
 // An upper bound of the table's row ids, from the first probe that answers, in this order:

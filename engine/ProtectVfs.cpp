@@ -26,9 +26,9 @@ namespace {
 // VFS in the very shape SQLite asked for, which a page codec below relies on.
 struct Overlay {
     bool touched = false;
-    bool exists = true;           // false after a delete, until opened again with create
-    sqlite3_int64 size = 0;       // logical size, when touched
-    sqlite3_int64 lowerLimit = 0; // bytes at or above it never come from disk
+    bool exists = true;                            // false after a delete, until opened again with create
+    sqlite3_int64 size = 0;                        // logical size, when touched
+    sqlite3_int64 lowerLimit = 0;                  // bytes at or above it never come from disk
     std::map<sqlite3_int64, std::string> extents;  // by start offset; never overlapping
 
     void clear()
@@ -190,8 +190,8 @@ struct Guard {
             // lock is not starved, and none while a writer has started a transaction.
             if (!setLock(mainFd, F_RDLCK, PendingByte, 1))
                 return SQLITE_BUSY;
-            const bool locked = !writeLockedElsewhere(mainFd, ReservedByte, 1)
-                                && setLock(mainFd, F_RDLCK, SharedFirst, SharedSize);
+            const bool locked =
+                !writeLockedElsewhere(mainFd, ReservedByte, 1) && setLock(mainFd, F_RDLCK, SharedFirst, SharedSize);
             setLock(mainFd, F_UNLCK, PendingByte, 1);
             if (!locked)
                 return SQLITE_BUSY;
@@ -324,7 +324,7 @@ struct FileState {
     std::shared_ptr<Group> group;
     Overlay* overlay = nullptr;
     bool isMain = false;
-    bool watched = false;  // the main file or its WAL: what the guard keeps unchanged
+    bool watched = false;      // the main file or its WAL: what the guard keeps unchanged
     bool lowerLocked = false;  // a shared lock taken through the lower VFS
     int lockLevel = SQLITE_LOCK_NONE;
     bool shmMapped = false;
@@ -701,9 +701,7 @@ int protectFileControl(sqlite3_file* base, int op, void* arg)
     case SQLITE_FCNTL_CHUNK_SIZE:
         // Would grow the file on disk.
         return SQLITE_OK;
-    case SQLITE_FCNTL_MMAP_SIZE:
-        *static_cast<sqlite3_int64*>(arg) = 0;
-        return SQLITE_OK;
+    case SQLITE_FCNTL_MMAP_SIZE: *static_cast<sqlite3_int64*>(arg) = 0; return SQLITE_OK;
     default: break;
     }
     if (!hasLower(file))
@@ -842,9 +840,9 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
         group = std::make_shared<Group>();  // a file of its own, in memory only
 
     // The disk file is only ever read.
-    const int lowerFlags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE
-                                      | SQLITE_OPEN_DELETEONCLOSE))
-                           | SQLITE_OPEN_READONLY;
+    const int lowerFlags =
+        (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE | SQLITE_OPEN_DELETEONCLOSE))
+        | SQLITE_OPEN_READONLY;
 
     std::lock_guard<std::mutex> guard(group->mutex);
     auto found = group->files.find(fileName);

@@ -18,8 +18,7 @@ class TextToReal {
 public:
     TextToReal()
     {
-        if (sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY | SQLITE_OPEN_NOMUTEX,
-                            nullptr)
+        if (sqlite3_open_v2(":memory:", &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY | SQLITE_OPEN_NOMUTEX, nullptr)
             == SQLITE_OK)
             sqlite3_prepare_v2(mDb, "SELECT ?1;", -1, &mStmt, nullptr);
     }

@@ -12,9 +12,11 @@
 
 namespace ostrell::testhooks {
 
-inline void CrashPoint(const char* name) {
-  const char* wanted = std::getenv("OSTRELL_TEST_CRASH");
-  if (wanted != nullptr && std::strcmp(wanted, name) == 0) throw std::logic_error("crash point reached");
+inline void CrashPoint(const char* name)
+{
+    const char* wanted = std::getenv("OSTRELL_TEST_CRASH");
+    if (wanted != nullptr && std::strcmp(wanted, name) == 0)
+        throw std::logic_error("crash point reached");
 }
 
 }  // namespace ostrell::testhooks

@@ -63,7 +63,8 @@ Value::Value(std::string name, sqlite3_value* ownedValue) : mName(std::move(name
 }
 
 Value::Value(Value&& other) noexcept
-    : mName(std::move(other.mName)), mValue(std::exchange(other.mValue, nullptr)), mKind(std::exchange(other.mKind, KindNull))
+    : mName(std::move(other.mName)), mValue(std::exchange(other.mValue, nullptr)),
+      mKind(std::exchange(other.mKind, KindNull))
 {
 }
 

@@ -34,7 +34,7 @@ int kindOfSqliteType(int sqliteType);
 // moves or closes.
 class Value {
 public:
-    Value();  // a NULL value without a name
+    Value();                                             // a NULL value without a name
     Value(std::string name, sqlite3_value* ownedValue);  // takes ownership of a sqlite3_value_dup copy
     Value(Value&&) noexcept;
     Value& operator=(Value&&) noexcept;
@@ -51,7 +51,7 @@ public:
     // NULL -> 0, TEXT -> its leading integer ("5 3" -> 5, "abc" -> 0), REAL -> truncated.
     std::int64_t integerValue() const;
     double realValue() const;
-    std::string blobValue() const;     // raw bytes (TEXT: its bytes, NULL: empty)
+    std::string blobValue() const;  // raw bytes (TEXT: its bytes, NULL: empty)
 
 private:
     std::string mName;

@@ -4,7 +4,8 @@
 
 #include "SalvageOnce.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     ostrell::fuzz::SalvageOnce(data, size);
     return 0;
 }

@@ -18,12 +18,14 @@ namespace {
 
 class Folder {
 public:
-    Folder() {
+    Folder()
+    {
         std::random_device seed;
         mPath = fs::temp_directory_path() / ("ostrell-page-replay-" + std::to_string(seed()));
         fs::create_directories(mPath);
     }
-    ~Folder() {
+    ~Folder()
+    {
         std::error_code ignored;
         fs::remove_all(mPath, ignored);
     }
@@ -33,7 +35,8 @@ private:
     fs::path mPath;
 };
 
-std::uint64_t sqliteRowCount(const fs::path& file) {
+std::uint64_t sqliteRowCount(const fs::path& file)
+{
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::uint64_t total = 0;
@@ -48,10 +51,12 @@ std::uint64_t sqliteRowCount(const fs::path& file) {
         // An index's entries are counted through its table: one entry per row.
         std::string sql = "SELECT count(*) FROM \"" + name + "\";";
         sqlite3_stmt* index = nullptr;
-        sqlite3_prepare_v2(db, ("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = '" + name + "';").c_str(),
-                           -1, &index, nullptr);
+        sqlite3_prepare_v2(
+            db, ("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = '" + name + "';").c_str(), -1,
+            &index, nullptr);
         if (sqlite3_step(index) == SQLITE_ROW)
-            sql = std::string("SELECT count(*) FROM \"") + reinterpret_cast<const char*>(sqlite3_column_text(index, 0)) + "\";";
+            sql = std::string("SELECT count(*) FROM \"") + reinterpret_cast<const char*>(sqlite3_column_text(index, 0))
+                  + "\";";
         sqlite3_finalize(index);
         sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
         if (sqlite3_step(stmt) == SQLITE_ROW)
@@ -62,11 +67,13 @@ std::uint64_t sqliteRowCount(const fs::path& file) {
     return total;
 }
 
-TEST(PageFuzzReplay, RegressionInputsRunCleanly) {
+TEST(PageFuzzReplay, RegressionInputsRunCleanly)
+{
     std::vector<fs::path> files;
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(OSTRELL_FUZZ_REGRESSIONS, ignored))
-        if (entry.path().extension() == ".hex") files.push_back(entry.path());
+        if (entry.path().extension() == ".hex")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -75,7 +82,8 @@ TEST(PageFuzzReplay, RegressionInputsRunCleanly) {
     }
 }
 
-TEST(PageFuzzReplay, HealthySeedReadsCompletely) {
+TEST(PageFuzzReplay, HealthySeedReadsCompletely)
+{
     Folder folder;
     ostrell::corpus::WriteSmallDatabase(folder.file("small.db"));
     const auto bytes = ostrell::corpus::ReadBytes(folder.file("small.db"));
@@ -89,7 +97,8 @@ TEST(PageFuzzReplay, HealthySeedReadsCompletely) {
     EXPECT_GT(outcome.btreePages, 0u);
 }
 
-TEST(PageFuzzReplay, DamagedSeedsRunCleanly) {
+TEST(PageFuzzReplay, DamagedSeedsRunCleanly)
+{
     Folder folder;
     const fs::path healthy = folder.file("small.db");
     ostrell::corpus::WriteSmallDatabase(healthy);

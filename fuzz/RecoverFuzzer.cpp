@@ -18,7 +18,8 @@ namespace {
 
 // A folder of this process on a memory file system where there is one: the run commits once per
 // table, and syncing to a disk would slow every input down.
-fs::path WorkFolder() {
+fs::path WorkFolder()
+{
     fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     fs::path folder = base / ("ostrell-fuzz-" + std::to_string(getpid()));
     fs::create_directories(folder);
@@ -27,7 +28,8 @@ fs::path WorkFolder() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     static const fs::path folder = WorkFolder();
     static const bool cleanUpAtExit = [] {
         std::atexit([] {
@@ -48,9 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         std::ifstream in(input, std::ios::binary);
         const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (after.size() != size || (size != 0 && std::memcmp(after.data(), data, size) != 0)) std::abort();
+        if (after.size() != size || (size != 0 && std::memcmp(after.data(), data, size) != 0))
+            std::abort();
     }
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        fs::remove(entry.path(), ignored);
     return 0;
 }

@@ -20,14 +20,16 @@ namespace {
 // run at once since there is a single thread here.
 class QuietControls : public WizardControls {
 public:
-    std::string text(Control c) const override {
+    std::string text(Control c) const override
+    {
         auto it = mTexts.find(c);
         return it == mTexts.end() ? std::string() : it->second;
     }
     void setText(Control c, const std::string& text) override { mTexts[c] = text; }
     void setVisible(Control, bool) override {}
     void setEnabled(Control c, bool enabled) override { mEnabled[c] = enabled; }
-    bool isEnabled(Control c) const override {
+    bool isEnabled(Control c) const override
+    {
         auto it = mEnabled.find(c);
         return it != mEnabled.end() && it->second;
     }
@@ -38,18 +40,23 @@ public:
     void removeAllRows() override { mRows.clear(); }
     int rowCount() const override { return int(mRows.size()); }
     void addRow(const std::string& column0) override { mRows.push_back({column0, "", ""}); }
-    std::string cell(int row, int column) const override {
-        if (row < 0 || row >= rowCount() || column < 0 || column > 2) return "";
+    std::string cell(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column > 2)
+            return "";
         return mRows[size_t(row)][size_t(column)];
     }
-    void setCell(int row, int column, const std::string& text) override {
-        if (row < 0 || row >= rowCount() || column < 0 || column > 2) return;
+    void setCell(int row, int column, const std::string& text) override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column > 2)
+            return;
         mRows[size_t(row)][size_t(column)] = text;
     }
     void showMessage(const std::string&) override {}
     std::optional<std::string> askOpenFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override {
-      return std::nullopt;
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
     }
     void quit() override { mQuit = true; }
     void startWorker(std::function<void()> run) override { run(); }
@@ -78,8 +85,8 @@ public:
 
 }  // namespace
 
-RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesystem::path& output,
-                           int64_t maxBound) {
+RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesystem::path& output, int64_t maxBound)
+{
     RecoverOutcome outcome;
     std::error_code ignored;
     std::filesystem::remove(output, ignored);
@@ -88,15 +95,18 @@ RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesy
     MainWindow window(controls);
     window.f1 = input.string();
     window.f2 = output.string();
-    if (!window.SanityCheckStep1()) return outcome;
+    if (!window.SanityCheckStep1())
+        return outcome;
     window.SetUpTablesListBox();
-    if (controls.quitAsked() || (controls.rowCount() == 0 && !window.FromPages())) return outcome;
+    if (controls.quitAsked() || (controls.rowCount() == 0 && !window.FromPages()))
+        return outcome;
     outcome.started = true;
     outcome.tables = controls.rowCount();
     window.SanityCheckStep2();
     for (int row = 0; row < controls.rowCount(); ++row) {
         int64_t bound = MainWindow::LeadingNumber(controls.cell(row, 1));
-        if (bound == 0 || bound > maxBound) controls.setCell(row, 1, std::to_string(maxBound));
+        if (bound == 0 || bound > maxBound)
+            controls.setCell(row, 1, std::to_string(maxBound));
     }
     window.SetUpPreRecover();
 

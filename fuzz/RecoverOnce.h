@@ -11,7 +11,7 @@
 namespace ostrell::fuzz {
 
 struct RecoverOutcome {
-    bool started = false;       // the step-1 check passed and the table list was read
+    bool started = false;  // the step-1 check passed and the table list was read
     int tables = 0;
     int64_t errors = 0;
     bool unrecoverable = false;
@@ -20,7 +20,6 @@ struct RecoverOutcome {
 // Recovers `input` into `output` (deleted first). Bounds above `maxBound` are lowered to it so that
 // a damaged file claiming billions of row ids stays quick. Never throws for a bad input; a crash,
 // a sanitizer report or a hang here is a bug.
-RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesystem::path& output,
-                           int64_t maxBound);
+RecoverOutcome RecoverOnce(const std::filesystem::path& input, const std::filesystem::path& output, int64_t maxBound);
 
 }  // namespace ostrell::fuzz

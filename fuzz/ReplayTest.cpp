@@ -23,12 +23,15 @@ using ostrell::fuzz::DecodeHexFile;
 
 class TempFolder {
 public:
-    TempFolder() {
+    TempFolder()
+    {
         std::random_device seed;
-        m_path = fs::temp_directory_path() / ("ostrell-replay-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
+        m_path =
+            fs::temp_directory_path() / ("ostrell-replay-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
         fs::create_directories(m_path);
     }
-    ~TempFolder() {
+    ~TempFolder()
+    {
         std::error_code ignored;
         fs::remove_all(m_path, ignored);
     }
@@ -38,17 +41,20 @@ private:
     fs::path m_path;
 };
 
-std::vector<fs::path> RegressionFiles() {
+std::vector<fs::path> RegressionFiles()
+{
     std::vector<fs::path> files;
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(OSTRELL_FUZZ_REGRESSIONS, ignored))
-        if (entry.path().extension() == ".hex") files.push_back(entry.path());
+        if (entry.path().extension() == ".hex")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
 
 // Runs the path over one input and checks that the input was only read.
-ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, const std::string& what) {
+ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, const std::string& what)
+{
     TempFolder folder;
     const fs::path input = folder.path() / "input.sqlite", output = folder.path() / "output.sqlite";
     ostrell::corpus::WriteBytes(input, bytes);
@@ -57,24 +63,27 @@ ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, con
     return outcome;
 }
 
-TEST(FuzzReplay, RegressionInputsRunCleanly) {
+TEST(FuzzReplay, RegressionInputsRunCleanly)
+{
     for (const fs::path& file : RegressionFiles()) {
         SCOPED_TRACE(file.filename().string());
         ReplayBytes(DecodeHexFile(file), file.filename().string());
     }
 }
 
-TEST(FuzzReplay, HealthySeedIsRecoveredWithoutErrors) {
+TEST(FuzzReplay, HealthySeedIsRecoveredWithoutErrors)
+{
     TempFolder folder;
     ostrell::corpus::WriteSmallDatabase(folder.path() / "small.sqlite");
     auto outcome = ReplayBytes(ostrell::corpus::ReadBytes(folder.path() / "small.sqlite"), "small");
     EXPECT_TRUE(outcome.started);
-    EXPECT_EQ(outcome.tables, 5);   // counter, longs, mixed, pairs, plain
+    EXPECT_EQ(outcome.tables, 5);  // counter, longs, mixed, pairs, plain
     EXPECT_EQ(outcome.errors, 0);
     EXPECT_FALSE(outcome.unrecoverable);
 }
 
-TEST(FuzzReplay, DamagedSeedsRunCleanly) {
+TEST(FuzzReplay, DamagedSeedsRunCleanly)
+{
     TempFolder folder;
     const fs::path healthy = folder.path() / "small.sqlite";
     ostrell::corpus::WriteSmallDatabase(healthy);
@@ -86,7 +95,7 @@ TEST(FuzzReplay, DamagedSeedsRunCleanly) {
         try {
             damage.apply(file, layout);
         } catch (const std::runtime_error&) {
-            continue;   // needs more pages than the small file has
+            continue;  // needs more pages than the small file has
         }
         SCOPED_TRACE(damage.name);
         ReplayBytes(ostrell::corpus::ReadBytes(file), damage.name);
@@ -95,7 +104,8 @@ TEST(FuzzReplay, DamagedSeedsRunCleanly) {
     EXPECT_GE(replayed, 15);
 }
 
-TEST(FuzzReplay, HexFilesDecode) {
+TEST(FuzzReplay, HexFilesDecode)
+{
     TempFolder folder;
     const fs::path file = folder.path() / "sample.hex";
     std::ofstream(file) << "# a comment line with digits 1234\n53 51 4c\n69746500\n";

@@ -19,8 +19,8 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
     const RowCallback onRow = [&](std::int64_t rowid, const std::vector<Field>& fields) {
         checksum += static_cast<std::uint64_t>(rowid);
         for (const Field& field : fields)
-            checksum += static_cast<std::uint64_t>(field.kind) + field.bytes.size()
-                        + static_cast<std::uint64_t>(field.integer);
+            checksum +=
+                static_cast<std::uint64_t>(field.kind) + field.bytes.size() + static_cast<std::uint64_t>(field.integer);
     };
     WalkStats schemaStats;
     const auto schema = ReadSchema(rows, source->textEncoding(), schemaStats);
@@ -75,9 +75,12 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
     OrphanPlacer placer(*source, std::move(tables), std::move(indexRoots));
     OrphanFindings findings = placer.find();
     for (const OrphanPage& page : findings.pages) {
-        placer.rows(page, [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
-            checksum += static_cast<std::uint64_t>(rowid) + fields.size();
-        }, findings.fragments);
+        placer.rows(
+            page,
+            [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
+                checksum += static_cast<std::uint64_t>(rowid) + fields.size();
+            },
+            findings.fragments);
     }
     outcome.orphanPages = findings.pages.size();
     outcome.valueChecksum = checksum;

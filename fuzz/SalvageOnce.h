@@ -12,13 +12,13 @@ namespace ostrell::fuzz {
 
 struct SalvageOutcome {
     std::uint64_t schemaRows = 0;
-    std::uint64_t rows = 0;            // rows decoded from the trees the schema names
-    std::uint64_t unreadable = 0;      // cells and pages lost in those trees
-    std::uint64_t foundSchemaRows = 0; // schema entries found page by page
-    std::uint64_t foundRows = 0;       // rows of the trees those name (schema rows included)
-    std::uint64_t btreePages = 0;      // well-formed b-tree pages, at most 64
-    std::uint64_t orphanPages = 0;     // leaf pages no tree reaches
-    std::uint64_t valueChecksum = 0;   // over every value read, so that each one is really touched
+    std::uint64_t rows = 0;             // rows decoded from the trees the schema names
+    std::uint64_t unreadable = 0;       // cells and pages lost in those trees
+    std::uint64_t foundSchemaRows = 0;  // schema entries found page by page
+    std::uint64_t foundRows = 0;        // rows of the trees those name (schema rows included)
+    std::uint64_t btreePages = 0;       // well-formed b-tree pages, at most 64
+    std::uint64_t orphanPages = 0;      // leaf pages no tree reaches
+    std::uint64_t valueChecksum = 0;    // over every value read, so that each one is really touched
 };
 
 // Never throws for a bad input; a crash, a sanitizer report or a hang here is a bug.

@@ -13,9 +13,10 @@ namespace {
 using ThrowFunction = void (*)(void*, std::type_info*, void (*)(void*));
 }
 
-extern "C" [[noreturn]] void __cxa_throw(void* object, std::type_info* type, void (*destructor)(void*)) {
-  static const ThrowFunction realThrow = reinterpret_cast<ThrowFunction>(dlsym(RTLD_NEXT, "__cxa_throw"));
-  ostrell::reporting::RememberThrow(object, __builtin_return_address(0));
-  realThrow(object, type, destructor);
-  std::abort();  // the real throw never returns
+extern "C" [[noreturn]] void __cxa_throw(void* object, std::type_info* type, void (*destructor)(void*))
+{
+    static const ThrowFunction realThrow = reinterpret_cast<ThrowFunction>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    ostrell::reporting::RememberThrow(object, __builtin_return_address(0));
+    realThrow(object, type, destructor);
+    std::abort();  // the real throw never returns
 }

@@ -19,16 +19,16 @@
 namespace ostrell::reporting {
 
 struct ThrownException {
-  // Name of the most derived class of the exception object, demangled ("ostrell::DatabaseError").
-  std::string className;
-  // Whether a stack was recorded for the exception (false: both lists are empty).
-  bool hasStack = false;
-  // One frame name per active call, innermost first: the program's own functions in the
-  // stack cleaner's frame-name form, other frames as plain names that the cleaner drops.
-  std::vector<std::string> frames;
-  // The same frames as the platform writes them ("file(symbol+offset) [address]"), the file
-  // reduced to its name: a folder may name the user.
-  std::vector<std::string> rawFrames;
+    // Name of the most derived class of the exception object, demangled ("ostrell::DatabaseError").
+    std::string className;
+    // Whether a stack was recorded for the exception (false: both lists are empty).
+    bool hasStack = false;
+    // One frame name per active call, innermost first: the program's own functions in the
+    // stack cleaner's frame-name form, other frames as plain names that the cleaner drops.
+    std::vector<std::string> frames;
+    // The same frames as the platform writes them ("file(symbol+offset) [address]"), the file
+    // reduced to its name: a folder may name the user.
+    std::vector<std::string> rawFrames;
 };
 
 // Describes a caught exception; nullopt for a null exception_ptr. Never throws.

@@ -31,97 +31,97 @@ class ProgressWheel;
 
 // What the report says about the program itself.
 struct ReportVersionInfo {
-  QString appVersion;    // the compact version text, e.g. "1.8.1" or "1.8.1b4"
-  QString shortVersion;  // the plain version number for the subject line, e.g. "1.8.1"
-  QDateTime buildDate;
-  QString platform;
+    QString appVersion;    // the compact version text, e.g. "1.8.1" or "1.8.1b4"
+    QString shortVersion;  // the plain version number for the subject line, e.g. "1.8.1"
+    QDateTime buildDate;
+    QString platform;
 };
 
 class WCrash : public QDialog {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  // How long a post may wait for its answer.
-  static constexpr int kSendTimeLimitMilliseconds = 18000;
-  static constexpr const char* kReportPath = "/code/crash_report.php";
+public:
+    // How long a post may wait for its answer.
+    static constexpr int kSendTimeLimitMilliseconds = 18000;
+    static constexpr const char* kReportPath = "/code/crash_report.php";
 
-  explicit WCrash(ReportVersionInfo version, QWidget* parent = nullptr);
-  ~WCrash() override;
+    explicit WCrash(ReportVersionInfo version, QWidget* parent = nullptr);
+    ~WCrash() override;
 
-  // Fills InfoField with the note placeholder, the information block and `text`, and selects
-  // crash mode when `isCrash`. The insertion point goes to the start of the third line.
-  void SetInfo(const QString& text, bool isCrash);
-  bool isCrash() const { return mIsCrash; }
+    // Fills InfoField with the note placeholder, the information block and `text`, and selects
+    // crash mode when `isCrash`. The insertion point goes to the start of the third line.
+    void SetInfo(const QString& text, bool isCrash);
+    bool isCrash() const { return mIsCrash; }
 
-  // The Send button's action: checks the e-mail field, posts the report, thanks the user, then
-  // ends the program (crash mode) or closes the window (bug mode).
-  void SendButton_Action();
-  // Tiles the error_background picture over the strip at the top.
-  void ErrorCanvas_Paint(QPainter& g);
-  // The window is asked to close: in crash mode the program ends. Never cancels (returns false).
-  // Closing while a report is being sent drops the request, and the user is not thanked.
-  bool Event_CancelClose(bool appQuitting);
+    // The Send button's action: checks the e-mail field, posts the report, thanks the user, then
+    // ends the program (crash mode) or closes the window (bug mode).
+    void SendButton_Action();
+    // Tiles the error_background picture over the strip at the top.
+    void ErrorCanvas_Paint(QPainter& g);
+    // The window is asked to close: in crash mode the program ends. Never cancels (returns false).
+    // Closing while a report is being sent drops the request, and the user is not thanked.
+    bool Event_CancelClose(bool appQuitting);
 
-  // The report endpoint: the build's report server followed by kReportPath.
-  static QUrl DefaultReportUrl();
-  // The form body: name=value pairs joined by "&", names and values percent-encoded.
-  static QByteArray FormBody(const QList<std::pair<QString, QString>>& fields);
+    // The report endpoint: the build's report server followed by kReportPath.
+    static QUrl DefaultReportUrl();
+    // The form body: name=value pairs joined by "&", names and values percent-encoded.
+    static QByteArray FormBody(const QList<std::pair<QString, QString>>& fields);
 
-  // Pictures, loaded from the program's resources on first use and kept for the run; null
-  // pixmaps when a resource is missing (the window then shows nothing in their place).
-  static const QPixmap& bug48px();
-  static const QPixmap& error_background();
+    // Pictures, loaded from the program's resources on first use and kept for the run; null
+    // pixmaps when a resource is missing (the window then shows nothing in their place).
+    static const QPixmap& bug48px();
+    static const QPixmap& error_background();
 
-  // ---- seams (tests, and the application that decides how the program ends) ----
-  void setReportUrl(const QUrl& url) { mReportUrl = url; }
-  QUrl reportUrl() const { return mReportUrl; }
-  void setSendTimeLimit(int milliseconds) { mSendTimeLimit = milliseconds; }
-  // Shows a modal message with one dismiss button; by default a message box over this window.
-  void setMessageFunction(std::function<void(const QString&)> show) { mShowMessage = std::move(show); }
-  // Ends the program with exit code 0; by default by leaving the application's event loops.
-  void setQuitFunction(std::function<void()> quit) { mQuit = std::move(quit); }
+    // ---- seams (tests, and the application that decides how the program ends) ----
+    void setReportUrl(const QUrl& url) { mReportUrl = url; }
+    QUrl reportUrl() const { return mReportUrl; }
+    void setSendTimeLimit(int milliseconds) { mSendTimeLimit = milliseconds; }
+    // Shows a modal message with one dismiss button; by default a message box over this window.
+    void setMessageFunction(std::function<void(const QString&)> show) { mShowMessage = std::move(show); }
+    // Ends the program with exit code 0; by default by leaving the application's event loops.
+    void setQuitFunction(std::function<void()> quit) { mQuit = std::move(quit); }
 
-  // ---- controls, in tab order ----
-  QLabel* StaticText2 = nullptr;
-  QPlainTextEdit* InfoField = nullptr;
-  QPushButton* SendButton = nullptr;
-  ostrell::reporting::ProgressWheel* ProgressWheel1 = nullptr;
-  QLineEdit* EMailField = nullptr;
-  QLabel* StaticText3 = nullptr;
-  QWidget* Canvas1 = nullptr;
-  QLabel* StaticText4 = nullptr;
-  QFrame* Separator1 = nullptr;
-  QWidget* ErrorCanvas = nullptr;
+    // ---- controls, in tab order ----
+    QLabel* StaticText2 = nullptr;
+    QPlainTextEdit* InfoField = nullptr;
+    QPushButton* SendButton = nullptr;
+    ostrell::reporting::ProgressWheel* ProgressWheel1 = nullptr;
+    QLineEdit* EMailField = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QWidget* Canvas1 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QFrame* Separator1 = nullptr;
+    QWidget* ErrorCanvas = nullptr;
 
- public slots:
-  // Escape closes the window like the close box does, in bug mode only: in crash mode only the
-  // close box and Send end it.
-  void reject() override;
+public slots:
+    // Escape closes the window like the close box does, in bug mode only: in crash mode only the
+    // close box and Send end it.
+    void reject() override;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
- private:
-  // A control's place at the design size and the window edges it keeps its distance to.
-  struct Anchor {
-    QWidget* control;
-    QRect geometry;
-    bool left, top, right, bottom;
-  };
-  void place(QWidget* control, QRect geometry, bool left, bool top, bool right, bool bottom);
-  void showMessage(const QString& text);
-  void endProgram();
+private:
+    // A control's place at the design size and the window edges it keeps its distance to.
+    struct Anchor {
+        QWidget* control;
+        QRect geometry;
+        bool left, top, right, bottom;
+    };
+    void place(QWidget* control, QRect geometry, bool left, bool top, bool right, bool bottom);
+    void showMessage(const QString& text);
+    void endProgram();
 
-  ReportVersionInfo mVersion;
-  bool mIsCrash = false;
-  QUrl mReportUrl;
-  int mSendTimeLimit = kSendTimeLimitMilliseconds;
-  std::function<void(const QString&)> mShowMessage;
-  std::function<void()> mQuit;
-  std::vector<Anchor> mAnchors;
-  // The wait of a send in progress, which closing the window ends.
-  QEventLoop* mSendWait = nullptr;
-  bool mSendCancelled = false;
+    ReportVersionInfo mVersion;
+    bool mIsCrash = false;
+    QUrl mReportUrl;
+    int mSendTimeLimit = kSendTimeLimitMilliseconds;
+    std::function<void(const QString&)> mShowMessage;
+    std::function<void()> mQuit;
+    std::vector<Anchor> mAnchors;
+    // The wait of a send in progress, which closing the window ends.
+    QEventLoop* mSendWait = nullptr;
+    bool mSendCancelled = false;
 };

@@ -4,11 +4,12 @@
 
 namespace ostrell::fonts {
 
-QFont WindowFont(int pixels, bool bold) {
-  QFont font = QApplication::font();
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
+QFont WindowFont(int pixels, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
 QFont SystemFont(bool bold) { return WindowFont(kSystemPixels, bold); }

@@ -19,87 +19,102 @@ std::function<void(const QString&)> mMessageHandler;
 
 std::string Quoted(const QString& text) { return DBModule::SQLiteEscape(text.toStdString()); }
 
-void ShowFailure() {
-  const QString text = FailureMessage();
-  if (mMessageHandler) {
-    mMessageHandler(text);
-    return;
-  }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostrell"), text, QMessageBox::Ok);
-  box.exec();
+void ShowFailure()
+{
+    const QString text = FailureMessage();
+    if (mMessageHandler) {
+        mMessageHandler(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostrell"), text, QMessageBox::Ok);
+    box.exec();
 }
 
 }  // namespace
 
-QString FailureMessage() {
-  return QStringLiteral("There was an error creating or opening the preferences file for Ostrell.\n\n"
-                        "Your preferences won't be saved.");
+QString FailureMessage()
+{
+    return QStringLiteral("There was an error creating or opening the preferences file for Ostrell.\n\n"
+                          "Your preferences won't be saved.");
 }
 
-std::optional<QString> GetPreferenceFile() {
-  const QString base = mDataFolderOverride
-                           ? *mDataFolderOverride
-                           : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (base.isEmpty()) return std::nullopt;
-  const QString folder = QDir(base).filePath(QStringLiteral("Ostrell"));
-  // mkpath, not mkdir: on a fresh account the data folder itself may not exist yet.
-  if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
-  if (!QFileInfo::exists(folder)) return std::nullopt;
-  return QDir(folder).filePath(QStringLiteral("Ostrell.pref"));
+std::optional<QString> GetPreferenceFile()
+{
+    const QString base = mDataFolderOverride ? *mDataFolderOverride
+                                             : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return std::nullopt;
+    const QString folder = QDir(base).filePath(QStringLiteral("Ostrell"));
+    // mkpath, not mkdir: on a fresh account the data folder itself may not exist yet.
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    if (!QFileInfo::exists(folder))
+        return std::nullopt;
+    return QDir(folder).filePath(QStringLiteral("Ostrell.pref"));
 }
 
-void CreatePreferences() {
-  if (!mPrefDB) return;
-  (void)mPrefDB->execute("CREATE TABLE Preferences (Key TEXT UNIQUE, Value TEXT);");
-  (void)mPrefDB->execute("CREATE TABLE Favorites (DatabasePath TEXT UNIQUE);");
-  (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('KEY_PREFVERSION', '1');");
-  (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('CHECKUPDATES_ATSTARTUP', '1');");
-  mPrefDB->commit();
+void CreatePreferences()
+{
+    if (!mPrefDB)
+        return;
+    (void)mPrefDB->execute("CREATE TABLE Preferences (Key TEXT UNIQUE, Value TEXT);");
+    (void)mPrefDB->execute("CREATE TABLE Favorites (DatabasePath TEXT UNIQUE);");
+    (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('KEY_PREFVERSION', '1');");
+    (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('CHECKUPDATES_ATSTARTUP', '1');");
+    mPrefDB->commit();
 }
 
-void Init() {
-  mPrefDB = std::make_unique<ostrell::Database>();
-  bool ok = false;
-  if (const std::optional<QString> file = GetPreferenceFile()) {
-    mPrefDB->setFile(QDir::toNativeSeparators(*file).toStdString());
-    if (QFileInfo::exists(*file)) {
-      ok = mPrefDB->open();
-    } else {
-      ok = mPrefDB->create();
-      if (ok) CreatePreferences();
+void Init()
+{
+    mPrefDB = std::make_unique<ostrell::Database>();
+    bool ok = false;
+    if (const std::optional<QString> file = GetPreferenceFile()) {
+        mPrefDB->setFile(QDir::toNativeSeparators(*file).toStdString());
+        if (QFileInfo::exists(*file)) {
+            ok = mPrefDB->open();
+        } else {
+            ok = mPrefDB->create();
+            if (ok)
+                CreatePreferences();
+        }
     }
-  }
-  if (!ok) ShowFailure();
+    if (!ok)
+        ShowFailure();
 }
 
-void Close() {
-  if (!mPrefDB) return;
-  mPrefDB->close();
-  mPrefDB.reset();
+void Close()
+{
+    if (!mPrefDB)
+        return;
+    mPrefDB->close();
+    mPrefDB.reset();
 }
 
-QString Read(const QString& key) {
-  if (!mPrefDB || !mPrefDB->isOpen()) return {};
-  const std::unique_ptr<ostrell::Cursor> rows =
-      mPrefDB->select("SELECT Value FROM Preferences WHERE Key=" + Quoted(key) + ";");
-  if (!rows || rows->atEnd() || rows->fieldCount() < 1) return {};
-  return QString::fromStdString(rows->field(1).textValue());
+QString Read(const QString& key)
+{
+    if (!mPrefDB || !mPrefDB->isOpen())
+        return {};
+    const std::unique_ptr<ostrell::Cursor> rows =
+        mPrefDB->select("SELECT Value FROM Preferences WHERE Key=" + Quoted(key) + ";");
+    if (!rows || rows->atEnd() || rows->fieldCount() < 1)
+        return {};
+    return QString::fromStdString(rows->field(1).textValue());
 }
 
-void Write(const QString& key, const QString& value) {
-  if (!mPrefDB || !mPrefDB->isOpen()) return;
-  (void)mPrefDB->execute("INSERT OR REPLACE INTO Preferences (Key, Value) VALUES (" + Quoted(key) + ", " +
-                   Quoted(value) + ");");
-  mPrefDB->commit();
+void Write(const QString& key, const QString& value)
+{
+    if (!mPrefDB || !mPrefDB->isOpen())
+        return;
+    (void)mPrefDB->execute("INSERT OR REPLACE INTO Preferences (Key, Value) VALUES (" + Quoted(key) + ", "
+                           + Quoted(value) + ");");
+    mPrefDB->commit();
 }
 
 QString GetStringValue(const QString& key) { return Read(key); }
 
 void SetDataFolderForTesting(std::optional<QString> folder) { mDataFolderOverride = std::move(folder); }
 
-void SetMessageHandlerForTesting(std::function<void(const QString&)> handler) {
-  mMessageHandler = std::move(handler);
-}
+void SetMessageHandlerForTesting(std::function<void(const QString&)> handler) { mMessageHandler = std::move(handler); }
 
 ostrell::Database* Connection() { return mPrefDB.get(); }
 

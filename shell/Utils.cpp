@@ -4,33 +4,37 @@
 
 namespace Utils {
 
-std::string NumericVersion(const VersionNumbers& version) {
-  return std::to_string(version.MajorVersion) + "." + std::to_string(version.MinorVersion) + "." +
-         std::to_string(version.BugVersion);
+std::string NumericVersion(const VersionNumbers& version)
+{
+    return std::to_string(version.MajorVersion) + "." + std::to_string(version.MinorVersion) + "."
+           + std::to_string(version.BugVersion);
 }
 
-std::string AppVersion(const VersionNumbers& version) {
-  std::string text = NumericVersion(version);
-  switch (version.StageCode) {
+std::string AppVersion(const VersionNumbers& version)
+{
+    std::string text = NumericVersion(version);
+    switch (version.StageCode) {
     case 2: text += "b" + std::to_string(version.NonReleaseVersion); break;
     case 1: text += "a" + std::to_string(version.NonReleaseVersion); break;
     case 0: text += "d" + std::to_string(version.NonReleaseVersion); break;
     default: break;
-  }
-  return text;
+    }
+    return text;
 }
 
-std::string StageMarker(const VersionNumbers& version) {
-  switch (version.StageCode) {
+std::string StageMarker(const VersionNumbers& version)
+{
+    switch (version.StageCode) {
     case 0: return "Devel " + std::to_string(version.NonReleaseVersion);
     case 1: return "Alpha " + std::to_string(version.NonReleaseVersion);
     case 2: return "Beta " + std::to_string(version.NonReleaseVersion);
     default: return {};
-  }
+    }
 }
 
-VersionNumbers ThisRelease() {
-  return {App::MajorVersion, App::MinorVersion, App::BugVersion, App::StageCode, App::NonReleaseVersion};
+VersionNumbers ThisRelease()
+{
+    return {App::MajorVersion, App::MinorVersion, App::BugVersion, App::StageCode, App::NonReleaseVersion};
 }
 
 std::string AppVersion() { return AppVersion(ThisRelease()); }

@@ -10,11 +10,11 @@ namespace Utils {
 // The integer fields of a version record. StageCode: 0 development, 1 alpha, 2 beta, 3 final;
 // any other value is treated like a final release.
 struct VersionNumbers {
-  int MajorVersion = 0;
-  int MinorVersion = 0;
-  int BugVersion = 0;
-  int StageCode = 3;
-  int NonReleaseVersion = 0;
+    int MajorVersion = 0;
+    int MinorVersion = 0;
+    int BugVersion = 0;
+    int StageCode = 3;
+    int NonReleaseVersion = 0;
 };
 
 // "M.m.b", e.g. "1.8.1".

@@ -13,30 +13,30 @@
 class QTextBrowser;
 
 class WHelp : public QWidget {
-  Q_OBJECT
- public:
-  explicit WHelp(QWidget* parent = nullptr);
+    Q_OBJECT
+public:
+    explicit WHelp(QWidget* parent = nullptr);
 
-  // The shared instance: the open help window, or a new hidden one when none is open.
-  static WHelp* Instance();
-  // The open help window, or nullptr.
-  static WHelp* Existing();
+    // The shared instance: the open help window, or a new hidden one when none is open.
+    static WHelp* Instance();
+    // The open help window, or nullptr.
+    static WHelp* Existing();
 
-  // Points the viewer at a help folder and loads its start page "index.html"; with no folder
-  // nothing is loaded. Links inside the pages are followed by the view itself.
-  void Reload(const std::optional<QString>& folder);
+    // Points the viewer at a help folder and loads its start page "index.html"; with no folder
+    // nothing is loaded. Links inside the pages are followed by the view itself.
+    void Reload(const std::optional<QString>& folder);
 
-  // The start page of the last Reload; empty when none.
-  const QString& StartPage() const { return f; }
+    // The start page of the last Reload; empty when none.
+    const QString& StartPage() const { return f; }
 
-  // The HTML view. The Edit menu's commands reach it as the focused text control (MenuBar1): copy
-  // and select-all work on the page; cut, paste and delete have nothing to change in it and stay
-  // disabled.
-  QTextBrowser* HTMLViewer1 = nullptr;
+    // The HTML view. The Edit menu's commands reach it as the focused text control (MenuBar1): copy
+    // and select-all work on the page; cut, paste and delete have nothing to change in it and stay
+    // disabled.
+    QTextBrowser* HTMLViewer1 = nullptr;
 
- private:
-  QString f;
-  static QPointer<WHelp> sInstance;
+private:
+    QString f;
+    static QPointer<WHelp> sInstance;
 };
 
 // The text of the message shown when there is no Help folder beside the program.

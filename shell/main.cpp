@@ -7,34 +7,36 @@
 #include <QIcon>
 #include <QPointer>
 
+int main(int argc, char** argv)
+{
+    // Qt 6 always scales for high-resolution displays; let fractional factors through unrounded.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
-int main(int argc, char** argv) {
-  // Qt 6 always scales for high-resolution displays; let fractional factors through unrounded.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    App app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ostrell"));
+    QApplication::setApplicationVersion(QString::fromLatin1(App::ShortVersion));
+    QApplication::setOrganizationName(QStringLiteral("Kimbrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ostrell"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon.png")));
 
-  App app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Ostrell"));
-  QApplication::setApplicationVersion(QString::fromLatin1(App::ShortVersion));
-  QApplication::setOrganizationName(QStringLiteral("Kimbrel"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("ostrell"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon.png")));
+    int status = 0;
+    QPointer<ostrell::qt::MainWindowWidget> window;
+    try {
+        app.InstallMenuBar();
+        app.RegisterMenuHandlers();
+        app.Event_Open();
+        window = ostrell::qt::MainWindowWidget::instance(app.menuBar());
+        status = App::exec();
+    } catch (...) {
+        if (app.Event_UnhandledException(std::current_exception()))
+            status = App::exec();
+    }
+    app.Event_Close();
 
-  int status = 0;
-  QPointer<ostrell::qt::MainWindowWidget> window;
-  try {
-    app.InstallMenuBar();
-    app.RegisterMenuHandlers();
-    app.Event_Open();
-    window = ostrell::qt::MainWindowWidget::instance(app.menuBar());
-    status = App::exec();
-  } catch (...) {
-    if (app.Event_UnhandledException(std::current_exception())) status = App::exec();
-  }
-  app.Event_Close();
-
-  // The window quits during a run only once the run has committed; should the event loop have
-  // ended otherwise, the run still stops after its current row and commits before the window goes.
-  if (window && window->workerRunning()) window->logic().StopRecovering();
-  delete window;
-  return status;
+    // The window quits during a run only once the run has committed; should the event loop have
+    // ended otherwise, the run still stops after its current row and commits before the window goes.
+    if (window && window->workerRunning())
+        window->logic().StopRecovering();
+    delete window;
+    return status;
 }

@@ -28,163 +28,162 @@ class Database;
 
 class MainWindow {
 public:
-  // Row id bound used where step 2 found none ("N/A") and for a bound that reads as 0.
-  static constexpr int64_t kDefaultBound = 100000;
-  // Background of the even rows of TablesListbox (red 237, green 243, blue 254).
-  static constexpr uint32_t kTablesListboxBandColour = 0xEDF3FE;
-  // Where the unrecoverable message sends the user.
-  static constexpr const char* kSqliteCliDocumentation = "https://sqlite.org/cli.html";
+    // Row id bound used where step 2 found none ("N/A") and for a bound that reads as 0.
+    static constexpr int64_t kDefaultBound = 100000;
+    // Background of the even rows of TablesListbox (red 237, green 243, blue 254).
+    static constexpr uint32_t kTablesListboxBandColour = 0xEDF3FE;
+    // Where the unrecoverable message sends the user.
+    static constexpr const char* kSqliteCliDocumentation = "https://sqlite.org/cli.html";
 
-  // `controls` must outlive the window.
-  explicit MainWindow(WizardControls& controls);
-  ~MainWindow();
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
+    // `controls` must outlive the window.
+    explicit MainWindow(WizardControls& controls);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
-  // ---- state ----
-  std::optional<std::string> f1;  // damaged input file (full native path), or absent
-  std::optional<std::string> f2;  // output file to create (full native path), or absent
-  std::unique_ptr<Database> db1;  // input connection, only read (opened protected)
-  std::unique_ptr<Database> db2;  // output connection
-  std::vector<std::string> names;  // table names, from SetUpPreRecover
-  std::vector<int64_t> rvalues;    // last row id to copy per table
-  std::vector<std::string> svalues;  // CREATE statement per table
-  int64_t count = 0;                 // highest index of the three arrays (-1: no table)
-  int64_t errorCount = 0;            // errors recorded by the run
-  double recoveringTime = 0;         // seconds the whole run took, set at its normal end
-  bool DBIsUnrecoverable = false;    // no table of the input could be read; the output was removed
-  // The input is read from its pages alone (SQLite cannot read its schema); set by step 2.
-  bool FromPages() const { return mRunFromPages; }
-  recovery::RunAccount account;      // what the run did, table by table
+    // ---- state ----
+    std::optional<std::string> f1;     // damaged input file (full native path), or absent
+    std::optional<std::string> f2;     // output file to create (full native path), or absent
+    std::unique_ptr<Database> db1;     // input connection, only read (opened protected)
+    std::unique_ptr<Database> db2;     // output connection
+    std::vector<std::string> names;    // table names, from SetUpPreRecover
+    std::vector<int64_t> rvalues;      // last row id to copy per table
+    std::vector<std::string> svalues;  // CREATE statement per table
+    int64_t count = 0;                 // highest index of the three arrays (-1: no table)
+    int64_t errorCount = 0;            // errors recorded by the run
+    double recoveringTime = 0;         // seconds the whole run took, set at its normal end
+    bool DBIsUnrecoverable = false;    // no table of the input could be read; the output was removed
+    // The input is read from its pages alone (SQLite cannot read its schema); set by step 2.
+    bool FromPages() const { return mRunFromPages; }
+    recovery::RunAccount account;  // what the run did, table by table
 
-  // ---- window events ----
-  // The window has opened: StepBar shows 33.
-  void Event_Open();
-  // The user closed the window or chose File > Exit: the application quits. During a run it quits
-  // only once the run, asked to stop after its current row, has committed what it copied; false
-  // then tells the front-end to keep the window (disabled) until that happens.
-  bool Event_Close();
-  // The Escape key: during a run, stops it after its current row and keeps what was copied
-  // (the summary then says so); true when it did. Ignored outside a run.
-  bool Event_CancelKey();
-  // True from the start of the run until ThreadFinished.
-  bool RunInProgress() const { return mRunning; }
+    // ---- window events ----
+    // The window has opened: StepBar shows 33.
+    void Event_Open();
+    // The user closed the window or chose File > Exit: the application quits. During a run it quits
+    // only once the run, asked to stop after its current row, has committed what it copied; false
+    // then tells the front-end to keep the window (disabled) until that happens.
+    bool Event_Close();
+    // The Escape key: during a run, stops it after its current row and keeps what was copied
+    // (the summary then says so); true when it did. Ignored outside a run.
+    bool Event_CancelKey();
+    // True from the start of the run until ThreadFinished.
+    bool RunInProgress() const { return mRunning; }
 
-  // ---- navigation ----
-  // The wizard's one button: "Close" quits; otherwise checks the current step, disables the
-  // button, moves to the next page and starts that step's work (table list, or the run).
-  void NextStepButton_Action();
-  // Enables NextStepButton exactly when both f1 and f2 are present.
-  void CheckButtonEnabledStep1();
+    // ---- navigation ----
+    // The wizard's one button: "Close" quits; otherwise checks the current step, disables the
+    // button, moves to the next page and starts that step's work (table list, or the run).
+    void NextStepButton_Action();
+    // Enables NextStepButton exactly when both f1 and f2 are present.
+    void CheckButtonEnabledStep1();
 
-  // ---- step 1 ----
-  // Asks for the damaged input file; cancelling clears f1 and disables the button.
-  void Step1_SelectButton_Action();
-  // Asks for the output file (nothing is created yet); cancelling clears f2.
-  void Step1_CreateButton_Action();
-  // Refuses an output that is the input, opens the input (trying the key forms when a key was
-  // typed), deletes any old output file, creates the output and keys it alike. Shows one
-  // message and returns false on the first failure; true leaves db1 and db2 open.
-  bool SanityCheckStep1();
-  // Opens db1 on f1 (steps of SanityCheckStep1 before the output is touched): with an empty key
-  // one plain open and probe, else the six prefix and form attempts. On success `winningKey`
-  // holds the prefixed key that opened the input ("" without key); on failure one message has
-  // been shown and false is returned. Anything but a regular file is refused before it is
-  // opened; a probe that another program's lock holds up waits a few seconds, then the input is
-  // said to be in use; a file SQLite does not read as a database is said to be encrypted only
-  // when its bytes could be.
-  bool OpenInputDatabase(const std::string& key, std::string& winningKey);
-  // Applies `key` (when not empty) with the key or, when `hex`, the hexkey pragma, then probes
-  // the connection; false only when the probe fails with code 26 (not a database / wrong key).
-  bool IsValidDatabaseKey(Database& db, const std::string& key, bool hex);
-  // Shows message, an empty line and detail in one message box; returns false.
-  bool ShowError(const std::string& message, const std::string& detail);
+    // ---- step 1 ----
+    // Asks for the damaged input file; cancelling clears f1 and disables the button.
+    void Step1_SelectButton_Action();
+    // Asks for the output file (nothing is created yet); cancelling clears f2.
+    void Step1_CreateButton_Action();
+    // Refuses an output that is the input, opens the input (trying the key forms when a key was
+    // typed), deletes any old output file, creates the output and keys it alike. Shows one
+    // message and returns false on the first failure; true leaves db1 and db2 open.
+    bool SanityCheckStep1();
+    // Opens db1 on f1 (steps of SanityCheckStep1 before the output is touched): with an empty key
+    // one plain open and probe, else the six prefix and form attempts. On success `winningKey`
+    // holds the prefixed key that opened the input ("" without key); on failure one message has
+    // been shown and false is returned. Anything but a regular file is refused before it is
+    // opened; a probe that another program's lock holds up waits a few seconds, then the input is
+    // said to be in use; a file SQLite does not read as a database is said to be encrypted only
+    // when its bytes could be.
+    bool OpenInputDatabase(const std::string& key, std::string& winningKey);
+    // Applies `key` (when not empty) with the key or, when `hex`, the hexkey pragma, then probes
+    // the connection; false only when the probe fails with code 26 (not a database / wrong key).
+    bool IsValidDatabaseKey(Database& db, const std::string& key, bool hex);
+    // Shows message, an empty line and detail in one message box; returns false.
+    bool ShowError(const std::string& message, const std::string& detail);
 
-  // ---- step 2 ----
-  // Fills TablesListbox from db1: name, bound ("N/A" when none was found), CREATE statement.
-  // A table list that cannot be read ends the application after a message.
-  void SetUpTablesListBox();
-  // Replaces every "N/A" bound by the default bound; always true.
-  bool SanityCheckStep2();
-  // Background for a cell of TablesListbox: the band colour on even rows, none on odd rows.
-  static std::optional<uint32_t> TablesListbox_CellBackgroundPaint(int row, int column);
+    // ---- step 2 ----
+    // Fills TablesListbox from db1: name, bound ("N/A" when none was found), CREATE statement.
+    // A table list that cannot be read ends the application after a message.
+    void SetUpTablesListBox();
+    // Replaces every "N/A" bound by the default bound; always true.
+    bool SanityCheckStep2();
+    // Background for a cell of TablesListbox: the band colour on even rows, none on odd rows.
+    static std::optional<uint32_t> TablesListbox_CellBackgroundPaint(int row, int column);
 
-  // ---- step 3: the run and its job ----
-  // Reads TablesListbox into names, rvalues, svalues and count.
-  void SetUpPreRecover();
-  // Shows or hides RecoveringLabel and RecoveringProgress.
-  void SetUpProgress(bool visible);
-  // Worker body: runs DoRecover.
-  void RecoveringThread_Run();
-  // The run's plan as steps 1 and 2 left it: the connections, the key, the tables of the arrays and,
-  // for a file read from its pages, the page source, the found schema and each table's root page.
-  recovery::RecoveryPlan BuildRunPlan() const;
-  // The recovery itself (worker thread): runs the engine's recovery of every table of the arrays
-  // from db1 into db2, forwarding its log, errors and progress to the controls, then asks for a
-  // deferred call of ThreadFinished.
-  void DoRecover();
-  // Any thread: asks a run in progress to stop after its current row (what was copied is kept).
-  // Asked while the worker is starting, it stops the run as soon as the run begins.
-  void StopRecovering();
-  // Worker thread: shows the error indicator for one more error (neither text is shown).
-  void DoLogError(const std::string& message, const std::string& statement);
-  // Worker thread: errorCount + 1.
-  void DoUpdateErrorCount();
-  // User-interface thread, after the run: re-enables the button ("Close"), hides the progress
-  // display, offers the log for saving and shows the summary message; after a close asked during
-  // the run it quits instead.
-  void ThreadFinished();
+    // ---- step 3: the run and its job ----
+    // Reads TablesListbox into names, rvalues, svalues and count.
+    void SetUpPreRecover();
+    // Shows or hides RecoveringLabel and RecoveringProgress.
+    void SetUpProgress(bool visible);
+    // Worker body: runs DoRecover.
+    void RecoveringThread_Run();
+    // The run's plan as steps 1 and 2 left it: the connections, the key, the tables of the arrays and,
+    // for a file read from its pages, the page source, the found schema and each table's root page.
+    recovery::RecoveryPlan BuildRunPlan() const;
+    // The recovery itself (worker thread): runs the engine's recovery of every table of the arrays
+    // from db1 into db2, forwarding its log, errors and progress to the controls, then asks for a
+    // deferred call of ThreadFinished.
+    void DoRecover();
+    // Any thread: asks a run in progress to stop after its current row (what was copied is kept).
+    // Asked while the worker is starting, it stops the run as soon as the run begins.
+    void StopRecovering();
+    // Worker thread: shows the error indicator for one more error (neither text is shown).
+    void DoLogError(const std::string& message, const std::string& statement);
+    // Worker thread: errorCount + 1.
+    void DoUpdateErrorCount();
+    // User-interface thread, after the run: re-enables the button ("Close"), hides the progress
+    // display, offers the log for saving and shows the summary message; after a close asked during
+    // the run it quits instead.
+    void ThreadFinished();
 
-  // Step 3, after the run: writes LogArea's text to a file chosen in a save dialog (offered as
-  // "recovery-log.txt" beside the output); a file that cannot be written is reported.
-  void SaveLogButton_Action();
-  // The summary of a run the user cancelled: how far it got and where the rows are.
-  std::string CancelledSummary() const;
+    // Step 3, after the run: writes LogArea's text to a file chosen in a save dialog (offered as
+    // "recovery-log.txt" beside the output); a file that cannot be written is reported.
+    void SaveLogButton_Action();
+    // The summary of a run the user cancelled: how far it got and where the rows are.
+    std::string CancelledSummary() const;
 
-  // ---- helpers shared with the front-ends ----
-  // Seconds with the mask "########.00": no leading zeros, two decimals (0.5 -> ".50").
-  static std::string FormatSeconds(double seconds);
-  // A bound typed into TablesListbox: its leading decimal number (blanks and a sign allowed
-  // before it), fraction cut off towards zero, saturated to the 64-bit range; 0 when none.
-  static int64_t LeadingNumber(const std::string& text);
-  // The last path component of `path`, as messages name a file.
-  static std::string FileName(const std::string& path);
-  // Why `output` cannot be written without harming `input` (the same file through any path or
-  // link, or one of the input's -wal, -journal, -shm companions); nullopt when it can.
-  static std::optional<std::string> OutputClashWithInput(const std::string& input,
-                                                         const std::string& output);
-  // The cipher family of the key that opened the input ("aes256", "aes128", "rc4"); "" when the
-  // input needed no key. Never the key itself.
-  std::string InputCipher() const;
+    // ---- helpers shared with the front-ends ----
+    // Seconds with the mask "########.00": no leading zeros, two decimals (0.5 -> ".50").
+    static std::string FormatSeconds(double seconds);
+    // A bound typed into TablesListbox: its leading decimal number (blanks and a sign allowed
+    // before it), fraction cut off towards zero, saturated to the 64-bit range; 0 when none.
+    static int64_t LeadingNumber(const std::string& text);
+    // The last path component of `path`, as messages name a file.
+    static std::string FileName(const std::string& path);
+    // Why `output` cannot be written without harming `input` (the same file through any path or
+    // link, or one of the input's -wal, -journal, -shm companions); nullopt when it can.
+    static std::optional<std::string> OutputClashWithInput(const std::string& input, const std::string& output);
+    // The cipher family of the key that opened the input ("aes256", "aes128", "rc4"); "" when the
+    // input needed no key. Never the key itself.
+    std::string InputCipher() const;
 
 private:
-  void AppendLog(const std::string& text);
-  // Step 1, an input SQLite does not read as a database: accepted when its pages hold b-trees.
-  bool AcceptFromPages();
-  // Step 2: true when SQLite lists the tables once schema errors are skipped.
-  bool SchemaReadsWhenLenient();
-  // Step 2: the table list from the pages' own schema; false when the pages give no table.
-  bool SetUpTablesFromPages();
+    void AppendLog(const std::string& text);
+    // Step 1, an input SQLite does not read as a database: accepted when its pages hold b-trees.
+    bool AcceptFromPages();
+    // Step 2: true when SQLite lists the tables once schema errors are skipped.
+    bool SchemaReadsWhenLenient();
+    // Step 2: the table list from the pages' own schema; false when the pages give no table.
+    bool SetUpTablesFromPages();
 
-  WizardControls& mControls;
-  bool mLogStarted = false;
-  bool mRunning = false;       // between the start of the worker and ThreadFinished
-  bool mCancelled = false;     // the user pressed Escape during the run
-  bool mQuitAfterRun = false;  // the user closed the window during the run
-  std::mutex mRunMutex;  // guards mRun, which StopRecovering reaches from another thread
-  recovery::RecoveryRun* mRun = nullptr;
-  bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set
-  // The key text (with its prefix) and form that opened the input, for the run's own readers;
-  // empty when the input needed no key.
-  std::string mInputKey;
-  bool mInputKeyHex = false;
-  // Reading from the pages: the source (kept from step 1 when it accepted the input), the schema
-  // found on it, and whether the run reads from it.
-  std::shared_ptr<salvage::PageSource> mPages;
-  std::vector<salvage::SchemaEntry> mPagesSchema;
-  bool mPagesSchemaScanned = false;
-  bool mAcceptedFromPages = false;
-  bool mRunFromPages = false;
+    WizardControls& mControls;
+    bool mLogStarted = false;
+    bool mRunning = false;       // between the start of the worker and ThreadFinished
+    bool mCancelled = false;     // the user pressed Escape during the run
+    bool mQuitAfterRun = false;  // the user closed the window during the run
+    std::mutex mRunMutex;        // guards mRun, which StopRecovering reaches from another thread
+    recovery::RecoveryRun* mRun = nullptr;
+    bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set
+    // The key text (with its prefix) and form that opened the input, for the run's own readers;
+    // empty when the input needed no key.
+    std::string mInputKey;
+    bool mInputKeyHex = false;
+    // Reading from the pages: the source (kept from step 1 when it accepted the input), the schema
+    // found on it, and whether the run reads from it.
+    std::shared_ptr<salvage::PageSource> mPages;
+    std::vector<salvage::SchemaEntry> mPagesSchema;
+    bool mPagesSchemaScanned = false;
+    bool mAcceptedFromPages = false;
+    bool mRunFromPages = false;
 };
 
 }  // namespace ostrell

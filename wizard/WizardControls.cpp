@@ -2,8 +2,9 @@
 
 namespace ostrell {
 
-const char* controlName(Control c) {
-  switch (c) {
+const char* controlName(Control c)
+{
+    switch (c) {
     case Control::StepLabel1: return "StepLabel1";
     case Control::StepLabel2: return "StepLabel2";
     case Control::StepBar: return "StepBar";
@@ -28,8 +29,8 @@ const char* controlName(Control c) {
     case Control::NoteLabel: return "NoteLabel";
     case Control::LogArea: return "LogArea";
     case Control::SaveLogButton: return "SaveLogButton";
-  }
-  return "";
+    }
+    return "";
 }
 
 }  // namespace ostrell

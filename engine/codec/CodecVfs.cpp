@@ -56,13 +56,15 @@ std::mutex g_derivedMutex;
 std::vector<std::weak_ptr<DerivedKey>> g_derived;
 std::atomic<std::uint64_t> g_derivations{0};
 
-bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b) {
+bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b)
+{
     return a.size() == b.size() && (b.empty() || CRYPTO_memcmp(a.data(), b.data(), b.size()) == 0);
 }
 
 // The live key of `format` for `passphrase`, with that salt (or with any salt when salt is null).
 std::shared_ptr<DerivedKey> findDerived(const PageFormat& format, std::span<const std::uint8_t> passphrase,
-                                        const std::uint8_t* salt) {
+                                        const std::uint8_t* salt)
+{
     const std::lock_guard<std::mutex> lock(g_derivedMutex);
     std::shared_ptr<DerivedKey> found;
     g_derived.erase(std::remove_if(g_derived.begin(), g_derived.end(),
@@ -70,8 +72,8 @@ std::shared_ptr<DerivedKey> findDerived(const PageFormat& format, std::span<cons
                     g_derived.end());
     for (const std::weak_ptr<DerivedKey>& entry : g_derived) {
         std::shared_ptr<DerivedKey> key = entry.lock();
-        if (key && key->format == &format && sameSecret(key->passphrase, passphrase) &&
-            (!salt || std::memcmp(key->salt, salt, kSaltBytes) == 0)) {
+        if (key && key->format == &format && sameSecret(key->passphrase, passphrase)
+            && (!salt || std::memcmp(key->salt, salt, kSaltBytes) == 0)) {
             found = std::move(key);
             break;
         }
@@ -80,7 +82,8 @@ std::shared_ptr<DerivedKey> findDerived(const PageFormat& format, std::span<cons
 }
 
 std::shared_ptr<DerivedKey> shareDerived(const PageFormat& format, std::span<const std::uint8_t> passphrase,
-                                         const PageCipher& cipher) {
+                                         const PageCipher& cipher)
+{
     auto key = std::make_shared<DerivedKey>();
     key->format = &format;
     key->passphrase = SecretBytes(passphrase.data(), passphrase.size());
@@ -101,36 +104,42 @@ struct Keyed {
 struct MainState {
     Mode mode = Mode::Plain;
     std::unique_ptr<PageCipher> cipher;
-    std::shared_ptr<DerivedKey> derived;    // held while keyed, so other connections can share it
-    std::vector<std::uint8_t> scratch;      // one WAL frame: encryption output, partial reads
-    std::vector<std::uint8_t> page1Raw;     // page 1 as stored, and decrypted: serves the small
-    std::vector<std::uint8_t> page1Plain;   // header reads SQLite makes at every transaction
+    std::shared_ptr<DerivedKey> derived;   // held while keyed, so other connections can share it
+    std::vector<std::uint8_t> scratch;     // one WAL frame: encryption output, partial reads
+    std::vector<std::uint8_t> page1Raw;    // page 1 as stored, and decrypted: serves the small
+    std::vector<std::uint8_t> page1Plain;  // header reads SQLite makes at every transaction
     bool page1Cached = false;
 
     ~MainState() { reset(); }
 
-    void wipeBuffers() {
-        if (!scratch.empty()) OPENSSL_cleanse(scratch.data(), scratch.size());
-        if (!page1Plain.empty()) OPENSSL_cleanse(page1Plain.data(), page1Plain.size());
+    void wipeBuffers()
+    {
+        if (!scratch.empty())
+            OPENSSL_cleanse(scratch.data(), scratch.size());
+        if (!page1Plain.empty())
+            OPENSSL_cleanse(page1Plain.data(), page1Plain.size());
         scratch.clear();
         page1Raw.clear();
         page1Plain.clear();
         page1Cached = false;
     }
 
-    void reset() {
+    void reset()
+    {
         wipeBuffers();
         cipher.reset();
         derived.reset();
         mode = Mode::Plain;
     }
 
-    void fail() {
+    void fail()
+    {
         reset();
         mode = Mode::Failed;
     }
 
-    void activate(Keyed chosen) {
+    void activate(Keyed chosen)
+    {
         wipeBuffers();
         cipher = std::move(chosen.cipher);
         derived = std::move(chosen.derived);
@@ -148,49 +157,56 @@ struct MainState {
 struct TempCipher {
     EVP_CIPHER_CTX* ctx = nullptr;
     std::uint8_t key[32] = {};
-    std::vector<std::uint8_t> buffer;   // encryption output of one write
+    std::vector<std::uint8_t> buffer;  // encryption output of one write
 
-    ~TempCipher() {
+    ~TempCipher()
+    {
         EVP_CIPHER_CTX_free(ctx);
         OPENSSL_cleanse(key, sizeof key);
-        if (!buffer.empty()) OPENSSL_cleanse(buffer.data(), buffer.size());
+        if (!buffer.empty())
+            OPENSSL_cleanse(buffer.data(), buffer.size());
     }
 
-    bool init() {
+    bool init()
+    {
         ctx = EVP_CIPHER_CTX_new();
-        return ctx && RAND_bytes(key, sizeof key) == 1 &&
-               EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, key, nullptr) == 1;
+        return ctx && RAND_bytes(key, sizeof key) == 1
+               && EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, key, nullptr) == 1;
     }
 
     // XORs the keystream for file bytes [offset, offset + size) into out (in may equal out).
-    bool apply(const std::uint8_t* in, std::uint8_t* out, int size, sqlite3_int64 offset) {
+    bool apply(const std::uint8_t* in, std::uint8_t* out, int size, sqlite3_int64 offset)
+    {
         std::uint8_t counter[16] = {};
         auto block = static_cast<std::uint64_t>(offset / 16);
-        for (int i = 15; i >= 8; --i, block >>= 8) counter[i] = static_cast<std::uint8_t>(block);
+        for (int i = 15; i >= 8; --i, block >>= 8)
+            counter[i] = static_cast<std::uint8_t>(block);
         std::uint8_t skip[16];
         int produced = 0;
         const int lead = static_cast<int>(offset % 16);
-        if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, counter) != 1) return false;
-        if (lead && EVP_EncryptUpdate(ctx, skip, &produced, skip, lead) != 1) return false;
+        if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, counter) != 1)
+            return false;
+        if (lead && EVP_EncryptUpdate(ctx, skip, &produced, skip, lead) != 1)
+            return false;
         return EVP_EncryptUpdate(ctx, out, &produced, in, size) == 1;
     }
 };
 
 // What a journal file remembers between SQLite's reads of one record during a rollback.
 struct JournalPlayback {
-    sqlite3_int64 magicAt;       // offset of the last header whose magic SQLite read; -1: none
+    sqlite3_int64 magicAt;  // offset of the last header whose magic SQLite read; -1: none
     bool haveNonce;
-    std::uint32_t nonce;         // checksum initialiser of that header
-    sqlite3_int64 pageAt;        // offset of the last page image read; -1: none
-    std::uint32_t storedSum;     // record checksum sums over the image as stored and as decrypted
+    std::uint32_t nonce;      // checksum initialiser of that header
+    sqlite3_int64 pageAt;     // offset of the last page image read; -1: none
+    std::uint32_t storedSum;  // record checksum sums over the image as stored and as decrypted
     std::uint32_t plainSum;
 };
 
 struct CodecFile {
     sqlite3_file base;
     Role role;
-    MainState* state;       // owned by a Main file; borrowed (owner's) for Journal and Wal
-    TempCipher* temp;       // owned by a Temp file
+    MainState* state;  // owned by a Main file; borrowed (owner's) for Journal and Wal
+    TempCipher* temp;  // owned by a Temp file
     JournalPlayback playback;
     sqlite3_file* lower;
 };
@@ -202,27 +218,34 @@ sqlite3_vfs g_vfs;
 sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
 CodecFile* asCodec(sqlite3_file* file) { return reinterpret_cast<CodecFile*>(file); }
 
-int lowerRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+int lowerRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
+{
     return f->lower->pMethods->xRead(f->lower, out, amount, offset);
 }
-int lowerWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+int lowerWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
+{
     return f->lower->pMethods->xWrite(f->lower, in, amount, offset);
 }
 
-bool allZero(const std::uint8_t* data, std::size_t size) {
+bool allZero(const std::uint8_t* data, std::size_t size)
+{
     for (std::size_t i = 0; i < size; ++i)
-        if (data[i]) return false;
+        if (data[i])
+            return false;
     return true;
 }
 
-std::uint32_t bigEndian32(const std::uint8_t* p) {
+std::uint32_t bigEndian32(const std::uint8_t* p)
+{
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
 // Reads the big-endian page number stored at `offset` of a journal or WAL; 0 when unreadable.
-std::uint32_t readPageNumber(CodecFile* f, sqlite3_int64 offset) {
+std::uint32_t readPageNumber(CodecFile* f, sqlite3_int64 offset)
+{
     std::uint8_t bytes[4];
-    if (lowerRead(f, bytes, 4, offset) != SQLITE_OK) return 0;
+    if (lowerRead(f, bytes, 4, offset) != SQLITE_OK)
+        return 0;
     return bigEndian32(bytes);
 }
 
@@ -230,8 +253,10 @@ std::uint32_t readPageNumber(CodecFile* f, sqlite3_int64 offset) {
 // is not checked here: a page whose MAC fails would be decrypted and handed to SQLite all the same
 // (its own checks then decide what is lost), and skipping the check keeps reading nearly as fast as
 // reading a plain file. The key itself is checked against page 1 once, when it is applied.
-void decryptStored(MainState& s, std::uint32_t pgno, std::uint8_t* page) {
-    if (allZero(page, static_cast<std::size_t>(s.cipher->pageSize()))) return;
+void decryptStored(MainState& s, std::uint32_t pgno, std::uint8_t* page)
+{
+    if (allZero(page, static_cast<std::size_t>(s.cipher->pageSize())))
+        return;
     s.cipher->decrypt(pgno, page);
 }
 
@@ -239,13 +264,15 @@ void decryptStored(MainState& s, std::uint32_t pgno, std::uint8_t* page) {
 
 // Plaintext of page `pgno` for a read that covers only part of it. Page 1 is cached because SQLite
 // reads its header at the start of every transaction.
-int plainPage(CodecFile* f, std::uint32_t pgno, const std::uint8_t** plain) {
+int plainPage(CodecFile* f, std::uint32_t pgno, const std::uint8_t** plain)
+{
     MainState& s = *f->state;
     const int size = s.cipher->pageSize();
     std::uint8_t* buffer = s.scratch.data();
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     const int rc = lowerRead(f, buffer, size, static_cast<sqlite3_int64>(pgno - 1) * size);
-    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return rc;
     if (pgno == 1) {
         if (!s.page1Cached || std::memcmp(buffer, s.page1Raw.data(), static_cast<std::size_t>(size)) != 0) {
             std::memcpy(s.page1Raw.data(), buffer, static_cast<std::size_t>(size));
@@ -261,9 +288,11 @@ int plainPage(CodecFile* f, std::uint32_t pgno, const std::uint8_t** plain) {
     return rc;
 }
 
-int mainRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+int mainRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
+{
     MainState& s = *f->state;
-    if (s.mode == Mode::Plain) return lowerRead(f, out, amount, offset);
+    if (s.mode == Mode::Plain)
+        return lowerRead(f, out, amount, offset);
     if (s.mode == Mode::Failed) {
         // Zeros: SQLite finds no database header and reports SQLITE_NOTADB.
         std::memset(out, 0, static_cast<std::size_t>(amount));
@@ -273,9 +302,11 @@ int mainRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
     const int size = s.cipher->pageSize();
     if (offset % size == 0 && amount % size == 0) {
         const int rc = lowerRead(f, out, amount, offset);
-        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+            return rc;
         const auto first = static_cast<std::uint32_t>(offset / size) + 1;
-        for (int k = 0; k < amount / size; ++k) decryptStored(s, first + static_cast<std::uint32_t>(k), bytes + k * size);
+        for (int k = 0; k < amount / size; ++k)
+            decryptStored(s, first + static_cast<std::uint32_t>(k), bytes + k * size);
         return rc;
     }
     int result = SQLITE_OK;
@@ -285,8 +316,10 @@ int mainRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
         const int take = std::min(amount, size - within);
         const std::uint8_t* plain = nullptr;
         const int rc = plainPage(f, pgno, &plain);
-        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
-        if (rc != SQLITE_OK) result = rc;
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+            return rc;
+        if (rc != SQLITE_OK)
+            result = rc;
         std::memcpy(bytes, plain + within, static_cast<std::size_t>(take));
         bytes += take;
         offset += take;
@@ -295,20 +328,27 @@ int mainRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
     return result;
 }
 
-int mainWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+int mainWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
+{
     MainState& s = *f->state;
-    if (s.mode == Mode::Plain) return lowerWrite(f, in, amount, offset);
-    if (s.mode == Mode::Failed) return SQLITE_IOERR_WRITE;
+    if (s.mode == Mode::Plain)
+        return lowerWrite(f, in, amount, offset);
+    if (s.mode == Mode::Failed)
+        return SQLITE_IOERR_WRITE;
     const int size = s.cipher->pageSize();
     // SQLite writes whole pages; anything else would land in clear, so refuse it.
-    if (offset % size != 0 || amount % size != 0) return SQLITE_IOERR_WRITE;
+    if (offset % size != 0 || amount % size != 0)
+        return SQLITE_IOERR_WRITE;
     const auto* bytes = static_cast<const std::uint8_t*>(in);
     for (int k = 0; k < amount / size; ++k) {
         const auto pgno = static_cast<std::uint32_t>(offset / size) + 1 + static_cast<std::uint32_t>(k);
-        if (!s.cipher->encrypt(pgno, bytes + k * size, s.scratch.data())) return SQLITE_IOERR_WRITE;
+        if (!s.cipher->encrypt(pgno, bytes + k * size, s.scratch.data()))
+            return SQLITE_IOERR_WRITE;
         const int rc = lowerWrite(f, s.scratch.data(), size, offset + static_cast<sqlite3_int64>(k) * size);
-        if (rc != SQLITE_OK) return rc;
-        if (pgno == 1) s.page1Cached = false;
+        if (rc != SQLITE_OK)
+            return rc;
+        if (pgno == 1)
+            s.page1Cached = false;
     }
     return SQLITE_OK;
 }
@@ -318,20 +358,24 @@ int mainWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
 // header of a multiple of 512 bytes; so page images, and nothing else of page size, start at an offset
 // of 4 modulo 8.
 
-bool isJournalPage(const MainState& s, int amount, sqlite3_int64 offset) {
+bool isJournalPage(const MainState& s, int amount, sqlite3_int64 offset)
+{
     return amount == s.cipher->pageSize() && offset >= 4 && offset % 8 == 4;
 }
 
 constexpr std::uint8_t kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 
 // SQLite's record checksum without its initialiser: every 200th byte from the end of the page.
-std::uint32_t journalSampleSum(const std::uint8_t* page, int size) {
+std::uint32_t journalSampleSum(const std::uint8_t* page, int size)
+{
     std::uint32_t sum = 0;
-    for (int i = size - 200; i > 0; i -= 200) sum += page[i];
+    for (int i = size - 200; i > 0; i -= 200)
+        sum += page[i];
     return sum;
 }
 
-void putBigEndian32(std::uint8_t* p, std::uint32_t v) {
+void putBigEndian32(std::uint8_t* p, std::uint32_t v)
+{
     p[0] = static_cast<std::uint8_t>(v >> 24);
     p[1] = static_cast<std::uint8_t>(v >> 16);
     p[2] = static_cast<std::uint8_t>(v >> 8);
@@ -342,14 +386,17 @@ void putBigEndian32(std::uint8_t* p, std::uint32_t v) {
 // write the checksum over the encrypted image, this shim over the plaintext; for a hot journal of the
 // former the checksum that SQLite reads is restated over the decrypted image, once the stored one
 // has been verified with the header's initialiser, so that the rollback goes through.
-int journalRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+int journalRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
+{
     MainState* s = f->state;
-    if (!s || s->mode != Mode::Active) return lowerRead(f, out, amount, offset);
+    if (!s || s->mode != Mode::Active)
+        return lowerRead(f, out, amount, offset);
     JournalPlayback& p = f->playback;
     auto* bytes = static_cast<std::uint8_t*>(out);
     if (isJournalPage(*s, amount, offset)) {
         const int rc = lowerRead(f, out, amount, offset);
-        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+            return rc;
         p.pageAt = offset;
         p.storedSum = journalSampleSum(bytes, amount);
         decryptStored(*s, readPageNumber(f, offset - 4), bytes);
@@ -357,7 +404,8 @@ int journalRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
         return rc;
     }
     const int rc = lowerRead(f, out, amount, offset);
-    if (rc != SQLITE_OK) return rc;
+    if (rc != SQLITE_OK)
+        return rc;
     if (amount == 8 && std::memcmp(bytes, kJournalMagic, sizeof kJournalMagic) == 0) {
         p.magicAt = offset;
         p.haveNonce = false;
@@ -366,19 +414,25 @@ int journalRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
         p.haveNonce = true;
     } else if (amount == 4 && p.haveNonce && p.pageAt >= 0 && offset == p.pageAt + s->cipher->pageSize()) {
         const std::uint32_t stored = bigEndian32(bytes);
-        if (stored == p.nonce + p.storedSum && stored != p.nonce + p.plainSum) putBigEndian32(bytes, p.nonce + p.plainSum);
+        if (stored == p.nonce + p.storedSum && stored != p.nonce + p.plainSum)
+            putBigEndian32(bytes, p.nonce + p.plainSum);
         p.pageAt = -1;
     }
     return rc;
 }
 
-int journalWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+int journalWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
+{
     MainState* s = f->state;
-    if (!s || s->mode == Mode::Plain) return lowerWrite(f, in, amount, offset);
-    if (s->mode == Mode::Failed) return SQLITE_IOERR_WRITE;
-    if (!isJournalPage(*s, amount, offset)) return lowerWrite(f, in, amount, offset);
+    if (!s || s->mode == Mode::Plain)
+        return lowerWrite(f, in, amount, offset);
+    if (s->mode == Mode::Failed)
+        return SQLITE_IOERR_WRITE;
+    if (!isJournalPage(*s, amount, offset))
+        return lowerWrite(f, in, amount, offset);
     const std::uint32_t pgno = readPageNumber(f, offset - 4);
-    if (!s->cipher->encrypt(pgno, static_cast<const std::uint8_t*>(in), s->scratch.data())) return SQLITE_IOERR_WRITE;
+    if (!s->cipher->encrypt(pgno, static_cast<const std::uint8_t*>(in), s->scratch.data()))
+        return SQLITE_IOERR_WRITE;
     return lowerWrite(f, s->scratch.data(), amount, offset);
 }
 
@@ -387,17 +441,18 @@ int journalWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
 
 // The running checksum SQLite keeps over a WAL: pairs of 32-bit words, in the byte order the WAL
 // header's magic number names.
-void walChecksum(bool bigEndian, const std::uint8_t* data, std::size_t size, std::uint32_t sum[2]) {
+void walChecksum(bool bigEndian, const std::uint8_t* data, std::size_t size, std::uint32_t sum[2])
+{
     for (std::size_t i = 0; i + 8 <= size; i += 8) {
         std::uint32_t x0, x1;
         if (bigEndian) {
             x0 = bigEndian32(data + i);
             x1 = bigEndian32(data + i + 4);
         } else {
-            x0 = std::uint32_t{data[i]} | (std::uint32_t{data[i + 1]} << 8) | (std::uint32_t{data[i + 2]} << 16) |
-                 (std::uint32_t{data[i + 3]} << 24);
-            x1 = std::uint32_t{data[i + 4]} | (std::uint32_t{data[i + 5]} << 8) | (std::uint32_t{data[i + 6]} << 16) |
-                 (std::uint32_t{data[i + 7]} << 24);
+            x0 = std::uint32_t{data[i]} | (std::uint32_t{data[i + 1]} << 8) | (std::uint32_t{data[i + 2]} << 16)
+                 | (std::uint32_t{data[i + 3]} << 24);
+            x1 = std::uint32_t{data[i + 4]} | (std::uint32_t{data[i + 5]} << 8) | (std::uint32_t{data[i + 6]} << 16)
+                 | (std::uint32_t{data[i + 7]} << 24);
         }
         sum[0] += x0 + sum[1];
         sum[1] += x1 + sum[0];
@@ -408,12 +463,14 @@ void walChecksum(bool bigEndian, const std::uint8_t* data, std::size_t size, std
 // the encrypted image. Other encrypting builds of SQLite write their WAL that way; this shim sums the
 // plaintext. Such a frame is handed to SQLite's WAL recovery as stored, so that its checksum holds;
 // the page itself is decrypted whenever SQLite reads it as a page.
-bool walChecksumCoversStoredImage(CodecFile* f, const std::uint8_t* frame, std::size_t frameBytes,
-                                  sqlite3_int64 offset) {
+bool walChecksumCoversStoredImage(CodecFile* f, const std::uint8_t* frame, std::size_t frameBytes, sqlite3_int64 offset)
+{
     std::uint8_t header[kWalHeaderBytes];
-    if (lowerRead(f, header, kWalHeaderBytes, 0) != SQLITE_OK) return false;
+    if (lowerRead(f, header, kWalHeaderBytes, 0) != SQLITE_OK)
+        return false;
     const std::uint32_t magic = bigEndian32(header);
-    if ((magic & 0xfffffffe) != 0x377f0682) return false;
+    if ((magic & 0xfffffffe) != 0x377f0682)
+        return false;
     std::uint8_t previous[8];
     if (offset == kWalHeaderBytes) {
         std::memcpy(previous, header + 24, 8);
@@ -427,34 +484,42 @@ bool walChecksumCoversStoredImage(CodecFile* f, const std::uint8_t* frame, std::
     return sum[0] == bigEndian32(frame + 16) && sum[1] == bigEndian32(frame + 20);
 }
 
-int walRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+int walRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
+{
     MainState* s = f->state;
-    if (!s || s->mode != Mode::Active) return lowerRead(f, out, amount, offset);
+    if (!s || s->mode != Mode::Active)
+        return lowerRead(f, out, amount, offset);
     const int size = s->cipher->pageSize();
     const sqlite3_int64 frame = size + kWalFrameHeaderBytes;
     const sqlite3_int64 within = offset >= kWalHeaderBytes ? (offset - kWalHeaderBytes) % frame : -1;
     auto* bytes = static_cast<std::uint8_t*>(out);
     if (amount == size && within == kWalFrameHeaderBytes) {
         const int rc = lowerRead(f, out, amount, offset);
-        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+            return rc;
         decryptStored(*s, readPageNumber(f, offset - kWalFrameHeaderBytes), bytes);
         return rc;
     }
     if (amount == frame && within == 0) {
         // Whole frames are read by WAL recovery, which checks their checksums.
         const int rc = lowerRead(f, out, amount, offset);
-        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
-        if (rc == SQLITE_OK && walChecksumCoversStoredImage(f, bytes, static_cast<std::size_t>(amount), offset)) return rc;
+        if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+            return rc;
+        if (rc == SQLITE_OK && walChecksumCoversStoredImage(f, bytes, static_cast<std::size_t>(amount), offset))
+            return rc;
         decryptStored(*s, bigEndian32(bytes), bytes + kWalFrameHeaderBytes);
         return rc;
     }
     return lowerRead(f, out, amount, offset);
 }
 
-int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
+{
     MainState* s = f->state;
-    if (!s || s->mode == Mode::Plain) return lowerWrite(f, in, amount, offset);
-    if (s->mode == Mode::Failed) return SQLITE_IOERR_WRITE;
+    if (!s || s->mode == Mode::Plain)
+        return lowerWrite(f, in, amount, offset);
+    if (s->mode == Mode::Failed)
+        return SQLITE_IOERR_WRITE;
     const int size = s->cipher->pageSize();
     const sqlite3_int64 frame = size + kWalFrameHeaderBytes;
     const sqlite3_int64 within = offset >= kWalHeaderBytes ? (offset - kWalHeaderBytes) % frame : -1;
@@ -462,7 +527,8 @@ int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
     std::uint8_t* buffer = s->scratch.data();
     if (amount == size && within == kWalFrameHeaderBytes) {
         const std::uint32_t pgno = readPageNumber(f, offset - kWalFrameHeaderBytes);
-        if (!s->cipher->encrypt(pgno, bytes, buffer)) return SQLITE_IOERR_WRITE;
+        if (!s->cipher->encrypt(pgno, bytes, buffer))
+            return SQLITE_IOERR_WRITE;
         return lowerWrite(f, buffer, amount, offset);
     }
     if (amount == frame && within == 0) {
@@ -476,38 +542,48 @@ int walWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
     // is refused rather than written in clear.
     const bool walHeader = offset + amount <= kWalHeaderBytes;
     const bool frameHeader = within >= 0 && within + amount <= kWalFrameHeaderBytes;
-    if (!walHeader && !frameHeader) return SQLITE_IOERR_WRITE;
+    if (!walHeader && !frameHeader)
+        return SQLITE_IOERR_WRITE;
     return lowerWrite(f, in, amount, offset);
 }
 
 // --- temporary files -----------------------------------------------------------------------------------------
 
-int tempRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset) {
+int tempRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
+{
     const int rc = lowerRead(f, out, amount, offset);
-    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return rc;
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return rc;
     int valid = amount;
     if (rc == SQLITE_IOERR_SHORT_READ) {
         // Past the end SQLite expects zeros, not keystream.
         sqlite3_int64 size = 0;
-        if (f->lower->pMethods->xFileSize(f->lower, &size) != SQLITE_OK) size = offset;
+        if (f->lower->pMethods->xFileSize(f->lower, &size) != SQLITE_OK)
+            size = offset;
         valid = static_cast<int>(std::clamp<sqlite3_int64>(size - offset, 0, amount));
     }
     auto* bytes = static_cast<std::uint8_t*>(out);
-    if (valid > 0 && !f->temp->apply(bytes, bytes, valid, offset)) return SQLITE_IOERR_READ;
-    if (valid < amount) std::memset(bytes + valid, 0, static_cast<std::size_t>(amount - valid));
+    if (valid > 0 && !f->temp->apply(bytes, bytes, valid, offset))
+        return SQLITE_IOERR_READ;
+    if (valid < amount)
+        std::memset(bytes + valid, 0, static_cast<std::size_t>(amount - valid));
     return rc;
 }
 
-int tempWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset) {
+int tempWrite(CodecFile* f, const void* in, int amount, sqlite3_int64 offset)
+{
     TempCipher& t = *f->temp;
-    if (t.buffer.size() < static_cast<std::size_t>(amount)) t.buffer.resize(static_cast<std::size_t>(amount));
-    if (!t.apply(static_cast<const std::uint8_t*>(in), t.buffer.data(), amount, offset)) return SQLITE_IOERR_WRITE;
+    if (t.buffer.size() < static_cast<std::size_t>(amount))
+        t.buffer.resize(static_cast<std::size_t>(amount));
+    if (!t.apply(static_cast<const std::uint8_t*>(in), t.buffer.data(), amount, offset))
+        return SQLITE_IOERR_WRITE;
     return lowerWrite(f, t.buffer.data(), amount, offset);
 }
 
 // --- keying ---------------------------------------------------------------------------------------------------
 
-const PageFormat& newFileFormat(KeyFamily family) {
+const PageFormat& newFileFormat(KeyFamily family)
+{
     switch (family) {
     case KeyFamily::Aes128: return kAes128Legacy;
     case KeyFamily::Aes256V3: return kAes256Legacy;
@@ -517,7 +593,8 @@ const PageFormat& newFileFormat(KeyFamily family) {
     return kAes256Current;
 }
 
-Keyed deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::uint8_t* salt) {
+Keyed deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::uint8_t* salt)
+{
     Keyed keyed;
     if (format.cipher == CipherKind::Rc4) {
         keyed.cipher = PageCipher::fromRc4Password(keySpec.secret.span());
@@ -528,16 +605,19 @@ Keyed deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::
     } else {
         keyed.cipher = PageCipher::fromPassphrase(format, keySpec.secret.span(), salt);
         g_derivations.fetch_add(1, std::memory_order_relaxed);
-        if (keyed.cipher) keyed.derived = shareDerived(format, keySpec.secret.span(), *keyed.cipher);
+        if (keyed.cipher)
+            keyed.derived = shareDerived(format, keySpec.secret.span(), *keyed.cipher);
     }
-    if (!keyed.cipher) keyed.derived.reset();
+    if (!keyed.cipher)
+        keyed.derived.reset();
     return keyed;
 }
 
 constexpr int kNewRc4PageSize = 4096;
 
 // Empty file: choose the format of the family, write an encrypted empty page 1.
-void keyNewFile(CodecFile* f, const KeySpec& keySpec) {
+void keyNewFile(CodecFile* f, const KeySpec& keySpec)
+{
     MainState& s = *f->state;
     const PageFormat& format = newFileFormat(keySpec.family);
     std::uint8_t salt[kSaltBytes];
@@ -562,7 +642,8 @@ void keyNewFile(CodecFile* f, const KeySpec& keySpec) {
         return;
     }
     std::unique_ptr<PageCipher>& cipher = keyed.cipher;
-    if (format.cipher == CipherKind::Rc4) cipher->setPageSize(kNewRc4PageSize);
+    if (format.cipher == CipherKind::Rc4)
+        cipher->setPageSize(kNewRc4PageSize);
     const int size = cipher->pageSize();
     std::vector<std::uint8_t> plain(static_cast<std::size_t>(size)), stored(static_cast<std::size_t>(size));
     BuildEmptyPage1(plain.data(), size, cipher->reserve());
@@ -577,7 +658,8 @@ bool validPageSize(int size) { return size >= 512 && size <= 65536 && (size & (s
 
 // Existing file: the first candidate format whose page-1 MAC matches wins; failing that (a damaged
 // page 1), the first whose decrypted header has the format's page size and reserve.
-void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
+void keyExistingFile(CodecFile* f, const KeySpec& keySpec)
+{
     MainState& s = *f->state;
     constexpr int kReadBytes = 4096;
     std::vector<std::uint8_t> raw(kReadBytes, 0);
@@ -617,7 +699,8 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
     std::vector<Keyed> derived;
     for (const PageFormat* format : formats) {
         Keyed keyed = deriveCipher(*format, keySpec, salt);
-        if (!keyed.cipher) continue;
+        if (!keyed.cipher)
+            continue;
         if (keyed.cipher->verify(1, raw.data())) {
             s.activate(std::move(keyed));
             return;
@@ -635,7 +718,8 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec) {
     s.fail();
 }
 
-void applyKey(CodecFile* f, const char* value, bool hex) {
+void applyKey(CodecFile* f, const char* value, bool hex)
+{
     MainState& s = *f->state;
     s.reset();
     const KeySpec keySpec = ParseKeyText(value ? value : "", hex);
@@ -656,18 +740,22 @@ void applyKey(CodecFile* f, const char* value, bool hex) {
 
 // --- io methods -----------------------------------------------------------------------------------------------
 
-int xClose(sqlite3_file* file) {
+int xClose(sqlite3_file* file)
+{
     CodecFile* f = asCodec(file);
     int rc = SQLITE_OK;
-    if (f->lower->pMethods) rc = f->lower->pMethods->xClose(f->lower);
-    if (f->role == Role::Main) delete f->state;
+    if (f->lower->pMethods)
+        rc = f->lower->pMethods->xClose(f->lower);
+    if (f->role == Role::Main)
+        delete f->state;
     delete f->temp;
     f->state = nullptr;
     f->temp = nullptr;
     return rc;
 }
 
-int xRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
+int xRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset)
+{
     CodecFile* f = asCodec(file);
     switch (f->role) {
     case Role::Main: return mainRead(f, out, amount, offset);
@@ -678,7 +766,8 @@ int xRead(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
     return SQLITE_IOERR_READ;
 }
 
-int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset) {
+int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset)
+{
     CodecFile* f = asCodec(file);
     switch (f->role) {
     case Role::Main: return mainWrite(f, in, amount, offset);
@@ -689,32 +778,39 @@ int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset)
     return SQLITE_IOERR_WRITE;
 }
 
-int xTruncate(sqlite3_file* file, sqlite3_int64 size) {
+int xTruncate(sqlite3_file* file, sqlite3_int64 size)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xTruncate(f->lower, size);
 }
-int xSync(sqlite3_file* file, int flags) {
+int xSync(sqlite3_file* file, int flags)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xSync(f->lower, flags);
 }
-int xFileSize(sqlite3_file* file, sqlite3_int64* size) {
+int xFileSize(sqlite3_file* file, sqlite3_int64* size)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xFileSize(f->lower, size);
 }
-int xLock(sqlite3_file* file, int level) {
+int xLock(sqlite3_file* file, int level)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xLock(f->lower, level);
 }
-int xUnlock(sqlite3_file* file, int level) {
+int xUnlock(sqlite3_file* file, int level)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xUnlock(f->lower, level);
 }
-int xCheckReservedLock(sqlite3_file* file, int* out) {
+int xCheckReservedLock(sqlite3_file* file, int* out)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xCheckReservedLock(f->lower, out);
 }
 
-int xFileControl(sqlite3_file* file, int op, void* arg) {
+int xFileControl(sqlite3_file* file, int op, void* arg)
+{
     CodecFile* f = asCodec(file);
     if (f->role == Role::Main) {
         if (op == kFcntlCodecState) {
@@ -727,7 +823,8 @@ int xFileControl(sqlite3_file* file, int op, void* arg) {
             const bool isHexKey = a[1] && sqlite3_stricmp(a[1], "hexkey") == 0;
             if (isKey || isHexKey) {
                 // Only a key statement with a value keys the file; the statement yields no row.
-                if (a[2]) applyKey(f, a[2], isHexKey);
+                if (a[2])
+                    applyKey(f, a[2], isHexKey);
                 return SQLITE_OK;
             }
         }
@@ -735,34 +832,45 @@ int xFileControl(sqlite3_file* file, int op, void* arg) {
     return f->lower->pMethods->xFileControl(f->lower, op, arg);
 }
 
-int xSectorSize(sqlite3_file* file) {
+int xSectorSize(sqlite3_file* file)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xSectorSize(f->lower);
 }
-int xDeviceCharacteristics(sqlite3_file* file) {
+int xDeviceCharacteristics(sqlite3_file* file)
+{
     CodecFile* f = asCodec(file);
     return f->lower->pMethods->xDeviceCharacteristics(f->lower);
 }
-int xShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
+int xShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out)
+{
     CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2) return SQLITE_IOERR_SHMMAP;
+    if (f->lower->pMethods->iVersion < 2)
+        return SQLITE_IOERR_SHMMAP;
     return f->lower->pMethods->xShmMap(f->lower, page, size, extend, out);
 }
-int xShmLock(sqlite3_file* file, int offset, int count, int flags) {
+int xShmLock(sqlite3_file* file, int offset, int count, int flags)
+{
     CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2) return SQLITE_IOERR_SHMLOCK;
+    if (f->lower->pMethods->iVersion < 2)
+        return SQLITE_IOERR_SHMLOCK;
     return f->lower->pMethods->xShmLock(f->lower, offset, count, flags);
 }
-void xShmBarrier(sqlite3_file* file) {
+void xShmBarrier(sqlite3_file* file)
+{
     CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion >= 2) f->lower->pMethods->xShmBarrier(f->lower);
+    if (f->lower->pMethods->iVersion >= 2)
+        f->lower->pMethods->xShmBarrier(f->lower);
 }
-int xShmUnmap(sqlite3_file* file, int deleteFlag) {
+int xShmUnmap(sqlite3_file* file, int deleteFlag)
+{
     CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2) return SQLITE_OK;
+    if (f->lower->pMethods->iVersion < 2)
+        return SQLITE_OK;
     return f->lower->pMethods->xShmUnmap(f->lower, deleteFlag);
 }
-int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
+int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out)
+{
     CodecFile* f = asCodec(file);
     // Memory-mapped pages would bypass decryption: only a file without a key may use them.
     if (f->role != Role::Main || f->state->mode != Mode::Plain || f->lower->pMethods->iVersion < 3) {
@@ -771,33 +879,56 @@ int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
     }
     return f->lower->pMethods->xFetch(f->lower, offset, amount, out);
 }
-int xUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
+int xUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page)
+{
     CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 3) return SQLITE_OK;
+    if (f->lower->pMethods->iVersion < 3)
+        return SQLITE_OK;
     return f->lower->pMethods->xUnfetch(f->lower, offset, page);
 }
 
 const sqlite3_io_methods kIoMethods = {
-    3, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock, xCheckReservedLock,
-    xFileControl, xSectorSize, xDeviceCharacteristics, xShmMap, xShmLock, xShmBarrier, xShmUnmap,
-    xFetch, xUnfetch,
+    3,
+    xClose,
+    xRead,
+    xWrite,
+    xTruncate,
+    xSync,
+    xFileSize,
+    xLock,
+    xUnlock,
+    xCheckReservedLock,
+    xFileControl,
+    xSectorSize,
+    xDeviceCharacteristics,
+    xShmMap,
+    xShmLock,
+    xShmBarrier,
+    xShmUnmap,
+    xFetch,
+    xUnfetch,
 };
 
 // --- vfs methods ----------------------------------------------------------------------------------------------
 
-MainState* ownerState(const char* journalOrWalName) {
-    if (!journalOrWalName) return nullptr;
+MainState* ownerState(const char* journalOrWalName)
+{
+    if (!journalOrWalName)
+        return nullptr;
     sqlite3_file* top = sqlite3_database_file_object(journalOrWalName);
-    if (!top || !top->pMethods || !top->pMethods->xFileControl) return nullptr;
+    if (!top || !top->pMethods || !top->pMethods->xFileControl)
+        return nullptr;
     MainState* state = nullptr;
-    if (top->pMethods->xFileControl(top, kFcntlCodecState, &state) != SQLITE_OK) return nullptr;
+    if (top->pMethods->xFileControl(top, kFcntlCodecState, &state) != SQLITE_OK)
+        return nullptr;
     return state;
 }
 
 constexpr int kTempFiles =
     SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_SUBJOURNAL | SQLITE_OPEN_TRANSIENT_DB;
 
-int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
     sqlite3_vfs* lower = lowerVfs();
     Role role;
     MainState* state = nullptr;
@@ -806,7 +937,8 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     } else if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) {
         role = (flags & SQLITE_OPEN_WAL) ? Role::Wal : Role::Journal;
         state = ownerState(name);
-        if (!state) return lower->xOpen(lower, name, file, flags, outFlags);
+        if (!state)
+            return lower->xOpen(lower, name, file, flags, outFlags);
     } else if (flags & kTempFiles) {
         role = Role::Temp;
     } else {
@@ -848,25 +980,33 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
 }
 
 int xDelete(sqlite3_vfs*, const char* name, int syncDir) { return lowerVfs()->xDelete(lowerVfs(), name, syncDir); }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return lowerVfs()->xAccess(lowerVfs(), name, flags, out); }
-int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+int xAccess(sqlite3_vfs*, const char* name, int flags, int* out)
+{
+    return lowerVfs()->xAccess(lowerVfs(), name, flags, out);
+}
+int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out)
+{
     return lowerVfs()->xFullPathname(lowerVfs(), name, size, out);
 }
 void* xDlOpen(sqlite3_vfs*, const char* path) { return lowerVfs()->xDlOpen(lowerVfs(), path); }
 void xDlError(sqlite3_vfs*, int size, char* out) { lowerVfs()->xDlError(lowerVfs(), size, out); }
-void (*xDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void) {
+void (*xDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
+{
     return lowerVfs()->xDlSym(lowerVfs(), handle, symbol);
 }
 void xDlClose(sqlite3_vfs*, void* handle) { lowerVfs()->xDlClose(lowerVfs(), handle); }
 int xRandomness(sqlite3_vfs*, int size, char* out) { return lowerVfs()->xRandomness(lowerVfs(), size, out); }
 int xSleep(sqlite3_vfs*, int microseconds) { return lowerVfs()->xSleep(lowerVfs(), microseconds); }
 int xCurrentTime(sqlite3_vfs*, double* out) { return lowerVfs()->xCurrentTime(lowerVfs(), out); }
-int xGetLastError(sqlite3_vfs*, int size, char* out) {
+int xGetLastError(sqlite3_vfs*, int size, char* out)
+{
     return lowerVfs()->xGetLastError ? lowerVfs()->xGetLastError(lowerVfs(), size, out) : 0;
 }
-int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
+int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out)
+{
     sqlite3_vfs* lower = lowerVfs();
-    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64) return lower->xCurrentTimeInt64(lower, out);
+    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64)
+        return lower->xCurrentTimeInt64(lower, out);
     double days = 0;
     const int rc = lower->xCurrentTime(lower, &days);
     *out = static_cast<sqlite3_int64>(days * 86400000.0);
@@ -875,13 +1015,16 @@ int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 
 }  // namespace
 
-const char* RegisterCodecVfs() {
+const char* RegisterCodecVfs()
+{
     static std::once_flag once;
     static const char* name = nullptr;
     std::call_once(once, [] {
-        if (sqlite3_initialize() != SQLITE_OK) return;
+        if (sqlite3_initialize() != SQLITE_OK)
+            return;
         sqlite3_vfs* lower = sqlite3_vfs_find(nullptr);
-        if (!lower) return;
+        if (!lower)
+            return;
         if (sqlite3_vfs* existing = sqlite3_vfs_find(kVfsName)) {
             name = existing->zName;
             return;
@@ -905,33 +1048,39 @@ const char* RegisterCodecVfs() {
         g_vfs.xCurrentTime = xCurrentTime;
         g_vfs.xGetLastError = xGetLastError;
         g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
-        if (sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK) name = kVfsName;
+        if (sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK)
+            name = kVfsName;
     });
     return name;
 }
 
-std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText) {
+std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText)
+{
     MainState* state = nullptr;
-    if (!db || sqlite3_file_control(db, "main", kFcntlCodecState, &state) != SQLITE_OK || !state ||
-        state->mode != Mode::Active || std::strcmp(state->cipher->format().name, kAes256Legacy.name) != 0)
+    if (!db || sqlite3_file_control(db, "main", kFcntlCodecState, &state) != SQLITE_OK || !state
+        || state->mode != Mode::Active || std::strcmp(state->cipher->format().name, kAes256Legacy.name) != 0)
         return keyText;
     // Only "aes256:" and a text without a prefix open both layouts; the key after it stays as it is.
     std::size_t prefixLength = 0;
-    if (KeyPrefix(keyText, prefixLength) != KeyFamily::Aes256) return keyText;
+    if (KeyPrefix(keyText, prefixLength) != KeyFamily::Aes256)
+        return keyText;
     return "aes256v3:" + keyText.substr(prefixLength);
 }
 
 std::uint64_t PassphraseDerivations() { return g_derivations.load(std::memory_order_relaxed); }
 
-std::size_t LiveDerivedKeys() {
+std::size_t LiveDerivedKeys()
+{
     const std::lock_guard<std::mutex> lock(g_derivedMutex);
     return static_cast<std::size_t>(std::count_if(g_derived.begin(), g_derived.end(),
                                                   [](const std::weak_ptr<DerivedKey>& key) { return !key.expired(); }));
 }
 
-std::string ActiveFormat(sqlite3* db) {
+std::string ActiveFormat(sqlite3* db)
+{
     MainState* state = nullptr;
-    if (!db || sqlite3_file_control(db, "main", kFcntlCodecState, &state) != SQLITE_OK || !state) return "";
+    if (!db || sqlite3_file_control(db, "main", kFcntlCodecState, &state) != SQLITE_OK || !state)
+        return "";
     switch (state->mode) {
     case Mode::Plain: return "";
     case Mode::Failed: return "none";

@@ -8,18 +8,18 @@
 namespace ostrell::codec {
 
 enum class KeyFamily {
-    Aes128,   // "aes128:"
-    Rc4,      // "rc4:"
-    Aes256,   // "aes256:", and a text without a known prefix
-    Aes256V3, // "aes256v3:": AES-256 in the older layout only
+    Aes128,    // "aes128:"
+    Rc4,       // "rc4:"
+    Aes256,    // "aes256:", and a text without a known prefix
+    Aes256V3,  // "aes256v3:": AES-256 in the older layout only
 };
 
 struct KeySpec {
-    bool valid = false;        // false: the text opens nothing (e.g. invalid hexadecimal)
+    bool valid = false;  // false: the text opens nothing (e.g. invalid hexadecimal)
     KeyFamily family = KeyFamily::Aes256;
-    bool raw = false;          // secret is the encryption key itself, not a passphrase
-    SecretBytes secret;        // passphrase bytes or raw key
-    bool hasSalt = false;      // raw key given together with the file's salt
+    bool raw = false;      // secret is the encryption key itself, not a passphrase
+    SecretBytes secret;    // passphrase bytes or raw key
+    bool hasSalt = false;  // raw key given together with the file's salt
     std::uint8_t salt[kSaltBytes] = {};
 };
 

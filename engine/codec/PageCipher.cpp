@@ -22,7 +22,8 @@ constexpr std::uint8_t kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', '
 constexpr int kMaxHmacBytes = 64;
 
 // out = in XOR stream, eight bytes at a time (in may be out).
-void xorStream(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* stream, std::size_t size) {
+void xorStream(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* stream, std::size_t size)
+{
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t a, b;
@@ -31,7 +32,8 @@ void xorStream(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* st
         a ^= b;
         std::memcpy(out + i, &a, 8);
     }
-    for (; i < size; ++i) out[i] = in[i] ^ stream[i];
+    for (; i < size; ++i)
+        out[i] = in[i] ^ stream[i];
 }
 }  // namespace
 
@@ -40,7 +42,8 @@ void xorStream(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* st
 SecretBytes::SecretBytes(std::size_t size) : m_bytes(size, 0) {}
 SecretBytes::SecretBytes(const std::uint8_t* data, std::size_t size) : m_bytes(data, data + size) {}
 SecretBytes::SecretBytes(const SecretBytes& other) : m_bytes(other.m_bytes) {}
-SecretBytes& SecretBytes::operator=(const SecretBytes& other) {
+SecretBytes& SecretBytes::operator=(const SecretBytes& other)
+{
     if (this != &other) {
         clear();
         m_bytes = other.m_bytes;
@@ -48,25 +51,31 @@ SecretBytes& SecretBytes::operator=(const SecretBytes& other) {
     return *this;
 }
 SecretBytes::~SecretBytes() { clear(); }
-void SecretBytes::clear() {
-    if (!m_bytes.empty()) OPENSSL_cleanse(m_bytes.data(), m_bytes.size());
+void SecretBytes::clear()
+{
+    if (!m_bytes.empty())
+        OPENSSL_cleanse(m_bytes.data(), m_bytes.size());
     m_bytes.clear();
 }
 
 // --- primitives -------------------------------------------------------------------------------------
 
-bool Pbkdf2(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, int iterations,
-            bool sha512, std::uint8_t* out, std::size_t outBytes) {
+bool Pbkdf2(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, int iterations, bool sha512,
+            std::uint8_t* out, std::size_t outBytes)
+{
     static const std::uint8_t kEmpty = 0;
     const char* pass = reinterpret_cast<const char*>(password.empty() ? &kEmpty : password.data());
-    return PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), salt.data(),
-                             static_cast<int>(salt.size()), iterations, sha512 ? EVP_sha512() : EVP_sha1(),
-                             static_cast<int>(outBytes), out) == 1;
+    return PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+                             iterations, sha512 ? EVP_sha512() : EVP_sha1(), static_cast<int>(outBytes), out)
+           == 1;
 }
 
-Rc4::Rc4(std::span<const std::uint8_t> key) {
-    for (int i = 0; i < 256; ++i) m_state[i] = static_cast<std::uint8_t>(i);
-    if (key.empty()) return;
+Rc4::Rc4(std::span<const std::uint8_t> key)
+{
+    for (int i = 0; i < 256; ++i)
+        m_state[i] = static_cast<std::uint8_t>(i);
+    if (key.empty())
+        return;
     std::uint8_t j = 0;
     for (int i = 0; i < 256; ++i) {
         j = static_cast<std::uint8_t>(j + m_state[i] + key[i % key.size()]);
@@ -76,7 +85,8 @@ Rc4::Rc4(std::span<const std::uint8_t> key) {
 
 Rc4::~Rc4() { OPENSSL_cleanse(m_state, sizeof m_state); }
 
-void Rc4::apply(std::uint8_t* data, std::size_t size) {
+void Rc4::apply(std::uint8_t* data, std::size_t size)
+{
     for (std::size_t n = 0; n < size; ++n) {
         m_i = static_cast<std::uint8_t>(m_i + 1);
         m_j = static_cast<std::uint8_t>(m_j + m_state[m_i]);
@@ -85,21 +95,23 @@ void Rc4::apply(std::uint8_t* data, std::size_t size) {
     }
 }
 
-bool HeaderMatchesFormat(const std::uint8_t* header, int pageSize, int reserve) {
+bool HeaderMatchesFormat(const std::uint8_t* header, int pageSize, int reserve)
+{
     const int stored = (header[16] << 8) | header[17];
     const int size = stored == 1 ? 65536 : stored;
-    return size == pageSize && header[20] == reserve && header[21] == 64 && header[22] == 32 &&
-           header[23] == 32;
+    return size == pageSize && header[20] == reserve && header[21] == 64 && header[22] == 32 && header[23] == 32;
 }
 
-static void put32(std::uint8_t* p, std::uint32_t v) {
+static void put32(std::uint8_t* p, std::uint32_t v)
+{
     p[0] = static_cast<std::uint8_t>(v >> 24);
     p[1] = static_cast<std::uint8_t>(v >> 16);
     p[2] = static_cast<std::uint8_t>(v >> 8);
     p[3] = static_cast<std::uint8_t>(v);
 }
 
-void BuildEmptyPage1(std::uint8_t* out, int pageSize, int reserve) {
+void BuildEmptyPage1(std::uint8_t* out, int pageSize, int reserve)
+{
     std::memset(out, 0, static_cast<std::size_t>(pageSize));
     std::memcpy(out, kSqliteHeader, sizeof kSqliteHeader);
     const int storedSize = pageSize == 65536 ? 1 : pageSize;
@@ -113,7 +125,7 @@ void BuildEmptyPage1(std::uint8_t* out, int pageSize, int reserve) {
     out[23] = 32;
     // A non-zero change counter makes a connection that saw the file empty drop its cached pages.
     put32(out + 24, 1);
-    put32(out + 28, 1);   // database size in pages, valid because 92..95 equals the change counter
+    put32(out + 28, 1);  // database size in pages, valid because 92..95 equals the change counter
     put32(out + 92, 1);
     // Root page of sqlite_schema: an empty leaf table b-tree page.
     const int usable = pageSize - reserve;
@@ -129,7 +141,8 @@ struct PageCipher::Contexts {
     EVP_CIPHER_CTX* decrypt = nullptr;
     EVP_MAC* mac = nullptr;
     EVP_MAC_CTX* hmac = nullptr;
-    ~Contexts() {
+    ~Contexts()
+    {
         EVP_CIPHER_CTX_free(encrypt);
         EVP_CIPHER_CTX_free(decrypt);
         EVP_MAC_CTX_free(hmac);
@@ -138,32 +151,39 @@ struct PageCipher::Contexts {
 };
 
 PageCipher::PageCipher(const PageFormat& format)
-    : m_format(format), m_pageSize(format.pageSize), m_ctx(std::make_unique<Contexts>()) {}
+    : m_format(format), m_pageSize(format.pageSize), m_ctx(std::make_unique<Contexts>())
+{
+}
 
 PageCipher::~PageCipher() { OPENSSL_cleanse(m_salt, sizeof m_salt); }
 
-void PageCipher::setPageSize(int pageSize) {
+void PageCipher::setPageSize(int pageSize)
+{
     m_pageSize = pageSize;
     m_keystream.clear();
 }
 
-bool PageCipher::initAes() {
+bool PageCipher::initAes()
+{
     const EVP_CIPHER* cipher = m_format.keyBytes == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc();
     m_ctx->encrypt = EVP_CIPHER_CTX_new();
     m_ctx->decrypt = EVP_CIPHER_CTX_new();
     m_ctx->mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-    if (!m_ctx->encrypt || !m_ctx->decrypt || !m_ctx->mac) return false;
+    if (!m_ctx->encrypt || !m_ctx->decrypt || !m_ctx->mac)
+        return false;
     m_ctx->hmac = EVP_MAC_CTX_new(m_ctx->mac);
-    if (!m_ctx->hmac) return false;
-    if (EVP_EncryptInit_ex(m_ctx->encrypt, cipher, nullptr, m_key.data(), nullptr) != 1 ||
-        EVP_DecryptInit_ex(m_ctx->decrypt, cipher, nullptr, m_key.data(), nullptr) != 1)
+    if (!m_ctx->hmac)
+        return false;
+    if (EVP_EncryptInit_ex(m_ctx->encrypt, cipher, nullptr, m_key.data(), nullptr) != 1
+        || EVP_DecryptInit_ex(m_ctx->decrypt, cipher, nullptr, m_key.data(), nullptr) != 1)
         return false;
     EVP_CIPHER_CTX_set_padding(m_ctx->encrypt, 0);
     EVP_CIPHER_CTX_set_padding(m_ctx->decrypt, 0);
 
     // HMAC key: PBKDF2 of the encryption key with the salt XOR 0x3a, two iterations.
     std::uint8_t hmacSalt[kSaltBytes];
-    for (std::size_t i = 0; i < kSaltBytes; ++i) hmacSalt[i] = m_salt[i] ^ 0x3a;
+    for (std::size_t i = 0; i < kSaltBytes; ++i)
+        hmacSalt[i] = m_salt[i] ^ 0x3a;
     m_hmacKey = SecretBytes(static_cast<std::size_t>(m_format.keyBytes));
     if (!Pbkdf2(m_key.span(), hmacSalt, 2, m_format.sha512, m_hmacKey.data(), m_hmacKey.size()))
         return false;
@@ -176,43 +196,51 @@ bool PageCipher::initAes() {
 
 std::unique_ptr<PageCipher> PageCipher::fromPassphrase(const PageFormat& format,
                                                        std::span<const std::uint8_t> passphrase,
-                                                       const std::uint8_t salt[kSaltBytes]) {
-    if (format.cipher != CipherKind::Aes) return nullptr;
+                                                       const std::uint8_t salt[kSaltBytes])
+{
+    if (format.cipher != CipherKind::Aes)
+        return nullptr;
     std::unique_ptr<PageCipher> cipher(new PageCipher(format));
     std::memcpy(cipher->m_salt, salt, kSaltBytes);
     cipher->m_key = SecretBytes(static_cast<std::size_t>(format.keyBytes));
     if (!Pbkdf2(passphrase, {salt, kSaltBytes}, format.kdfIterations, format.sha512, cipher->m_key.data(),
                 cipher->m_key.size()))
         return nullptr;
-    if (!cipher->initAes()) return nullptr;
+    if (!cipher->initAes())
+        return nullptr;
     return cipher;
 }
 
 std::unique_ptr<PageCipher> PageCipher::fromRawKey(const PageFormat& format, std::span<const std::uint8_t> key,
-                                                   const std::uint8_t salt[kSaltBytes]) {
+                                                   const std::uint8_t salt[kSaltBytes])
+{
     if (format.cipher != CipherKind::Aes || key.size() != static_cast<std::size_t>(format.keyBytes))
         return nullptr;
     std::unique_ptr<PageCipher> cipher(new PageCipher(format));
     std::memcpy(cipher->m_salt, salt, kSaltBytes);
     cipher->m_key = SecretBytes(key.data(), key.size());
-    if (!cipher->initAes()) return nullptr;
+    if (!cipher->initAes())
+        return nullptr;
     return cipher;
 }
 
-std::unique_ptr<PageCipher> PageCipher::fromRc4Password(std::span<const std::uint8_t> password) {
+std::unique_ptr<PageCipher> PageCipher::fromRc4Password(std::span<const std::uint8_t> password)
+{
     std::unique_ptr<PageCipher> cipher(new PageCipher(kRc4Whole));
     std::uint8_t digest[EVP_MAX_MD_SIZE];
     unsigned int digestBytes = 0;
     static const std::uint8_t kEmpty = 0;
-    if (EVP_Digest(password.empty() ? &kEmpty : password.data(), password.size(), digest, &digestBytes,
-                   EVP_sha1(), nullptr) != 1)
+    if (EVP_Digest(password.empty() ? &kEmpty : password.data(), password.size(), digest, &digestBytes, EVP_sha1(),
+                   nullptr)
+        != 1)
         return nullptr;
     cipher->m_key = SecretBytes(digest, static_cast<std::size_t>(kRc4Whole.keyBytes));
     OPENSSL_cleanse(digest, sizeof digest);
     return cipher;
 }
 
-const std::uint8_t* PageCipher::rc4Keystream(std::size_t bytes) {
+const std::uint8_t* PageCipher::rc4Keystream(std::size_t bytes)
+{
     if (m_keystream.size() < bytes) {
         // Every page starts the keystream afresh, so one page's worth serves all pages.
         m_keystream = SecretBytes(std::max<std::size_t>(bytes, static_cast<std::size_t>(m_pageSize)));
@@ -222,17 +250,17 @@ const std::uint8_t* PageCipher::rc4Keystream(std::size_t bytes) {
     return m_keystream.data();
 }
 
-void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::uint8_t* out) {
+void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::uint8_t* out)
+{
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
     const std::size_t end = static_cast<std::size_t>(m_pageSize - m_format.reserve) + kIvBytes;
     const std::uint8_t number[4] = {static_cast<std::uint8_t>(pgno), static_cast<std::uint8_t>(pgno >> 8),
-                                    static_cast<std::uint8_t>(pgno >> 16),
-                                    static_cast<std::uint8_t>(pgno >> 24)};
+                                    static_cast<std::uint8_t>(pgno >> 16), static_cast<std::uint8_t>(pgno >> 24)};
     std::size_t length = 0;
-    if (EVP_MAC_init(m_ctx->hmac, nullptr, 0, nullptr) != 1 ||
-        EVP_MAC_update(m_ctx->hmac, page + start, end - start) != 1 ||
-        EVP_MAC_update(m_ctx->hmac, number, sizeof number) != 1 ||
-        EVP_MAC_final(m_ctx->hmac, out, &length, kMaxHmacBytes) != 1) {
+    if (EVP_MAC_init(m_ctx->hmac, nullptr, 0, nullptr) != 1
+        || EVP_MAC_update(m_ctx->hmac, page + start, end - start) != 1
+        || EVP_MAC_update(m_ctx->hmac, number, sizeof number) != 1
+        || EVP_MAC_final(m_ctx->hmac, out, &length, kMaxHmacBytes) != 1) {
         // A failing MAC must never match a stored one.
         std::memset(out, 0, kMaxHmacBytes);
         out[0] = 1;
@@ -240,7 +268,8 @@ void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::
     }
 }
 
-bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_t* out) {
+bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_t* out)
+{
     const std::size_t size = static_cast<std::size_t>(m_pageSize);
     if (m_format.cipher == CipherKind::Rc4) {
         xorStream(out, in, rc4Keystream(size), size);
@@ -249,29 +278,34 @@ bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
     const std::size_t dataEnd = size - static_cast<std::size_t>(m_format.reserve);
     // Random filler first, then the IV (its first 16 bytes) and the HMAC are placed over it.
-    if (RAND_bytes(out + dataEnd, m_format.reserve) != 1) return false;
+    if (RAND_bytes(out + dataEnd, m_format.reserve) != 1)
+        return false;
     const std::uint8_t* iv = out + dataEnd;
     int produced = 0;
-    if (EVP_EncryptInit_ex(m_ctx->encrypt, nullptr, nullptr, nullptr, iv) != 1 ||
-        EVP_EncryptUpdate(m_ctx->encrypt, out + start, &produced, in + start, static_cast<int>(dataEnd - start)) != 1 ||
-        static_cast<std::size_t>(produced) != dataEnd - start)
+    if (EVP_EncryptInit_ex(m_ctx->encrypt, nullptr, nullptr, nullptr, iv) != 1
+        || EVP_EncryptUpdate(m_ctx->encrypt, out + start, &produced, in + start, static_cast<int>(dataEnd - start)) != 1
+        || static_cast<std::size_t>(produced) != dataEnd - start)
         return false;
-    if (pgno == 1) std::memcpy(out, m_salt, kSaltBytes);
+    if (pgno == 1)
+        std::memcpy(out, m_salt, kSaltBytes);
     std::uint8_t mac[kMaxHmacBytes];
     computeHmac(pgno, out, mac);
     std::memcpy(out + dataEnd + kIvBytes, mac, static_cast<std::size_t>(m_format.hmacBytes));
     return true;
 }
 
-bool PageCipher::verify(std::uint32_t pgno, const std::uint8_t* page) {
-    if (m_format.cipher == CipherKind::Rc4) return true;
+bool PageCipher::verify(std::uint32_t pgno, const std::uint8_t* page)
+{
+    if (m_format.cipher == CipherKind::Rc4)
+        return true;
     std::uint8_t mac[kMaxHmacBytes];
     computeHmac(pgno, page, mac);
     const std::size_t at = static_cast<std::size_t>(m_pageSize - m_format.reserve) + kIvBytes;
     return CRYPTO_memcmp(mac, page + at, static_cast<std::size_t>(m_format.hmacBytes)) == 0;
 }
 
-void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page) {
+void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page)
+{
     const std::size_t size = static_cast<std::size_t>(m_pageSize);
     if (m_format.cipher == CipherKind::Rc4) {
         xorStream(page, page, rc4Keystream(size), size);
@@ -282,19 +316,21 @@ void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page) {
     std::uint8_t iv[kIvBytes];
     std::memcpy(iv, page + dataEnd, kIvBytes);
     int produced = 0;
-    if (EVP_DecryptInit_ex(m_ctx->decrypt, nullptr, nullptr, nullptr, iv) != 1 ||
-        EVP_DecryptUpdate(m_ctx->decrypt, page + start, &produced, page + start,
-                          static_cast<int>(dataEnd - start)) != 1) {
+    if (EVP_DecryptInit_ex(m_ctx->decrypt, nullptr, nullptr, nullptr, iv) != 1
+        || EVP_DecryptUpdate(m_ctx->decrypt, page + start, &produced, page + start, static_cast<int>(dataEnd - start))
+               != 1) {
         // Never hand ciphertext to SQLite as if it were a page.
         std::memset(page, 0, size);
     }
-    if (pgno == 1) std::memcpy(page, kSqliteHeader, sizeof kSqliteHeader);
+    if (pgno == 1)
+        std::memcpy(page, kSqliteHeader, sizeof kSqliteHeader);
     // SQLite's own page buffers hold zeros in the reserved bytes (it never writes there), and the WAL
     // checksums it computes cover them: hand them back as zeros, not as IV and MAC.
     std::memset(page + dataEnd, 0, static_cast<std::size_t>(m_format.reserve));
 }
 
-void PageCipher::decryptPage1Prefix(const std::uint8_t* page, std::uint8_t* out, std::size_t bytes) {
+void PageCipher::decryptPage1Prefix(const std::uint8_t* page, std::uint8_t* out, std::size_t bytes)
+{
     if (m_format.cipher == CipherKind::Rc4) {
         xorStream(out, page, rc4Keystream(bytes), bytes);
         return;
@@ -307,13 +343,15 @@ void PageCipher::decryptPage1Prefix(const std::uint8_t* page, std::uint8_t* out,
     std::memcpy(iv, page + dataEnd, kIvBytes);
     std::vector<std::uint8_t> plain(end, 0);
     int produced = 0;
-    if (EVP_DecryptInit_ex(m_ctx->decrypt, nullptr, nullptr, nullptr, iv) != 1 ||
-        EVP_DecryptUpdate(m_ctx->decrypt, plain.data() + kSaltBytes, &produced, page + kSaltBytes,
-                          static_cast<int>(end - kSaltBytes)) != 1)
+    if (EVP_DecryptInit_ex(m_ctx->decrypt, nullptr, nullptr, nullptr, iv) != 1
+        || EVP_DecryptUpdate(m_ctx->decrypt, plain.data() + kSaltBytes, &produced, page + kSaltBytes,
+                             static_cast<int>(end - kSaltBytes))
+               != 1)
         std::fill(plain.begin(), plain.end(), 0);
     std::memcpy(plain.data(), kSqliteHeader, sizeof kSqliteHeader);
     std::memcpy(out, plain.data(), std::min(bytes, end));
-    if (bytes > end) std::memset(out + end, 0, bytes - end);
+    if (bytes > end)
+        std::memset(out + end, 0, bytes - end);
     OPENSSL_cleanse(plain.data(), plain.size());
 }
 

@@ -44,12 +44,12 @@ enum class CipherKind { Aes, Rc4 };
 struct PageFormat {
     const char* name;
     CipherKind cipher;
-    int keyBytes;        // AES key (and HMAC key) length; RC4 key length
-    int kdfIterations;   // PBKDF2 iterations for a passphrase (AES only)
-    bool sha512;         // PBKDF2 and page HMAC hash: SHA-512, else SHA-1 (AES only)
-    int hmacBytes;       // stored HMAC length (AES only)
-    int pageSize;        // page size of the format; 0 when the file's own header says (RC4)
-    int reserve;         // bytes kept at the end of every page for IV, HMAC and filler
+    int keyBytes;       // AES key (and HMAC key) length; RC4 key length
+    int kdfIterations;  // PBKDF2 iterations for a passphrase (AES only)
+    bool sha512;        // PBKDF2 and page HMAC hash: SHA-512, else SHA-1 (AES only)
+    int hmacBytes;      // stored HMAC length (AES only)
+    int pageSize;       // page size of the format; 0 when the file's own header says (RC4)
+    int reserve;        // bytes kept at the end of every page for IV, HMAC and filler
 };
 
 // AES-256-CBC, PBKDF2-HMAC-SHA512 256000, HMAC-SHA512, 4096-byte pages, 80 reserved bytes.
@@ -62,15 +62,15 @@ extern const PageFormat kAes128Legacy;
 extern const PageFormat kRc4Whole;
 
 // PBKDF2-HMAC with SHA-1 or SHA-512. Returns false when libcrypto fails.
-[[nodiscard]] bool Pbkdf2(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
-                          int iterations, bool sha512, std::uint8_t* out, std::size_t outBytes);
+[[nodiscard]] bool Pbkdf2(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt, int iterations,
+                          bool sha512, std::uint8_t* out, std::size_t outBytes);
 
 // Plain RC4 keystream generator (the format needs nothing else of it).
 class Rc4 {
 public:
     explicit Rc4(std::span<const std::uint8_t> key);
     ~Rc4();
-    void apply(std::uint8_t* data, std::size_t size);   // XORs the next keystream bytes into data
+    void apply(std::uint8_t* data, std::size_t size);  // XORs the next keystream bytes into data
 private:
     std::uint8_t m_state[256];
     std::uint8_t m_i = 0, m_j = 0;
@@ -126,7 +126,7 @@ private:
     std::uint8_t m_salt[kSaltBytes] = {};
     SecretBytes m_key;
     SecretBytes m_hmacKey;
-    SecretBytes m_keystream;   // RC4: the keystream of one page (identical for every page)
+    SecretBytes m_keystream;  // RC4: the keystream of one page (identical for every page)
     struct Contexts;
     std::unique_ptr<Contexts> m_ctx;
 };

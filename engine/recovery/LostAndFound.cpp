@@ -38,7 +38,7 @@ struct Layout {
     std::vector<bool> written;       // a stored generated column is computed by the output
     std::vector<std::size_t> keys;   // record fields of the primary key of a table without row ids
     int integerKey = -1;
-    std::string rowidName;           // "" for a table without row ids
+    std::string rowidName;  // "" for a table without row ids
     bool ok = false;
 };
 
@@ -150,83 +150,85 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             std::string lookup;
             if (target->withoutRowid) {
                 for (std::size_t k = 0; k < layout->keys.size(); ++k)
-                    lookup += (k ? " AND " : "") + quoted(layout->names[layout->keys[k]]) + "=?"
-                              + std::to_string(k + 1);
+                    lookup +=
+                        (k ? " AND " : "") + quoted(layout->names[layout->keys[k]]) + "=?" + std::to_string(k + 1);
             } else {
                 lookup = quoted(layout->rowidName) + "=?1";
             }
             exists = std::make_unique<Stmt>(output, "SELECT 1 FROM " + quoted(target->name) + " WHERE " + lookup);
         }
         std::vector<std::unique_ptr<Stmt>> inserts;  // by field count
-        placer.rows(page, [&](const salvage::OrphanPage&, int cell, std::int64_t rowid,
-                              const std::vector<salvage::Field>& fields) {
-            // A record shorter than its primary key cannot be one of the table's rows.
-            const bool fits = placeable && fields.size() <= layout->names.size()
-                              && (!target->withoutRowid || fields.size() > layout->keys.back());
-            if (!fits || !exists->stmt) {
-                salvage::LostRow row;
-                row.page = page.page;
-                row.cell = cell;
-                row.hasRowid = page.intKey;
-                row.rowid = rowid;
-                row.reason = "orphan page";
-                row.fields = fields;
-                lost.push_back(std::move(row));
-                return;
-            }
-            // A row id or primary key the output already holds keeps the row it has.
-            if (target->withoutRowid) {
-                for (std::size_t k = 0; k < layout->keys.size(); ++k)
-                    salvage::bindField(exists->stmt, static_cast<int>(k) + 1, fields[layout->keys[k]], encoding);
-            } else {
-                sqlite3_bind_int64(exists->stmt, 1, rowid);
-            }
-            const int found = sqlite3_step(exists->stmt);
-            sqlite3_reset(exists->stmt);
-            if (found == SQLITE_ROW)
-                return;
-            if (inserts.size() <= fields.size())
-                inserts.resize(fields.size() + 1);
-            auto& insert = inserts[fields.size()];
-            if (!insert) {
-                std::vector<std::string> names;
-                if (!target->withoutRowid)
-                    names.push_back(layout->rowidName);
-                for (std::size_t i = 0; i < fields.size(); ++i)
-                    if (layout->written[i])
-                        names.push_back(layout->names[i]);
-                std::string columns, values;
-                for (std::size_t i = 0; i < names.size(); ++i) {
-                    if (i)
-                        columns += ',';
-                    columns += quoted(names[i]);
-                    values += i ? ",?" : "?";
+        placer.rows(
+            page,
+            [&](const salvage::OrphanPage&, int cell, std::int64_t rowid, const std::vector<salvage::Field>& fields) {
+                // A record shorter than its primary key cannot be one of the table's rows.
+                const bool fits = placeable && fields.size() <= layout->names.size()
+                                  && (!target->withoutRowid || fields.size() > layout->keys.back());
+                if (!fits || !exists->stmt) {
+                    salvage::LostRow row;
+                    row.page = page.page;
+                    row.cell = cell;
+                    row.hasRowid = page.intKey;
+                    row.rowid = rowid;
+                    row.reason = "orphan page";
+                    row.fields = fields;
+                    lost.push_back(std::move(row));
+                    return;
                 }
-                insert = std::make_unique<Stmt>(output, "INSERT OR ABORT INTO " + quoted(target->name) + " (" + columns
-                                                            + ") VALUES (" + values + ")");
-            }
-            if (!insert->stmt)
-                return;
-            int parameter = 1;
-            if (!target->withoutRowid)
-                sqlite3_bind_int64(insert->stmt, parameter++, rowid);
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                if (!layout->written[i])
-                    continue;
-                if (static_cast<int>(i) == layout->integerKey && fields[i].kind == KindNull)
+                // A row id or primary key the output already holds keeps the row it has.
+                if (target->withoutRowid) {
+                    for (std::size_t k = 0; k < layout->keys.size(); ++k)
+                        salvage::bindField(exists->stmt, static_cast<int>(k) + 1, fields[layout->keys[k]], encoding);
+                } else {
+                    sqlite3_bind_int64(exists->stmt, 1, rowid);
+                }
+                const int found = sqlite3_step(exists->stmt);
+                sqlite3_reset(exists->stmt);
+                if (found == SQLITE_ROW)
+                    return;
+                if (inserts.size() <= fields.size())
+                    inserts.resize(fields.size() + 1);
+                auto& insert = inserts[fields.size()];
+                if (!insert) {
+                    std::vector<std::string> names;
+                    if (!target->withoutRowid)
+                        names.push_back(layout->rowidName);
+                    for (std::size_t i = 0; i < fields.size(); ++i)
+                        if (layout->written[i])
+                            names.push_back(layout->names[i]);
+                    std::string columns, values;
+                    for (std::size_t i = 0; i < names.size(); ++i) {
+                        if (i)
+                            columns += ',';
+                        columns += quoted(names[i]);
+                        values += i ? ",?" : "?";
+                    }
+                    insert = std::make_unique<Stmt>(output, "INSERT OR ABORT INTO " + quoted(target->name) + " ("
+                                                                + columns + ") VALUES (" + values + ")");
+                }
+                if (!insert->stmt)
+                    return;
+                int parameter = 1;
+                if (!target->withoutRowid)
                     sqlite3_bind_int64(insert->stmt, parameter++, rowid);
-                else
-                    salvage::bindField(insert->stmt, parameter++, fields[i], encoding);
-            }
-            const int rc = sqlite3_step(insert->stmt);
-            sqlite3_reset(insert->stmt);
-            if (rc == SQLITE_DONE) {
-                ++*target->placed;
-                return;
-            }
-            ++*target->refused;
-            onError("Table " + target->name + ": " + sqlite3_errmsg(output));
-        }, lost);
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    if (!layout->written[i])
+                        continue;
+                    if (static_cast<int>(i) == layout->integerKey && fields[i].kind == KindNull)
+                        sqlite3_bind_int64(insert->stmt, parameter++, rowid);
+                    else
+                        salvage::bindField(insert->stmt, parameter++, fields[i], encoding);
+                }
+                const int rc = sqlite3_step(insert->stmt);
+                sqlite3_reset(insert->stmt);
+                if (rc == SQLITE_DONE) {
+                    ++*target->placed;
+                    return;
+                }
+                ++*target->refused;
+                onError("Table " + target->name + ": " + sqlite3_errmsg(output));
+            },
+            lost);
     }
 
     if (!lost.empty()) {

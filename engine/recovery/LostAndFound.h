@@ -21,9 +21,9 @@ struct OrphanTarget {
     std::string name;
     std::uint32_t root = 0;
     bool withoutRowid = false;
-    bool damaged = false;           // its copy met damage: its partly readable records are kept
-    bool takesRows = true;          // false: its tree only marks its pages as known (SQLite's own tables)
-    std::int64_t* placed = nullptr; // the table's account of rows placed from orphan pages
+    bool damaged = false;            // its copy met damage: its partly readable records are kept
+    bool takesRows = true;           // false: its tree only marks its pages as known (SQLite's own tables)
+    std::int64_t* placed = nullptr;  // the table's account of rows placed from orphan pages
     std::int64_t* refused = nullptr;
 };
 

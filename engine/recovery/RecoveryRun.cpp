@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -75,10 +75,8 @@ bool outputCannotGoOn(int code)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_PROTOCOL:
-    case SQLITE_PERM:
-        return true;
-    default:
-        return false;
+    case SQLITE_PERM: return true;
+    default: return false;
     }
 }
 
@@ -87,8 +85,8 @@ class Statement {
 public:
     Statement(sqlite3* db, const std::string& sql) : mDb(db)
     {
-        mCode = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()) + 1, SQLITE_PREPARE_PERSISTENT,
-                                   &mStmt, nullptr);
+        mCode = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()) + 1, SQLITE_PREPARE_PERSISTENT, &mStmt,
+                                   nullptr);
         if (mCode != SQLITE_OK) {
             mMessage = sqlite3_errmsg(db);
             sqlite3_finalize(mStmt);
@@ -187,7 +185,10 @@ int bindField(sqlite3_stmt* stmt, int index, const DBModule::RowImage::Field& fi
 // and close its own. A read transaction writes nothing.
 class ReadTransaction {
 public:
-    explicit ReadTransaction(sqlite3* db) : mDb(db) { mOpen = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK; }
+    explicit ReadTransaction(sqlite3* db) : mDb(db)
+    {
+        mOpen = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     ~ReadTransaction()
     {
         if (mOpen)
@@ -714,12 +715,8 @@ private:
             mDamageMessage = step.text;
             mDamageAfter = step.rowid;
             break;
-        case RowStep::Kind::Log:
-            mRun.log(step.text);
-            break;
-        case RowStep::Kind::Progress:
-            mRun.mObserver.progress(mPlan.name, step.rowid, mPlan.bound);
-            break;
+        case RowStep::Kind::Log: mRun.log(step.text); break;
+        case RowStep::Kind::Progress: mRun.mObserver.progress(mPlan.name, step.rowid, mPlan.bound); break;
         }
         if (mRun.stopRequested()) {
             mStopRun = true;
@@ -793,8 +790,8 @@ public:
                 if (!columns.record[i].key)
                     continue;
                 lookup += lookup.empty() ? " WHERE " : " AND ";
-                lookup += DBModule::QuoteIdentifier(columns.record[i].name) + "=?"
-                          + std::to_string(keyFields.size() + 1);
+                lookup +=
+                    DBModule::QuoteIdentifier(columns.record[i].name) + "=?" + std::to_string(keyFields.size() + 1);
                 keyFields.push_back(i);
             }
             if (keyFields.empty())
@@ -829,65 +826,68 @@ public:
         bool going = true;
         salvage::WalkStats stats;
         std::uint64_t tooWide = 0;
-        pages.walk(rootPage, !withoutRowid, [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
-            if (!going)
-                return;
-            if (mPagesOnly && !pagesProgress(rowid, withoutRowid)) {
-                going = false;
-                return;
-            }
-            if (fields.size() > columns.record.size()) {
-                ++tooWide;  // more values than the table has columns: not one of its rows
-                return;
-            }
-            if (exists) {
-                sqlite3_stmt* ask = exists->get();
-                if (withoutRowid) {
-                    for (std::size_t k = 0; k < keyFields.size(); ++k) {
-                        if (keyFields[k] >= fields.size())
-                            return;
-                        salvage::bindField(ask, static_cast<int>(k) + 1, fields[keyFields[k]], textEncoding);
-                    }
-                } else {
-                    sqlite3_bind_int64(ask, 1, rowid);
-                }
-                const int rc = exists->step();
-                exists->reset();
-                if (rc == SQLITE_ROW)
+        pages.walk(
+            rootPage, !withoutRowid,
+            [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
+                if (!going)
                     return;
-            }
-            Statement* insert = insertFor(fields.size());
-            if (!insert->ok()) {
-                going = failTableOnOutput(insert->code(), insert->message());
-                return;
-            }
-            sqlite3_stmt* stmt = insert->get();
-            int parameter = 1;
-            if (!withoutRowid && !columns.rowidName.empty())
-                sqlite3_bind_int64(stmt, parameter++, rowid);
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                if (!columns.record[i].written)
-                    continue;
-                if (static_cast<int>(i) == columns.integerKey && fields[i].kind == KindNull)
-                    sqlite3_bind_int64(stmt, parameter++, rowid);  // the row id is that column's value
-                else
-                    salvage::bindField(stmt, parameter++, fields[i], textEncoding);
-            }
-            const int rc = insert->step();
-            insert->reset();
-            if (rc == SQLITE_DONE) {
-                ++mTable.addedFromPages;
-                return;
-            }
-            const int code = rc & 0xff;
-            if (code == SQLITE_CORRUPT || outputCannotGoOn(code)) {
-                going = failTableOnOutput(code, insert->message());
-                return;
-            }
-            ++mTable.refused;
-            addReason(mTable, insert->message());
-            mRun.recordError(mAccount, insert->message(), "");
-        }, stats);
+                if (mPagesOnly && !pagesProgress(rowid, withoutRowid)) {
+                    going = false;
+                    return;
+                }
+                if (fields.size() > columns.record.size()) {
+                    ++tooWide;  // more values than the table has columns: not one of its rows
+                    return;
+                }
+                if (exists) {
+                    sqlite3_stmt* ask = exists->get();
+                    if (withoutRowid) {
+                        for (std::size_t k = 0; k < keyFields.size(); ++k) {
+                            if (keyFields[k] >= fields.size())
+                                return;
+                            salvage::bindField(ask, static_cast<int>(k) + 1, fields[keyFields[k]], textEncoding);
+                        }
+                    } else {
+                        sqlite3_bind_int64(ask, 1, rowid);
+                    }
+                    const int rc = exists->step();
+                    exists->reset();
+                    if (rc == SQLITE_ROW)
+                        return;
+                }
+                Statement* insert = insertFor(fields.size());
+                if (!insert->ok()) {
+                    going = failTableOnOutput(insert->code(), insert->message());
+                    return;
+                }
+                sqlite3_stmt* stmt = insert->get();
+                int parameter = 1;
+                if (!withoutRowid && !columns.rowidName.empty())
+                    sqlite3_bind_int64(stmt, parameter++, rowid);
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    if (!columns.record[i].written)
+                        continue;
+                    if (static_cast<int>(i) == columns.integerKey && fields[i].kind == KindNull)
+                        sqlite3_bind_int64(stmt, parameter++, rowid);  // the row id is that column's value
+                    else
+                        salvage::bindField(stmt, parameter++, fields[i], textEncoding);
+                }
+                const int rc = insert->step();
+                insert->reset();
+                if (rc == SQLITE_DONE) {
+                    ++mTable.addedFromPages;
+                    return;
+                }
+                const int code = rc & 0xff;
+                if (code == SQLITE_CORRUPT || outputCannotGoOn(code)) {
+                    going = failTableOnOutput(code, insert->message());
+                    return;
+                }
+                ++mTable.refused;
+                addReason(mTable, insert->message());
+                mRun.recordError(mAccount, insert->message(), "");
+            },
+            stats);
         if (!going)
             return false;
 
@@ -952,7 +952,8 @@ private:
         if (!withoutRowid && mPlan.bound > kLogInterval && rowid >= mNextLogAt) {
             const std::int64_t line = std::min(rowid, mPlan.bound) / kLogInterval * kLogInterval;
             if (line > 0)
-                mRun.log("Recovered " + std::to_string(line) + "/" + std::to_string(mPlan.bound) + " records" + kLineEnd);
+                mRun.log("Recovered " + std::to_string(line) + "/" + std::to_string(mPlan.bound) + " records"
+                         + kLineEnd);
             mNextLogAt = line >= mPlan.bound ? kLastRowid : nextMultiple(std::max<std::int64_t>(line, 0), kLogInterval);
         }
         return true;
@@ -1019,7 +1020,8 @@ void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std
     std::vector<std::uint32_t> indexRoots;
     if (mPlan.pages) {
         for (const salvage::SchemaEntry& entry : mPlan.schema)
-            if (entry.type == "index" && entry.rootPage > 0 && entry.rootPage <= std::numeric_limits<std::uint32_t>::max())
+            if (entry.type == "index" && entry.rootPage > 0
+                && entry.rootPage <= std::numeric_limits<std::uint32_t>::max())
                 indexRoots.push_back(static_cast<std::uint32_t>(entry.rootPage));
     } else {
         for (auto rows = mPlan.input->select("SELECT rootpage FROM sqlite_master WHERE type='index';");
@@ -1031,9 +1033,9 @@ void RecoveryRun::recoverOrphans(salvage::PageSource& source, const std::map<std
     }
     // From the pages the input connection knows no table: the output's declarations say the same.
     sqlite3* declarations = mPlan.pages ? mPlan.output->handle() : mPlan.input->handle();
-    const OrphanOutcome outcome = RecoverOrphans(
-        declarations, mPlan.output->handle(), source, targets, indexRoots,
-        [this, &account](const std::string& message) { recordError(account, message, ""); });
+    const OrphanOutcome outcome =
+        RecoverOrphans(declarations, mPlan.output->handle(), source, targets, indexRoots,
+                       [this, &account](const std::string& message) { recordError(account, message, ""); });
     account.lostAndFound = outcome.lostAndFoundRows;
     account.lostAndFoundTable = outcome.lostAndFoundName;
     account.orphanPagesEmpty = outcome.emptyPages;
@@ -1054,9 +1056,9 @@ namespace {
 // The orphan pass kept a row: placed back into a table or into lost_and_found.
 bool KeptAnyOrphanRow(const RunAccount& account)
 {
-    return account.lostAndFound > 0 || std::any_of(account.tables.begin(), account.tables.end(), [](const TableAccount& t) {
-               return t.placedFromOrphans > 0;
-           });
+    return account.lostAndFound > 0
+           || std::any_of(account.tables.begin(), account.tables.end(),
+                          [](const TableAccount& t) { return t.placedFromOrphans > 0; });
 }
 
 }  // namespace
@@ -1142,10 +1144,11 @@ RunAccount RecoveryRun::run()
         }
     }
 
-    SchemaCopy schema(input, output, [this](const std::string& text) { log(text); },
-                      [this, &account](const std::string& message, const std::string& statement) {
-                          recordError(account, message, statement);
-                      });
+    SchemaCopy schema(
+        input, output, [this](const std::string& text) { log(text); },
+        [this, &account](const std::string& message, const std::string& statement) {
+            recordError(account, message, statement);
+        });
     if (!mPlan.tables.empty() && !schema.prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
     // The output is a new file only this run writes. A commit per table need not wait for the
@@ -1176,8 +1179,8 @@ RunAccount RecoveryRun::run()
             log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
 
         const Clock::time_point tableStart = Clock::now();
-        const Declared declared = declareTable(schema.rowsDeclaration(table.name, table.create), table, account,
-                                               tableAccount);
+        const Declared declared =
+            declareTable(schema.rowsDeclaration(table.name, table.create), table, account, tableAccount);
         if (declared == Declared::Abort)
             abort = true;
         if (declared == Declared::Abort || account.outputFailed)
@@ -1343,7 +1346,9 @@ SchemaCopy::FileSettings settingsFromHeader(salvage::PageSource& pages)
 
 std::string encodingName(int encoding)
 {
-    return encoding == salvage::EncodingUtf16le ? "UTF-16le" : encoding == salvage::EncodingUtf16be ? "UTF-16be" : "UTF-8";
+    return encoding == salvage::EncodingUtf16le   ? "UTF-16le"
+           : encoding == salvage::EncodingUtf16be ? "UTF-16be"
+                                                  : "UTF-8";
 }
 
 // Whether the table just declared on the output stores its rows without row ids. The pragma is
@@ -1472,11 +1477,11 @@ RunAccount RecoveryRun::runFromPages()
             + kLineEnd);
     log(kLineEnd);
 
-    SchemaCopy schema(output, settingsFromHeader(source), mPlan.schema, source,
-                      [this](const std::string& text) { log(text); },
-                      [this, &account](const std::string& message, const std::string& statement) {
-                          recordError(account, message, statement);
-                      });
+    SchemaCopy schema(
+        output, settingsFromHeader(source), mPlan.schema, source, [this](const std::string& text) { log(text); },
+        [this, &account](const std::string& message, const std::string& statement) {
+            recordError(account, message, statement);
+        });
     if (!schema.prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
     // As for the copy through SQLite: commits need not wait for the disk, the file is synced once at

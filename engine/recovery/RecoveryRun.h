@@ -33,8 +33,8 @@ namespace ostrell::recovery {
 // One table to recover.
 struct TablePlan {
     std::string name;
-    std::int64_t bound = 0;  // the last row id the row-id copy reports progress against
-    std::string create;      // its declaration as stored; "" when none could be found
+    std::int64_t bound = 0;      // the last row id the row-id copy reports progress against
+    std::string create;          // its declaration as stored; "" when none could be found
     std::uint32_t rootPage = 0;  // from the pages: its b-tree's root page (0: not known)
 };
 
@@ -58,14 +58,14 @@ struct RecoveryPlan {
 // What the run did for one table.
 struct TableAccount {
     std::string name;
-    bool declarationAccepted = false;  // a declaration was found, and it is exactly one CREATE TABLE
-    bool created = false;              // the declaration ran on the output
-    std::int64_t copied = 0;           // rows read through SQLite and written
-    std::int64_t addedFromPages = 0;   // rows the page pass found that the copy did not bring
-    std::int64_t placedFromOrphans = 0; // rows of pages no tree reached, put back on the file's evidence
-    std::int64_t unreadableRows = 0;   // rows (or cells) that could not be read
-    std::int64_t unreadablePages = 0;  // pages whose rows could not be read at all
-    std::int64_t refused = 0;          // rows the output refused
+    bool declarationAccepted = false;     // a declaration was found, and it is exactly one CREATE TABLE
+    bool created = false;                 // the declaration ran on the output
+    std::int64_t copied = 0;              // rows read through SQLite and written
+    std::int64_t addedFromPages = 0;      // rows the page pass found that the copy did not bring
+    std::int64_t placedFromOrphans = 0;   // rows of pages no tree reached, put back on the file's evidence
+    std::int64_t unreadableRows = 0;      // rows (or cells) that could not be read
+    std::int64_t unreadablePages = 0;     // pages whose rows could not be read at all
+    std::int64_t refused = 0;             // rows the output refused
     std::vector<std::uint32_t> badPages;  // the first few unreadable pages
     std::vector<std::string> reasons;     // distinct reasons for losses, the first few
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
@@ -77,14 +77,14 @@ struct TableAccount {
 
 struct RunAccount {
     std::vector<TableAccount> tables;
-    std::int64_t errors = 0;     // errors reported to the observer
-    std::int64_t lostAndFound = 0;       // rows kept in lostAndFoundTable: read, but of no proven table
-    std::string lostAndFoundTable;       // "" when none was needed
-    std::int64_t orphanPagesEmpty = 0;   // orphan pages that held nothing readable
-    bool unrecoverable = false;  // no table could be read; the output was removed
-    bool stopped = false;        // requestStop() ended the run early; what was copied is kept
-    bool outputFailed = false;   // the output could not be written any more; the run stopped
-    double seconds = 0;          // the whole run
+    std::int64_t errors = 0;            // errors reported to the observer
+    std::int64_t lostAndFound = 0;      // rows kept in lostAndFoundTable: read, but of no proven table
+    std::string lostAndFoundTable;      // "" when none was needed
+    std::int64_t orphanPagesEmpty = 0;  // orphan pages that held nothing readable
+    bool unrecoverable = false;         // no table could be read; the output was removed
+    bool stopped = false;               // requestStop() ended the run early; what was copied is kept
+    bool outputFailed = false;          // the output could not be written any more; the run stopped
+    double seconds = 0;                 // the whole run
 };
 
 // How the run talks back. Called on the run's thread only.
@@ -132,8 +132,8 @@ private:
                           TableAccount& tableAccount);
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
     RunAccount abandon(RunAccount& account, double seconds);
-    void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account,
-                               bool& abort, bool& stop);
+    void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account, bool& abort,
+                               bool& stop);
     void recoverOrphans(salvage::PageSource& source, const std::map<std::string, std::uint32_t>& rootPages,
                         const std::set<std::string>& withoutRowidTables, RunAccount& account);
     void recordError(RunAccount& run, const std::string& message, const std::string& statement);

@@ -42,7 +42,7 @@ std::string SummaryTable(const RunAccount& account)
         headings.insert(headings.begin() + 3, "From orphans");
     std::vector<std::vector<std::string>> rows;
     for (const TableAccount& table : account.tables) {
-        std::string outcome = !table.created       ? "not created"
+        std::string outcome = !table.created          ? "not created"
                               : table.lostSomething() ? "rows lost"
                               : table.stopped         ? "stopped"
                                                       : "whole";

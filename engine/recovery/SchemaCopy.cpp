@@ -246,8 +246,10 @@ std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
                  + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
     }
     Stmt indexes(db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
-                     "x.key FROM pragma_index_list(" + name + ") AS l, pragma_index_xinfo(l.name) AS x "
-                     "ORDER BY l.name, x.seqno");
+                     "x.key FROM pragma_index_list("
+                         + name
+                         + ") AS l, pragma_index_xinfo(l.name) AS x "
+                           "ORDER BY l.name, x.seqno");
     while (indexes.ok() && sqlite3_step(indexes.stmt) == SQLITE_ROW)
         for (int i = 0; i < 10; ++i)
             shape += indexes.text(i) + (i < 9 ? "|" : "\n");
@@ -307,8 +309,8 @@ SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn err
 
 SchemaCopy::SchemaCopy(Database& output, FileSettings settings, std::vector<salvage::SchemaEntry> schema,
                        salvage::PageSource& pages, LogFn log, ErrorFn error)
-    : mOutput(output), mPages(&pages), mSchema(std::move(schema)), mSettings(std::move(settings)),
-      mLog(std::move(log)), mError(std::move(error))
+    : mOutput(output), mPages(&pages), mSchema(std::move(schema)), mSettings(std::move(settings)), mLog(std::move(log)),
+      mError(std::move(error))
 {
 }
 
@@ -331,7 +333,8 @@ void SchemaCopy::collationNeeded(void* self, sqlite3* db, int /*textRep*/, const
     if (!name || sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr) != SQLITE_OK)
         return;
     if (copy->mCollationsAdded.insert(lower(name)).second)
-        copy->mLog("Collation " + std::string(name) + " is not known here: it compares as BINARY in the new database.\n");
+        copy->mLog("Collation " + std::string(name)
+                   + " is not known here: it compares as BINARY in the new database.\n");
 }
 
 void SchemaCopy::unknownFunction(sqlite3_context* context, int, sqlite3_value**)
@@ -410,12 +413,14 @@ void SchemaCopy::standInForUnknownFunctions()
     });
     // The functions a declaration calls, as SQLite resolves them (lower case).
     std::set<std::string> called;
-    sqlite3_set_authorizer(scratch, [](void* names, int action, const char*, const char* function, const char*,
-                                       const char*) {
-        if (action == SQLITE_FUNCTION && function)
-            static_cast<std::set<std::string>*>(names)->insert(lower(function));
-        return SQLITE_OK;
-    }, &called);
+    sqlite3_set_authorizer(
+        scratch,
+        [](void* names, int action, const char*, const char* function, const char*, const char*) {
+            if (action == SQLITE_FUNCTION && function)
+                static_cast<std::set<std::string>*>(names)->insert(lower(function));
+            return SQLITE_OK;
+        },
+        &called);
     constexpr const char* kNoSuchFunction = "no such function: ";
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     const Declaration* lastTable = nullptr;
@@ -429,8 +434,8 @@ void SchemaCopy::standInForUnknownFunctions()
             lastTable = declaration;
         const std::string& sql = declaration->sql;
         std::string why;
-        if (!mOutput.isOneCreateStatement(sql, declaration->index ? Database::CreateKind::Index
-                                                                  : Database::CreateKind::Table, why))
+        if (!mOutput.isOneCreateStatement(
+                sql, declaration->index ? Database::CreateKind::Index : Database::CreateKind::Table, why))
             continue;
         // One name per attempt; a declaration rarely names more than a few.
         bool made = false;
@@ -445,23 +450,26 @@ void SchemaCopy::standInForUnknownFunctions()
                 break;
             const std::string name = message.substr(std::strlen(kNoSuchFunction));
             // A function only the output knows (none today) is the output's to answer.
-            const std::string known = "SELECT count(*) FROM pragma_function_list WHERE name = "
-                                      + DBModule::SQLiteEscape(lower(name));
+            const std::string known =
+                "SELECT count(*) FROM pragma_function_list WHERE name = " + DBModule::SQLiteEscape(lower(name));
             if (integerOf(out, known, 0) != 0)
                 break;
             auto [added, isNew] = mFunctionsAdded.emplace(lower(name), "function " + name + " is not known here");
             if (!isNew
                 || sqlite3_create_function_v2(scratch, name.c_str(), -1, kFlags, nullptr, unknownFunction, nullptr,
-                                              nullptr, nullptr) != SQLITE_OK
+                                              nullptr, nullptr)
+                       != SQLITE_OK
                 || sqlite3_create_function_v2(out, name.c_str(), -1, kFlags, &added->second, unknownFunction, nullptr,
-                                              nullptr, nullptr) != SQLITE_OK)
+                                              nullptr, nullptr)
+                       != SQLITE_OK)
                 break;
-            mLog("Function " + name + " is not known here: the new database has a stand-in of that name that fails "
-                 "when called, so that the declarations naming it are kept as they are.\n");
+            mLog("Function " + name
+                 + " is not known here: the new database has a stand-in of that name that fails "
+                   "when called, so that the declarations naming it are kept as they are.\n");
         }
-        if (made && !declaration->index
-            && std::any_of(called.begin(), called.end(),
-                           [&](const std::string& function) { return mFunctionsAdded.count(function) != 0; }))
+        if (made && !declaration->index && std::any_of(called.begin(), called.end(), [&](const std::string& function) {
+                return mFunctionsAdded.count(function) != 0;
+            }))
             routeGeneratedColumns(scratch, declaration->name, sql);
     }
     sqlite3_close(scratch);
@@ -490,8 +498,13 @@ void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& tabl
     if (std::none_of(hidden.begin(), hidden.end(), [](int kind) { return kind == 2 || kind == 3; }))
         return;
     if (!virtuals.empty()
-        && integerOf(scratch, "SELECT count(*) FROM pragma_index_list(" + name + ") AS l, pragma_index_xinfo(l.name) "
-                              "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN (" + virtuals + ")", 1) != 0)
+        && integerOf(scratch,
+                     "SELECT count(*) FROM pragma_index_list(" + name
+                         + ") AS l, pragma_index_xinfo(l.name) "
+                           "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN ("
+                         + virtuals + ")",
+                     1)
+               != 0)
         return;
     const std::string rows = declarationForRows(declaration, hidden);
     if (rows.empty())
@@ -524,8 +537,9 @@ bool SchemaCopy::beginRows(const std::string& table, const std::string& declarat
     if (route == mRoutes.end() || route->second.declaration != declaration)
         return false;
     mRowsUnder = lower(table);
-    mLog("Table " + table + " has generated columns that call a function not known here: its rows are copied with "
-         "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
+    mLog("Table " + table
+         + " has generated columns that call a function not known here: its rows are copied with "
+           "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
     return true;
 }
 
@@ -542,12 +556,14 @@ bool SchemaCopy::endRows(const std::string& table, std::string& why)
     const std::string name = DBModule::SQLiteEscape(table);
     bool ok = version >= 0 && exec("PRAGMA writable_schema = ON", why)
               && exec("UPDATE sqlite_master SET sql = " + DBModule::SQLiteEscape(route->second.declaration)
-                          + " WHERE type = 'table' AND name = " + name + " COLLATE NOCASE", why);
+                          + " WHERE type = 'table' AND name = " + name + " COLLATE NOCASE",
+                      why);
     std::string off;
     ok = exec("PRAGMA writable_schema = OFF", off) && ok;
     ok = ok && exec("PRAGMA schema_version = " + std::to_string(version + 1), why);
-    if (ok && textOf(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
-                  != route->second.declaration) {
+    if (ok
+        && textOf(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
+               != route->second.declaration) {
         ok = false;
         why = "its declaration could not be put back";
     }
@@ -588,7 +604,8 @@ bool SchemaCopy::prepareOutput(bool keyed)
         if (!mWal && !keyed) {
             char header[20] = {};
             if (std::FILE* file = std::fopen(mInput->file().c_str(), "rb")) {
-                mWal = std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
+                mWal =
+                    std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
                 std::fclose(file);
             }
         }
@@ -619,10 +636,7 @@ bool SchemaCopy::prepareOutput(bool keyed)
     return true;
 }
 
-bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
-{
-    return mShadows.count(lower(table)) != 0;
-}
+bool SchemaCopy::isVirtualWithShadows(const std::string& table) const { return mShadows.count(lower(table)) != 0; }
 
 // The shadow tables are copied as stored rather than the virtual table's rows written through its
 // module: that keeps each index whole as the input holds it, which is also the only way to bring
@@ -751,16 +765,17 @@ void SchemaCopy::copySequenceFromPages()
         ok = insert.ok();
         const int encoding = mPages->textEncoding();
         salvage::WalkStats stats;
-        salvage::WalkTable(*mPages, static_cast<std::uint32_t>(entry->rootPage), true,
-                           [&](std::int64_t, const std::vector<salvage::Field>& fields) {
-                               if (!ok || fields.size() != 2)
-                                   return;
-                               salvage::bindField(insert.stmt, 1, fields[0], encoding);
-                               salvage::bindField(insert.stmt, 2, fields[1], encoding);
-                               ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
-                               sqlite3_reset(insert.stmt);
-                           },
-                           stats);
+        salvage::WalkTable(
+            *mPages, static_cast<std::uint32_t>(entry->rootPage), true,
+            [&](std::int64_t, const std::vector<salvage::Field>& fields) {
+                if (!ok || fields.size() != 2)
+                    return;
+                salvage::bindField(insert.stmt, 1, fields[0], encoding);
+                salvage::bindField(insert.stmt, 2, fields[1], encoding);
+                ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
+                sqlite3_reset(insert.stmt);
+            },
+            stats);
         if (!ok)
             why = sqlite3_errmsg(mOutput.handle());
     }
@@ -782,9 +797,10 @@ void SchemaCopy::recreateObjects()
                     objects.push_back({entry.type, entry.name, entry.sql});
     } else {
         // Views in the order they were made, as one may read another; triggers last.
-        Stmt list(mInput->handle(), "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
-                                   "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
-                                   "ELSE 2 END, rowid");
+        Stmt list(mInput->handle(),
+                  "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
+                  "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
+                  "ELSE 2 END, rowid");
         if (!list.ok()) {
             const std::string why = sqlite3_errmsg(mInput->handle());
             mLog("Indexes, views and triggers could not be read: " + why + "\n");
@@ -795,7 +811,7 @@ void SchemaCopy::recreateObjects()
             objects.push_back({list.text(0), list.text(1), list.text(2)});
     }
     for (const auto& [type, name, sql] : objects) {
-        const Database::CreateKind kind = type == "index" ? Database::CreateKind::Index
+        const Database::CreateKind kind = type == "index"  ? Database::CreateKind::Index
                                           : type == "view" ? Database::CreateKind::View
                                                            : Database::CreateKind::Trigger;
         std::string why;

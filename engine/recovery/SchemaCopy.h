@@ -39,9 +39,9 @@ public:
 
     // The settings of a file that SQLite cannot read, as its header holds them.
     struct FileSettings {
-        std::string encoding;          // "UTF-8", "UTF-16le", "UTF-16be"
+        std::string encoding;  // "UTF-8", "UTF-16le", "UTF-16be"
         std::int64_t pageSize = 0;
-        std::int64_t autoVacuum = 0;   // 0 none, 1 full, 2 incremental
+        std::int64_t autoVacuum = 0;  // 0 none, 1 full, 2 incremental
         std::int64_t userVersion = 0;
         std::int64_t applicationId = 0;
         bool wal = false;

@@ -21,7 +21,7 @@ class PageSource;
 // index interior cells are entries too). `payload` is valid only during the call that reports it.
 struct BtreeCell {
     std::uint32_t page = 0;
-    int cell = 0;                  // index in the page's cell pointer array
+    int cell = 0;  // index in the page's cell pointer array
     bool hasRowid = false;
     std::int64_t rowid = 0;
     const unsigned char* payload = nullptr;

@@ -94,9 +94,7 @@ bool KindFits(int kind, Affinity affinity)
 }
 
 OrphanPlacer::OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, std::vector<std::uint32_t> indexRoots)
-    : mSource(source),
-      mTables(std::move(tables)),
-      mIndexRoots(std::move(indexRoots)),
+    : mSource(source), mTables(std::move(tables)), mIndexRoots(std::move(indexRoots)),
       mWalker(std::make_unique<BtreeWalker>(source))
 {
 }
@@ -160,8 +158,8 @@ OrphanFindings OrphanPlacer::find()
         trunk = be32(p);
     }
 
-    const bool anyWithoutRowid = std::any_of(mTables.begin(), mTables.end(),
-                                             [](const OrphanTable& t) { return t.withoutRowid; });
+    const bool anyWithoutRowid =
+        std::any_of(mTables.begin(), mTables.end(), [](const OrphanTable& t) { return t.withoutRowid; });
     // Unreached pages: the orphan leaves, and the interior pages that may still point at them.
     std::vector<std::uint32_t> parentOf(std::size_t(count) + 1, 0);
     std::vector<std::uint32_t> orphans;
@@ -227,7 +225,8 @@ OrphanFindings OrphanPlacer::find()
         }
         page.table = table;
         std::vector<LostRow> ignored;
-        rows(page, [&](const OrphanPage&, int, std::int64_t, const std::vector<Field>&) { ++page.rows; }, ignored);
+        rows(
+            page, [&](const OrphanPage&, int, std::int64_t, const std::vector<Field>&) { ++page.rows; }, ignored);
         if (page.rows == 0 && ignored.empty())
             ++findings.emptyPages;
         findings.pages.push_back(page);
@@ -298,10 +297,13 @@ int OrphanPlacer::byShape(std::uint32_t pgno)
     std::vector<LostRow> ignored;
     OrphanPage probe;
     probe.page = pgno;
-    rows(probe, [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
-        records.push_back(fields);
-        rowids.push_back(rowid);
-    }, ignored);
+    rows(
+        probe,
+        [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
+            records.push_back(fields);
+            rowids.push_back(rowid);
+        },
+        ignored);
     if (records.empty())
         return -1;
     const auto [low, high] = std::minmax_element(rowids.begin(), rowids.end());

@@ -58,21 +58,21 @@ struct LostRow {
 // One orphan page and the table it was given to.
 struct OrphanPage {
     std::uint32_t page = 0;
-    bool intKey = true;             // a table-leaf page (else an index page, leaf or interior)
-    int table = -1;                 // index into the tables, or -1: lost_and_found
-    const char* evidence = nullptr; // "pointer map", "parent page", "record shape"; nullptr when not placed
-    std::uint64_t rows = 0;         // cells that decoded strictly
+    bool intKey = true;              // a table-leaf page (else an index page, leaf or interior)
+    int table = -1;                  // index into the tables, or -1: lost_and_found
+    const char* evidence = nullptr;  // "pointer map", "parent page", "record shape"; nullptr when not placed
+    std::uint64_t rows = 0;          // cells that decoded strictly
 };
 
 struct OrphanFindings {
-    std::vector<OrphanPage> pages;    // in page order
-    std::vector<LostRow> fragments;   // partly readable cells of the damaged tables' trees
-    std::uint64_t emptyPages = 0;     // orphan pages on which no cell decoded
+    std::vector<OrphanPage> pages;   // in page order
+    std::vector<LostRow> fragments;  // partly readable cells of the damaged tables' trees
+    std::uint64_t emptyPages = 0;    // orphan pages on which no cell decoded
 };
 
 // Called per strictly decoded row of an orphan page; the vector is reused.
-using OrphanRowCallback = std::function<void(const OrphanPage& page, int cell, std::int64_t rowid,
-                                             const std::vector<Field>& fields)>;
+using OrphanRowCallback =
+    std::function<void(const OrphanPage& page, int cell, std::int64_t rowid, const std::vector<Field>& fields)>;
 
 class OrphanPlacer {
 public:
@@ -101,7 +101,7 @@ private:
     PageSource& mSource;
     std::vector<OrphanTable> mTables;
     std::vector<std::uint32_t> mIndexRoots;
-    std::vector<std::int32_t> mReached;             // per page: tree number + 1, 0 unreached
+    std::vector<std::int32_t> mReached;              // per page: tree number + 1, 0 unreached
     std::vector<std::vector<std::int64_t>> mRowids;  // per table: row ids its tree holds, sorted
     std::vector<Field> mFields;
     std::string mPage;

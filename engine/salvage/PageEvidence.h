@@ -20,10 +20,10 @@ inline constexpr unsigned EncodingMaskUtf16be = 1u << 3;
 
 // The outcome of checking one page.
 struct PageCheck {
-    bool wellFormed = false;     // every rule below holds
-    unsigned char type = 0;      // the page's flag byte (0x02, 0x05, 0x0a, 0x0d when a b-tree page)
+    bool wellFormed = false;  // every rule below holds
+    unsigned char type = 0;   // the page's flag byte (0x02, 0x05, 0x0a, 0x0d when a b-tree page)
     std::uint32_t cells = 0;
-    std::uint32_t usable = 0;    // the usable size the page accounts for exactly (when well-formed)
+    std::uint32_t usable = 0;  // the usable size the page accounts for exactly (when well-formed)
 };
 
 // Checks b-tree pages; reuses its buffers from page to page.

@@ -152,7 +152,8 @@ public:
     }
     bool readAt(std::uint64_t offset, char* into, std::size_t amount) override
     {
-        const int rc = mFile->pMethods->xRead(mFile, into, static_cast<int>(amount), static_cast<sqlite3_int64>(offset));
+        const int rc =
+            mFile->pMethods->xRead(mFile, into, static_cast<int>(amount), static_cast<sqlite3_int64>(offset));
         // A short read has zero-filled the rest, as a read past the end should.
         return rc == SQLITE_OK || rc == SQLITE_IOERR_SHORT_READ;
     }
@@ -262,8 +263,8 @@ bool PageSource::isReservedPage(std::uint32_t pgno) const
 struct PageSource::SizeScore {
     std::uint32_t size = 0;
     std::uint32_t sampled = 0;
-    std::uint32_t wellFormed = 0;   // of them, well-formed with `reserved` reserved bytes
-    std::uint32_t reserved = 0;     // the reserved bytes most well-formed pages account for
+    std::uint32_t wellFormed = 0;                 // of them, well-formed with `reserved` reserved bytes
+    std::uint32_t reserved = 0;                   // the reserved bytes most well-formed pages account for
     std::array<std::uint32_t, 256> byReserved{};  // well-formed pages per reserved-byte count
 };
 
@@ -355,9 +356,9 @@ void PageSource::readGeometry(bool repair, std::uint32_t companionPageSize)
                 SizeScore score = mHeader.pageSizeValid && size == stored ? chosen : scored(size);
                 // Counted, not in proportion: one lucky page of a 64 KiB sample of one must not
                 // beat dozens of pages at the true size.
-                const bool better = score.wellFormed > best.wellFormed
-                                    || (score.wellFormed == best.wellFormed && score.wellFormed > 0
-                                        && size == companionPageSize);
+                const bool better =
+                    score.wellFormed > best.wellFormed
+                    || (score.wellFormed == best.wellFormed && score.wellFormed > 0 && size == companionPageSize);
                 if (better)
                     best = score;
             }

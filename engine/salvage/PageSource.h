@@ -39,21 +39,21 @@ struct DatabaseHeader {
     // The fields whose stored value the source did not use because the pages (or the file size)
     // contradict it; PageSource's accessors give the values used instead.
     struct Repaired {
-        bool magic = false;          // the magic text is missing, yet the file is read as a database
-        bool pageSize = false;       // invalid, or well-formed pages are found at another size
-        bool reservedBytes = false;  // the pages account for another usable size
-        bool encoding = false;       // invalid or zero: taken from the schema records' text
-        bool pageCount = false;      // a non-zero count that disagrees with the file: its size is used
+        bool magic = false;            // the magic text is missing, yet the file is read as a database
+        bool pageSize = false;         // invalid, or well-formed pages are found at another size
+        bool reservedBytes = false;    // the pages account for another usable size
+        bool encoding = false;         // invalid or zero: taken from the schema records' text
+        bool pageCount = false;        // a non-zero count that disagrees with the file: its size is used
         bool largestRootPage = false;  // beyond the file: not an auto-vacuum file after all
         bool any() const { return magic || pageSize || reservedBytes || encoding || pageCount || largestRootPage; }
     };
 
-    bool magicValid = false;        // "SQLite format 3\0"
-    bool pageSizeValid = false;     // the stored page size was a power of two 512..65536
-    bool pageCountValid = false;    // the stored page count was used (non-zero, valid-for matches, fits the file)
-    bool encodingValid = false;     // 1, 2 or 3 was stored
-    Repaired repaired;              // always all false for openProtected()
-    std::uint32_t storedPageSize = 0;     // as stored (1 read as 65536), possibly invalid
+    bool magicValid = false;           // "SQLite format 3\0"
+    bool pageSizeValid = false;        // the stored page size was a power of two 512..65536
+    bool pageCountValid = false;       // the stored page count was used (non-zero, valid-for matches, fits the file)
+    bool encodingValid = false;        // 1, 2 or 3 was stored
+    Repaired repaired;                 // always all false for openProtected()
+    std::uint32_t storedPageSize = 0;  // as stored (1 read as 65536), possibly invalid
     std::uint32_t storedReservedBytes = 0;
     std::uint32_t storedEncoding = 0;
     std::uint32_t changeCounter = 0;
@@ -92,9 +92,9 @@ public:
     PageSource& operator=(const PageSource&) = delete;
 
     std::uint32_t pageSize() const { return mPageSize; }
-    std::uint32_t usableSize() const { return mUsableSize; }   // page size minus reserved bytes
-    std::uint32_t pageCount() const { return mPageCount; }     // pages 1..pageCount may be read
-    int textEncoding() const { return mEncoding; }             // EncodingUtf8, ...
+    std::uint32_t usableSize() const { return mUsableSize; }  // page size minus reserved bytes
+    std::uint32_t pageCount() const { return mPageCount; }    // pages 1..pageCount may be read
+    int textEncoding() const { return mEncoding; }            // EncodingUtf8, ...
     const DatabaseHeader& header() const { return mHeader; }
     std::uint64_t fileSize() const { return mFileSize; }
 

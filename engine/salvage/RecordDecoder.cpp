@@ -116,10 +116,13 @@ RecordResult decodeRecord(const unsigned char* payload, std::size_t size, std::v
             break;
         Field& field = fields[whole];
         switch (type) {
-        case 0:
-            field.kind = KindNull;
-            break;
-        case 1: case 2: case 3: case 4: case 5: case 6:
+        case 0: field.kind = KindNull; break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
             field.kind = KindInteger;
             field.integer = signedBigEndian(body, length);
             break;
@@ -129,7 +132,8 @@ RecordResult decodeRecord(const unsigned char* payload, std::size_t size, std::v
             field.kind = std::isnan(field.real) ? KindNull : KindReal;
             break;
         }
-        case 8: case 9:
+        case 8:
+        case 9:
             field.kind = KindInteger;
             field.integer = static_cast<std::int64_t>(type - 8);
             break;
@@ -166,17 +170,14 @@ void applyRealAffinity(Field& field)
 int bindField(sqlite3_stmt* statement, int index, const Field& field, int textEncoding)
 {
     switch (field.kind) {
-    case KindInteger:
-        return sqlite3_bind_int64(statement, index, field.integer);
-    case KindReal:
-        return sqlite3_bind_double(statement, index, field.real);
+    case KindInteger: return sqlite3_bind_int64(statement, index, field.integer);
+    case KindReal: return sqlite3_bind_double(statement, index, field.real);
     case KindText:
         return sqlite3_bind_text64(statement, index, field.bytes.data(), field.bytes.size(), SQLITE_TRANSIENT,
                                    static_cast<unsigned char>(textEncoding));
     case KindBlob:
         return sqlite3_bind_blob64(statement, index, field.bytes.data(), field.bytes.size(), SQLITE_TRANSIENT);
-    default:
-        return sqlite3_bind_null(statement, index);
+    default: return sqlite3_bind_null(statement, index);
     }
 }
 

@@ -29,9 +29,9 @@ struct Field {
 
 // The outcome of decoding one record.
 struct RecordResult {
-    bool ok = false;                 // a whole row: every field decoded and the sizes fit exactly
-    std::size_t wholeFields = 0;     // fields decoded (all of them when ok; the leading ones otherwise)
-    const char* reason = nullptr;    // why it is not a row (static text), nullptr when ok
+    bool ok = false;               // a whole row: every field decoded and the sizes fit exactly
+    std::size_t wholeFields = 0;   // fields decoded (all of them when ok; the leading ones otherwise)
+    const char* reason = nullptr;  // why it is not a row (static text), nullptr when ok
 };
 
 // Reads a varint of 1..9 bytes from [p, end). Returns its length, 0 when it runs past `end`.

@@ -23,9 +23,8 @@ bool IsSchemaType(const std::string& type)
 // not judged: a row of the schema table is what it is, whether SQLite can run its text or not.
 bool AsSchemaEntry(std::int64_t rowid, const std::vector<Field>& fields, int encoding, SchemaEntry& entry)
 {
-    if (fields.size() != 5 || fields[0].kind != KindText || fields[1].kind != KindText ||
-        fields[2].kind != KindText || fields[3].kind != KindInteger ||
-        (fields[4].kind != KindText && fields[4].kind != KindNull))
+    if (fields.size() != 5 || fields[0].kind != KindText || fields[1].kind != KindText || fields[2].kind != KindText
+        || fields[3].kind != KindInteger || (fields[4].kind != KindText && fields[4].kind != KindNull))
         return false;
     entry = SchemaEntry{};
     entry.rowid = rowid;
@@ -258,8 +257,8 @@ FoundSchema FindSchema(PageSource& source, WalkStats& stats)
     std::string page;
     if (source.read(1, page)) {
         BtreePageCheck check;
-        const PageCheck pageOne = check.check(reinterpret_cast<const unsigned char*>(page.data()),
-                                              source.pageSize(), source.usableSize(), true);
+        const PageCheck pageOne = check.check(reinterpret_cast<const unsigned char*>(page.data()), source.pageSize(),
+                                              source.usableSize(), true);
         // A well-formed page 1 was read by the walk already (or is an interior page, without
         // records); a damaged one may still hold its cells.
         if (!pageOne.wellFormed || pageOne.usable != source.usableSize())

@@ -20,17 +20,17 @@ class PageSource;
 struct WalkStats {
     struct Problem {
         std::uint32_t page = 0;
-        int cell = -1;                 // -1: the whole page
-        const char* reason = "";       // static text
+        int cell = -1;            // -1: the whole page
+        const char* reason = "";  // static text
     };
     static constexpr std::size_t MaxProblems = 8;
 
-    std::uint64_t rowsDecoded = 0;     // rows handed to the callback
-    std::uint64_t cellsUnreadable = 0; // cells on readable pages that gave no row (fragments included)
-    std::uint64_t fragments = 0;       // of those, records whose leading fields decoded (at least one)
-    std::uint64_t pagesUnreadable = 0; // pages of the tree that gave nothing
-    std::uint64_t repeatedPages = 0;   // child pointers to pages already read (cycles): nothing lost
-    std::vector<Problem> problems;     // the first MaxProblems pages and cells lost, with reasons
+    std::uint64_t rowsDecoded = 0;      // rows handed to the callback
+    std::uint64_t cellsUnreadable = 0;  // cells on readable pages that gave no row (fragments included)
+    std::uint64_t fragments = 0;        // of those, records whose leading fields decoded (at least one)
+    std::uint64_t pagesUnreadable = 0;  // pages of the tree that gave nothing
+    std::uint64_t repeatedPages = 0;    // child pointers to pages already read (cycles): nothing lost
+    std::vector<Problem> problems;      // the first MaxProblems pages and cells lost, with reasons
 
     // Nothing was lost.
     bool complete() const { return cellsUnreadable == 0 && pagesUnreadable == 0; }
@@ -84,12 +84,12 @@ void WalkTable(PageSource& source, std::uint32_t rootPage, bool intKey, const Ro
 // One row of the schema table (page 1's b-tree). Texts converted to UTF-8.
 struct SchemaEntry {
     std::int64_t rowid = 0;
-    std::string type;        // "table", "index", "view", "trigger"
+    std::string type;  // "table", "index", "view", "trigger"
     std::string name;
     std::string tableName;
     std::int64_t rootPage = 0;  // 0 when not an integer; may lie beyond the file
     std::string sql;
-    bool hasSql = false;     // false when the CREATE text is NULL (automatic indexes)
+    bool hasSql = false;  // false when the CREATE text is NULL (automatic indexes)
 };
 
 // The schema rows that decode strictly as five fields; the others are counted in `stats` as

@@ -20,19 +20,20 @@ namespace ostrell::art {
 using DrawFunction = std::function<void(QPainter& painter, QSize size)>;
 
 struct Picture {
-  QString baseName;       // "MainBackground" -> MainBackground.png, MainBackground@2x.png, ...
-  QSize size;             // size at 1x
-  bool multiDensity;      // also render @2x and @3x
-  DrawFunction draw;
+    QString baseName;   // "MainBackground" -> MainBackground.png, MainBackground@2x.png, ...
+    QSize size;         // size at 1x
+    bool multiDensity;  // also render @2x and @3x
+    DrawFunction draw;
 };
 
 // All pictures registered so far (by the static registrations below).
 std::vector<Picture>& registry();
 
 struct Registration {
-  Registration(QString baseName, QSize size, bool multiDensity, DrawFunction draw) {
-    registry().push_back({std::move(baseName), size, multiDensity, std::move(draw)});
-  }
+    Registration(QString baseName, QSize size, bool multiDensity, DrawFunction draw)
+    {
+        registry().push_back({std::move(baseName), size, multiDensity, std::move(draw)});
+    }
 };
 
 // The application icon, shared by the desktop icon set and the About box's picture.
@@ -43,5 +44,5 @@ void drawAppIcon(QPainter& painter, QSize size);
 #define OSTRELL_ART_CONCAT2(a, b) a##b
 #define OSTRELL_ART_CONCAT(a, b) OSTRELL_ART_CONCAT2(a, b)
 // OSTRELL_ART("Name", QSize(w, h), multiDensity, drawFunction)
-#define OSTRELL_ART(name, size, multi, fn) \
-  static const ::ostrell::art::Registration OSTRELL_ART_CONCAT(artRegistration_, __LINE__)(name, size, multi, fn)
+#define OSTRELL_ART(name, size, multi, fn)                                                                             \
+    static const ::ostrell::art::Registration OSTRELL_ART_CONCAT(artRegistration_, __LINE__)(name, size, multi, fn)

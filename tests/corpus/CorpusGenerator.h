@@ -20,22 +20,22 @@ namespace ostrell::corpus {
 
 // One field as SQLite stores it: storage class plus exact content (reals compared bit for bit).
 struct FieldValue {
-    int type = 0;              // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    int type = 0;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
     int64_t integer = 0;
     double real = 0.0;
-    std::string bytes;         // text or blob bytes
+    std::string bytes;  // text or blob bytes
     bool operator==(const FieldValue& other) const;
     bool operator<(const FieldValue& other) const;
 };
 using Row = std::vector<FieldValue>;
-std::string Describe(const Row& row);   // readable form for failure messages
+std::string Describe(const Row& row);  // readable form for failure messages
 
 // Where one table's rows live in the file.
 struct TableLayout {
     std::string name;
     uint32_t rootPage = 0;
     std::set<uint32_t> interiorPages, leafPages, overflowPages;
-    std::map<int64_t, std::vector<uint32_t>> rowPages;   // row id -> every page a lookup of it reads
+    std::map<int64_t, std::vector<uint32_t>> rowPages;  // row id -> every page a lookup of it reads
 };
 
 struct FileLayout {
@@ -43,8 +43,8 @@ struct FileLayout {
     uint32_t usableSize = 0;
     uint32_t pageCount = 0;
     uint32_t firstFreelistTrunk = 0;
-    std::vector<uint32_t> freelistPages;                 // trunks and leaves
-    std::map<std::string, TableLayout> tables;           // rowid tables of sqlite_master
+    std::vector<uint32_t> freelistPages;        // trunks and leaves
+    std::map<std::string, TableLayout> tables;  // rowid tables of sqlite_master
 };
 
 // Writes a deterministic healthy database with 1 KiB pages: mixed types on many leaves under an
@@ -75,7 +75,7 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& b
 // Damage that happened to a file: the pages it changed, or the whole file.
 struct DamageReport {
     std::set<uint32_t> pages;
-    bool wholeFile = false;       // not a database any more: no row survives
+    bool wholeFile = false;  // not a database any more: no row survives
 };
 
 // A named way of damaging the healthy file (same bytes every time: the random fills use fixed seeds).
@@ -85,6 +85,6 @@ struct DamageCase {
     std::function<DamageReport(const std::filesystem::path& file, const FileLayout& layout)> apply;
 };
 const std::vector<DamageCase>& DamageCases();
-const DamageCase& FindDamageCase(const std::string& name);   // throws std::out_of_range
+const DamageCase& FindDamageCase(const std::string& name);  // throws std::out_of_range
 
 }  // namespace ostrell::corpus

@@ -42,20 +42,26 @@ public:
     int rowCount() const override { return int(rows.size()); }
     void addRow(const std::string& column0) override { rows.push_back({column0, "", ""}); }
     std::string cell(int row, int column) const override { return rows.at(size_t(row)).at(size_t(column)); }
-    void setCell(int row, int column, const std::string& text) override { rows.at(size_t(row)).at(size_t(column)) = text; }
+    void setCell(int row, int column, const std::string& text) override
+    {
+        rows.at(size_t(row)).at(size_t(column)) = text;
+    }
     void showMessage(const std::string& text) override { messages.push_back(text); }
     std::optional<std::string> askOpenFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
+    {
         return std::nullopt;
     }
     void quit() override {}
     void startWorker(std::function<void()> run) override { run(); }
     void runLater(int, std::function<void()> fn) override { fn(); }
-    void postText(Control c, const std::string& text) override {
+    void postText(Control c, const std::string& text) override
+    {
         std::lock_guard lock(mMutex);
         (c == Control::LogArea ? log : errLabel) = text;
     }
-    void postAppendText(Control, const std::string& text) override {
+    void postAppendText(Control, const std::string& text) override
+    {
         std::lock_guard lock(mMutex);
         log += text;
     }
@@ -67,7 +73,8 @@ private:
 
 using TempFolder = ostrell::test::TempDir;
 
-inline void RunSql(const fs::path& file, const std::string& sql) {
+inline void RunSql(const fs::path& file, const std::string& sql)
+{
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* error = nullptr;
@@ -81,7 +88,8 @@ inline void RunSql(const fs::path& file, const std::string& sql) {
 struct WizardRun {
     RecordingControls controls;
     MainWindow window{controls};
-    void Recover(const fs::path& input, const fs::path& output) {
+    void Recover(const fs::path& input, const fs::path& output)
+    {
         window.f1 = input.string();
         window.f2 = output.string();
         ASSERT_TRUE(window.SanityCheckStep1());

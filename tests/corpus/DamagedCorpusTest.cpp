@@ -15,10 +15,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <map>
-#include <set>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 #ifndef OSTRELL_CLI_PATH
@@ -37,26 +37,30 @@ struct RunResult {
     bool timedOut = false;
     int signal = 0;
     int exitCode = -1;
-    std::string output;   // stdout and stderr together
+    std::string output;  // stdout and stderr together
 };
 
-RunResult RunCli(const std::vector<std::string>& args, const fs::path& outputFile) {
+RunResult RunCli(const std::vector<std::string>& args, const fs::path& outputFile)
+{
     std::vector<char*> argv;
     std::string program = OSTRELL_CLI_PATH;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
-    for (auto& a : copies) argv.push_back(a.data());
+    for (auto& a : copies)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     pid_t pid = fork();
     if (pid == 0) {
         int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0) _exit(127);
+        if (fd < 0)
+            _exit(127);
         dup2(fd, 1);
         dup2(fd, 2);
         int devnull = open("/dev/null", O_RDONLY);
-        if (devnull >= 0) dup2(devnull, 0);
-        alarm(kRunLimitSeconds);   // survives exec: a hung run is killed by SIGALRM
+        if (devnull >= 0)
+            dup2(devnull, 0);
+        alarm(kRunLimitSeconds);  // survives exec: a hung run is killed by SIGALRM
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -85,12 +89,13 @@ enum class Outcome { Recovered = 0, RecoveredWithErrors = 1, Unrecoverable = 2, 
 struct Expectation {
     const char* damage;
     Outcome outcome;
-    const char* message;             // must appear in the program's output ("" = none checked)
+    const char* message;  // must appear in the program's output ("" = none checked)
 };
 
 void PrintTo(const Expectation& expectation, std::ostream* out) { *out << expectation.damage; }
 
-std::string PrintName(const ::testing::TestParamInfo<Expectation>& info) {
+std::string PrintName(const ::testing::TestParamInfo<Expectation>& info)
+{
     std::string name = info.param.damage;
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
@@ -153,23 +158,27 @@ struct HealthySource {
     fs::path file;
     FileLayout layout;
     std::map<std::string, std::map<int64_t, Row>> rows;
-    ~HealthySource() {
+    ~HealthySource()
+    {
         std::error_code ignored;
-        if (!folder.empty()) fs::remove_all(folder, ignored);
+        if (!folder.empty())
+            fs::remove_all(folder, ignored);
     }
 };
 
-const HealthySource& Source() {
+const HealthySource& Source()
+{
     static const HealthySource source = [] {
         HealthySource s;
         std::random_device seed;
-        s.folder = fs::temp_directory_path() / ("ostrell-corpus-" + std::to_string(getpid()) + "-" +
-                                                std::to_string(seed()));
+        s.folder =
+            fs::temp_directory_path() / ("ostrell-corpus-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
         fs::create_directories(s.folder);
         s.file = s.folder / "source.sqlite";
         WriteHealthyDatabase(s.file);
         s.layout = ReadLayout(s.file);
-        for (const auto& [name, table] : s.layout.tables) s.rows[name] = ReadRowsByRowid(s.file, name);
+        for (const auto& [name, table] : s.layout.tables)
+            s.rows[name] = ReadRowsByRowid(s.file, name);
         return s;
     }();
     return source;
@@ -177,21 +186,26 @@ const HealthySource& Source() {
 
 using TempFolder = ostrell::test::TempDir;
 
-std::vector<std::string> FolderListing(const fs::path& folder) {
+std::vector<std::string> FolderListing(const fs::path& folder)
+{
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 // The output's tables by name.
-std::set<std::string> TablesOf(const fs::path& file) {
+std::set<std::string> TablesOf(const fs::path& file)
+{
     std::set<std::string> names;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr) == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW) names.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr)
+            == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                names.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
@@ -199,12 +213,15 @@ std::set<std::string> TablesOf(const fs::path& file) {
 }
 
 // lost_and_found's rows by the row id they had: their fields as stored (c0, c1, ...).
-std::multimap<int64_t, Row> LostAndFound(const fs::path& file) {
+std::multimap<int64_t, Row> LostAndFound(const fs::path& file)
+{
     std::multimap<int64_t, Row> kept;
-    if (!TablesOf(file).count("lost_and_found")) return kept;
+    if (!TablesOf(file).count("lost_and_found"))
+        return kept;
     for (const auto& [id, row] : ReadRowsByRowid(file, "lost_and_found")) {
         // source_page, cell, row_id, field_count, reason, c0...
-        if (row.size() < 5 || row[2].type != SQLITE_INTEGER) continue;
+        if (row.size() < 5 || row[2].type != SQLITE_INTEGER)
+            continue;
         const size_t count = row[3].type == SQLITE_INTEGER ? size_t(row[3].integer) : 0;
         Row fields(row.begin() + 5, row.begin() + 5 + std::min(count, row.size() - 5));
         kept.emplace(row[2].integer, std::move(fields));
@@ -214,14 +231,19 @@ std::multimap<int64_t, Row> LostAndFound(const fs::path& file) {
 
 // A row as its record stores it: an INTEGER PRIMARY KEY is NULL (it is the row id), an integral
 // REAL an integer.
-bool StoredAs(const Row& row, int64_t rowid, const Row& stored) {
-    if (row.size() != stored.size()) return false;
+bool StoredAs(const Row& row, int64_t rowid, const Row& stored)
+{
+    if (row.size() != stored.size())
+        return false;
     for (size_t i = 0; i < row.size(); ++i) {
         const FieldValue& want = row[i];
         const FieldValue& have = stored[i];
-        if (have == want) continue;
-        if (have.type == SQLITE_NULL && want.type == SQLITE_INTEGER && want.integer == rowid) continue;
-        if (have.type == SQLITE_INTEGER && want.type == SQLITE_FLOAT && double(have.integer) == want.real) continue;
+        if (have == want)
+            continue;
+        if (have.type == SQLITE_NULL && want.type == SQLITE_INTEGER && want.integer == rowid)
+            continue;
+        if (have.type == SQLITE_INTEGER && want.type == SQLITE_FLOAT && double(have.integer) == want.real)
+            continue;
         return false;
     }
     return true;
@@ -230,7 +252,8 @@ bool StoredAs(const Row& row, int64_t rowid, const Row& stored) {
 // Every row on pages the damage left alone is back in its own table with its row id and values,
 // or kept in lost_and_found; no table holds a row the input's table did not hold (a row of a
 // damaged page may come back garbled, under its own row id only).
-void ExpectRowsWhereTheyBelong(const HealthySource& source, const DamageReport& report, const fs::path& output) {
+void ExpectRowsWhereTheyBelong(const HealthySource& source, const DamageReport& report, const fs::path& output)
+{
     const std::set<std::string> tables = TablesOf(output);
     const std::multimap<int64_t, Row> kept = LostAndFound(output);
     for (const auto& [name, table] : source.layout.tables) {
@@ -243,7 +266,8 @@ void ExpectRowsWhereTheyBelong(const HealthySource& source, const DamageReport& 
         };
         size_t inLostAndFound = 0;
         for (const auto& [rowid, row] : original) {
-            if (touched(rowid)) continue;
+            if (touched(rowid))
+                continue;
             const auto found = recovered.find(rowid);
             if (found != recovered.end()) {
                 EXPECT_TRUE(found->second == row) << "table " << name << ", row id " << rowid << ": "
@@ -263,14 +287,16 @@ void ExpectRowsWhereTheyBelong(const HealthySource& source, const DamageReport& 
                 << "table " << name << ", row id " << rowid << ": never held " << Describe(row);
         }
         if (tables.count(name)) {
-            EXPECT_EQ(inLostAndFound, 0u) << "table " << name << " was recovered, yet rows of its intact pages are only in lost_and_found";
+            EXPECT_EQ(inLostAndFound, 0u)
+                << "table " << name << " was recovered, yet rows of its intact pages are only in lost_and_found";
         }
     }
 }
 
 class DamagedCorpus : public ::testing::TestWithParam<Expectation> {};
 
-TEST_P(DamagedCorpus, RunKeepsItsPromise) {
+TEST_P(DamagedCorpus, RunKeepsItsPromise)
+{
     const Expectation& expected = GetParam();
     const HealthySource& source = Source();
     const DamageCase& damage = FindDamageCase(expected.damage);
@@ -298,27 +324,28 @@ TEST_P(DamagedCorpus, RunKeepsItsPromise) {
     }
 
     switch (outcome) {
-        case Outcome::Unrecoverable:
-            EXPECT_NE(run.output.find(kUnrecoverable), std::string::npos);
-            EXPECT_FALSE(fs::exists(output)) << "an aborted run must not leave its output behind";
-            break;
-        case Outcome::CannotStart:
-            EXPECT_FALSE(fs::exists(output) && fs::file_size(output) > 0) << "nothing should have been written";
-            break;
-        case Outcome::Recovered:
-        case Outcome::RecoveredWithErrors: {
-            ASSERT_TRUE(fs::exists(output));
-            ASSERT_FALSE(report.wholeFile);
-            ExpectRowsWhereTheyBelong(source, report, output);
-            break;
-        }
+    case Outcome::Unrecoverable:
+        EXPECT_NE(run.output.find(kUnrecoverable), std::string::npos);
+        EXPECT_FALSE(fs::exists(output)) << "an aborted run must not leave its output behind";
+        break;
+    case Outcome::CannotStart:
+        EXPECT_FALSE(fs::exists(output) && fs::file_size(output) > 0) << "nothing should have been written";
+        break;
+    case Outcome::Recovered:
+    case Outcome::RecoveredWithErrors: {
+        ASSERT_TRUE(fs::exists(output));
+        ASSERT_FALSE(report.wholeFile);
+        ExpectRowsWhereTheyBelong(source, report, output);
+        break;
+    }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, DamagedCorpus, ::testing::ValuesIn(kExpectations), PrintName);
 
 // Every damage recipe of the generator has an expectation, so a new recipe cannot go untested.
-TEST(DamagedCorpusTable, EveryDamageCaseHasAnExpectation) {
+TEST(DamagedCorpusTable, EveryDamageCaseHasAnExpectation)
+{
     for (const auto& damage : DamageCases()) {
         bool found = std::any_of(kExpectations.begin(), kExpectations.end(),
                                  [&](const Expectation& e) { return damage.name == e.damage; });
@@ -327,7 +354,8 @@ TEST(DamagedCorpusTable, EveryDamageCaseHasAnExpectation) {
 }
 
 // The recipes are fixed: the same damaged bytes on every run, so a failure can be reproduced.
-TEST(DamagedCorpusTable, DamageIsDeterministic) {
+TEST(DamagedCorpusTable, DamageIsDeterministic)
+{
     const HealthySource& source = Source();
     TempFolder folder;
     for (const char* name : {"leaf-random", "schema-page-random", "not-a-database-random"}) {
@@ -343,7 +371,8 @@ TEST(DamagedCorpusTable, DamageIsDeterministic) {
 
 // The layout reader is what the row check trusts: each row lies on exactly one leaf of its table,
 // the long rows have overflow chains, and the mixed table is deep enough for an inner interior page.
-TEST(DamagedCorpusTable, LayoutMatchesTheHealthyFile) {
+TEST(DamagedCorpusTable, LayoutMatchesTheHealthyFile)
+{
     const HealthySource& source = Source();
     for (const auto& [name, table] : source.layout.tables) {
         EXPECT_EQ(table.rowPages.size(), source.rows.at(name).size()) << name;

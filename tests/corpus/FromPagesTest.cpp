@@ -23,18 +23,21 @@ constexpr int kRowsPerTable = 6;
 std::string TableName(int t) { return "t" + std::to_string(100 + t); }
 
 // Counts the rows of `table` in `out` that are exactly as written; -1 when the table is missing.
-int64_t ExactRows(Database& out, int t) {
-    auto rows = out.select("SELECT count(*) FROM " + TableName(t) + " WHERE id BETWEEN 1 AND " +
-                           std::to_string(kRowsPerTable) + " AND v = 'table " + std::to_string(t) +
-                           " row ' || id AND r = id / 4.0;");
-    if (!rows || rows->atEnd()) return -1;
+int64_t ExactRows(Database& out, int t)
+{
+    auto rows =
+        out.select("SELECT count(*) FROM " + TableName(t) + " WHERE id BETWEEN 1 AND " + std::to_string(kRowsPerTable)
+                   + " AND v = 'table " + std::to_string(t) + " row ' || id AND r = id / 4.0;");
+    if (!rows || rows->atEnd())
+        return -1;
     return rows->field(1).integerValue();
 }
 
 // An encrypted file whose schema spans several pages, one of them destroyed: the key opens it, the
 // pages are read decrypted, the tables of the other schema pages come back whole and the rows of
 // the lost schema page's tables are kept in lost_and_found; no table gets a row it did not hold.
-TEST(FromPages, EncryptedFileWithASchemaPageDestroyed) {
+TEST(FromPages, EncryptedFileWithASchemaPageDestroyed)
+{
     TempFolder folder;
     const fs::path input = folder / "secret.db";
     {
@@ -42,14 +45,16 @@ TEST(FromPages, EncryptedFileWithASchemaPageDestroyed) {
         ASSERT_TRUE(db.create());
         ASSERT_TRUE(db.execute(std::string("PRAGMA key='") + kKey + "';"));
         std::string columns;
-        for (int c = 0; c < 20; ++c) columns += ", padding_column_" + std::to_string(c) + " TEXT DEFAULT NULL";
+        for (int c = 0; c < 20; ++c)
+            columns += ", padding_column_" + std::to_string(c) + " TEXT DEFAULT NULL";
         for (int t = 0; t < kTables; ++t) {
-            ASSERT_TRUE(db.execute("CREATE TABLE " + TableName(t) + "(id INTEGER PRIMARY KEY, v TEXT, r REAL" +
-                                   columns + ");"))
+            ASSERT_TRUE(
+                db.execute("CREATE TABLE " + TableName(t) + "(id INTEGER PRIMARY KEY, v TEXT, r REAL" + columns + ");"))
                 << db.errorMessage();
-            ASSERT_TRUE(db.execute("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " +
-                                   std::to_string(kRowsPerTable) + ") INSERT INTO " + TableName(t) +
-                                   "(id, v, r) SELECT i, 'table " + std::to_string(t) + " row ' || i, i / 4.0 FROM k;"))
+            ASSERT_TRUE(db.execute("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < "
+                                   + std::to_string(kRowsPerTable) + ") INSERT INTO " + TableName(t)
+                                   + "(id, v, r) SELECT i, 'table " + std::to_string(t)
+                                   + " row ' || i, i / 4.0 FROM k;"))
                 << db.errorMessage();
         }
     }
@@ -108,7 +113,8 @@ TEST(FromPages, EncryptedFileWithASchemaPageDestroyed) {
 
 // Tables with and without row ids side by side under a header whose magic text is overwritten:
 // each is read as the kind of tree it was declared with, and comes back whole.
-TEST(FromPages, TablesWithAndWithoutRowIdsUnderADamagedHeader) {
+TEST(FromPages, TablesWithAndWithoutRowIdsUnderADamagedHeader)
+{
     constexpr int kMixed = 12;
     TempFolder folder;
     const fs::path input = folder / "mixed.db";
@@ -117,12 +123,12 @@ TEST(FromPages, TablesWithAndWithoutRowIdsUnderADamagedHeader) {
         ASSERT_TRUE(db.create());
         for (int t = 0; t < kMixed; ++t) {
             const std::string table = TableName(t);
-            ASSERT_TRUE(db.execute("CREATE TABLE " + table + "(id INTEGER PRIMARY KEY, v TEXT)" +
-                                   (t % 2 ? " WITHOUT ROWID;" : ";")))
+            ASSERT_TRUE(db.execute("CREATE TABLE " + table + "(id INTEGER PRIMARY KEY, v TEXT)"
+                                   + (t % 2 ? " WITHOUT ROWID;" : ";")))
                 << db.errorMessage();
-            ASSERT_TRUE(db.execute("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " +
-                                   std::to_string(kRowsPerTable) + ") INSERT INTO " + table + " SELECT i, '" +
-                                   table + " row ' || i FROM k;"))
+            ASSERT_TRUE(db.execute("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < "
+                                   + std::to_string(kRowsPerTable) + ") INSERT INTO " + table + " SELECT i, '" + table
+                                   + " row ' || i FROM k;"))
                 << db.errorMessage();
         }
     }
@@ -137,8 +143,8 @@ TEST(FromPages, TablesWithAndWithoutRowIdsUnderADamagedHeader) {
     EXPECT_EQ(ReadBytes(input), bytes);
     size_t withoutRowIds = 0;
     for (size_t at = 0;
-         (at = run.controls.log.find("Table has no row ids: copying it by one scan in primary key order.\n", at)) !=
-         std::string::npos;
+         (at = run.controls.log.find("Table has no row ids: copying it by one scan in primary key order.\n", at))
+         != std::string::npos;
          ++at)
         ++withoutRowIds;
     EXPECT_EQ(withoutRowIds, size_t(kMixed / 2)) << run.controls.log;

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include <map>
-#include <set>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "CorpusRun.h"
@@ -26,10 +26,11 @@ namespace {
 constexpr int kRows = 30000;
 const char* const kFill = "WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x < 30000) ";
 
-TEST(LargeTableRun, HealthyTableComesBackWhole) {
+TEST(LargeTableRun, HealthyTableComesBackWhole)
+{
     TempFolder folder;
-    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL, b BLOB);") + kFill +
-                                 "INSERT INTO big SELECT x, 'row ' || x, x / 7.0, randomblob(x % 50) FROM k;");
+    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL, b BLOB);") + kFill
+                                 + "INSERT INTO big SELECT x, 'row ' || x, x / 7.0, randomblob(x % 50) FROM k;");
     WizardRun run;
     run.Recover(folder / "in.db", folder / "out.db");
     EXPECT_EQ(run.window.errorCount, 0);
@@ -41,13 +42,15 @@ TEST(LargeTableRun, HealthyTableComesBackWhole) {
 
 // Rows the output rejects (NULLs in a column whose declaration the damage made NOT NULL) are
 // counted one by one, in any number.
-TEST(LargeTableRun, RejectedRowsAreEachCounted) {
+TEST(LargeTableRun, RejectedRowsAreEachCounted)
+{
     TempFolder folder;
-    RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER);") + kFill +
-                                 "INSERT INTO big SELECT x, CASE WHEN x % 10 = 3 THEN NULL ELSE x END FROM k;"
-                                 "PRAGMA writable_schema = ON;"
-                                 "UPDATE sqlite_master SET sql = 'CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER "
-                                 "NOT NULL)' WHERE name = 'big';");
+    RunSql(folder / "in.db",
+           std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER);") + kFill
+               + "INSERT INTO big SELECT x, CASE WHEN x % 10 = 3 THEN NULL ELSE x END FROM k;"
+                 "PRAGMA writable_schema = ON;"
+                 "UPDATE sqlite_master SET sql = 'CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER "
+                 "NOT NULL)' WHERE name = 'big';");
     WizardRun run;
     run.Recover(folder / "in.db", folder / "out.db");
     EXPECT_EQ(run.window.errorCount, kRows / 10);
@@ -60,11 +63,12 @@ TEST(LargeTableRun, RejectedRowsAreEachCounted) {
 
 // A malformed page half-way costs its own rows only: every row on another page comes back, the
 // output is kept, and the loss is counted.
-TEST(LargeTableRun, MalformedPageHalfWayCostsItsOwnRowsOnly) {
+TEST(LargeTableRun, MalformedPageHalfWayCostsItsOwnRowsOnly)
+{
     TempFolder folder;
     const fs::path input = folder / "in.db";
-    RunSql(input, std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill +
-                      "INSERT INTO big SELECT x, printf('%040d', x) FROM k;");
+    RunSql(input, std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill
+                      + "INSERT INTO big SELECT x, printf('%040d', x) FROM k;");
     const FileLayout layout = ReadLayout(input);
     const uint32_t page = layout.tables.at("big").rowPages.at(18000).back();
     std::vector<uint8_t> bytes = ReadBytes(input);
@@ -73,7 +77,8 @@ TEST(LargeTableRun, MalformedPageHalfWayCostsItsOwnRowsOnly) {
 
     std::set<int64_t> lost;
     for (const auto& [rowid, pages] : layout.tables.at("big").rowPages)
-        if (pages.back() == page) lost.insert(rowid);
+        if (pages.back() == page)
+            lost.insert(rowid);
     ASSERT_FALSE(lost.empty());
 
     WizardRun run;
@@ -84,7 +89,8 @@ TEST(LargeTableRun, MalformedPageHalfWayCostsItsOwnRowsOnly) {
     EXPECT_FALSE(run.LogHas("Database recovering aborted."));
     const std::vector<Row> rows = ReadRows(folder / "out.db", "big");
     EXPECT_EQ(rows.size(), size_t(kRows) - lost.size());
-    for (const Row& row : rows) EXPECT_EQ(lost.count(row[0].integer), 0u) << Describe(row);
+    for (const Row& row : rows)
+        EXPECT_EQ(lost.count(row[0].integer), 0u) << Describe(row);
     EXPECT_EQ(ReadBytes(input), bytes);
 }
 
@@ -94,22 +100,26 @@ namespace {
 
 // Copies a database file and its companions as they are on disk at this moment, as a crash would
 // leave them (the connection that made them is still open).
-void CopyWithCompanions(const fs::path& from, const fs::path& to) {
+void CopyWithCompanions(const fs::path& from, const fs::path& to)
+{
     for (const char* suffix : {"", "-wal", "-journal"}) {
         if (fs::exists(from.string() + suffix))
             fs::copy_file(from.string() + suffix, to.string() + suffix, fs::copy_options::overwrite_existing);
     }
 }
 
-std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder) {
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder)
+{
     std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = ReadBytes(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
 }
 
 // Recovers `input` into `output` and checks that no file beside the input changed, appeared or
 // went away; returns the rows of table "big" in the output.
-std::vector<Row> RecoverLeavingTheFolderAlone(WizardRun& run, const fs::path& input, const fs::path& output) {
+std::vector<Row> RecoverLeavingTheFolderAlone(WizardRun& run, const fs::path& input, const fs::path& output)
+{
     const auto before = Snapshot(input.parent_path());
     run.Recover(input, output);
     EXPECT_EQ(run.window.errorCount, 0);
@@ -119,17 +129,18 @@ std::vector<Row> RecoverLeavingTheFolderAlone(WizardRun& run, const fs::path& in
 
 // A database whose newest rows live only in its -wal: the run reads them, and neither the file nor
 // its -wal changes, nor does a -shm appear beside them.
-TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone) {
+TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone)
+{
     TempFolder source, damaged, output;
     const fs::path original = source / "live.db";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(original.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
                            (std::string("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
-                                        "CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") +
-                            kFill + "INSERT INTO big SELECT x, 'first ' || x FROM k WHERE x <= 20000;" +
-                            "PRAGMA wal_checkpoint(TRUNCATE);" + kFill +
-                            "INSERT INTO big SELECT x, 'in the wal ' || x FROM k WHERE x > 20000;")
+                                        "CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);")
+                            + kFill + "INSERT INTO big SELECT x, 'first ' || x FROM k WHERE x <= 20000;"
+                            + "PRAGMA wal_checkpoint(TRUNCATE);" + kFill
+                            + "INSERT INTO big SELECT x, 'in the wal ' || x FROM k WHERE x > 20000;")
                                .c_str(),
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -147,17 +158,18 @@ TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone) {
 
 // A hot journal (a writer died mid-transaction with its changes partly in the file): the run sees
 // the database as it was before that transaction, rolled back in memory only.
-TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly) {
+TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly)
+{
     TempFolder source, damaged, output;
     const fs::path original = source / "live.db";
-    RunSql(original, std::string("PRAGMA page_size=1024; CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill +
-                         "INSERT INTO big SELECT x, 'before ' || x FROM k;");
+    RunSql(original, std::string("PRAGMA page_size=1024; CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT);") + kFill
+                         + "INSERT INTO big SELECT x, 'before ' || x FROM k;");
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(original.c_str(), &db), SQLITE_OK);
     // A small cache makes SQLite write changed pages into the file before the commit.
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size=10; BEGIN; UPDATE big SET v = 'after ' || id;", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "PRAGMA cache_size=10; BEGIN; UPDATE big SET v = 'after ' || id;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     const fs::path input = damaged / "input.db";
     CopyWithCompanions(original, input);
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -167,12 +179,14 @@ TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly) {
     WizardRun run;
     const auto rows = RecoverLeavingTheFolderAlone(run, input, output / "out.db");
     ASSERT_EQ(rows.size(), size_t(kRows));
-    for (const auto& row : rows) ASSERT_EQ(row[1].bytes.rfind("before ", 0), 0u) << row[1].bytes;
+    for (const auto& row : rows)
+        ASSERT_EQ(row[1].bytes.rfind("before ", 0), 0u) << row[1].bytes;
 }
 
 // An encrypted input: every connection that reads it (a large table is read by more than one) is
 // opened with the key that worked, and the rows come back whole.
-TEST(LargeTableRun, EncryptedInputIsReadWithItsKeyThroughout) {
+TEST(LargeTableRun, EncryptedInputIsReadWithItsKeyThroughout)
+{
     TempFolder folder;
     const fs::path input = folder / "secret.db";
     {

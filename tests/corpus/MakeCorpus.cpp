@@ -4,11 +4,12 @@
 #include "CorpusGenerator.h"
 
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 #include <string>
-#include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const bool small = argc == 3 && std::string(argv[1]) == "--small";
     if (argc != 2 && !small) {
         std::cerr << "usage: ostrell-make-corpus [--small] FOLDER\n";
@@ -21,8 +22,10 @@ int main(int argc, char** argv) {
         fs::create_directories(folder);
         WriteTinyDatabase(folder / "tiny.db");
         fs::path healthy = folder / "source.db";
-        if (small) WriteSmallDatabase(healthy);
-        else WriteHealthyDatabase(healthy);
+        if (small)
+            WriteSmallDatabase(healthy);
+        else
+            WriteHealthyDatabase(healthy);
         FileLayout layout = ReadLayout(healthy);
         for (const auto& damage : DamageCases()) {
             fs::path file = folder / (damage.name + ".db");
@@ -30,8 +33,9 @@ int main(int argc, char** argv) {
             try {
                 damage.apply(file, layout);
             } catch (const std::runtime_error& e) {
-                if (!small) throw;
-                fs::remove(file);   // a recipe that needs more pages than the small file has
+                if (!small)
+                    throw;
+                fs::remove(file);  // a recipe that needs more pages than the small file has
                 continue;
             }
             std::cout << file.string() << ": " << damage.description << "\n";

@@ -20,15 +20,15 @@
 namespace ostrell::corpus {
 namespace {
 
-constexpr const char* kTables =
-    "CREATE TABLE a(id INTEGER PRIMARY KEY, v TEXT, n REAL);"
-    "CREATE TABLE b(x, y);"
-    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 6000)"
-    " INSERT INTO a SELECT i, printf('row %05d', i), i / 7.0 FROM k;"
-    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 500)"
-    " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;";
+constexpr const char* kTables = "CREATE TABLE a(id INTEGER PRIMARY KEY, v TEXT, n REAL);"
+                                "CREATE TABLE b(x, y);"
+                                "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 6000)"
+                                " INSERT INTO a SELECT i, printf('row %05d', i), i / 7.0 FROM k;"
+                                "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 500)"
+                                " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;";
 
-void FillPage(const fs::path& file, uint32_t page, uint32_t pageSize, bool random) {
+void FillPage(const fs::path& file, uint32_t page, uint32_t pageSize, bool random)
+{
     std::vector<uint8_t> bytes = ReadBytes(file);
     std::mt19937 fill(page);
     for (uint32_t i = 0; i < pageSize; ++i)
@@ -37,10 +37,12 @@ void FillPage(const fs::path& file, uint32_t page, uint32_t pageSize, bool rando
 }
 
 // Rows of a table of any file (the output's lost_and_found included) as text, for lookups.
-std::vector<std::vector<std::string>> Query(const fs::path& file, const std::string& sql) {
+std::vector<std::vector<std::string>> Query(const fs::path& file, const std::string& sql)
+{
     sqlite3* db = nullptr;
     std::vector<std::vector<std::string>> rows;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return rows;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        return rows;
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -59,7 +61,8 @@ std::vector<std::vector<std::string>> Query(const fs::path& file, const std::str
 // Every row whose leaf is intact is back in its own table, exactly; no table holds a row the
 // original table did not hold. Returns how many rows on intact leaves went to lost_and_found.
 size_t ExpectRowsInTheirTables(const fs::path& healthy, const FileLayout& layout, const std::set<uint32_t>& damaged,
-                               const fs::path& output) {
+                               const fs::path& output)
+{
     size_t missing = 0;
     for (const std::string table : {"a", "b"}) {
         const auto original = ReadRowsByRowid(healthy, table);
@@ -67,7 +70,8 @@ size_t ExpectRowsInTheirTables(const fs::path& healthy, const FileLayout& layout
         for (const auto& [rowid, row] : original) {
             const uint32_t leaf = layout.tables.at(table).rowPages.at(rowid).back();
             const auto found = recovered.find(rowid);
-            if (!damaged.count(leaf) && found == recovered.end()) ++missing;
+            if (!damaged.count(leaf) && found == recovered.end())
+                ++missing;
             if (found != recovered.end()) {
                 EXPECT_EQ(Describe(found->second), Describe(row)) << table << " " << rowid;
             }
@@ -89,7 +93,8 @@ class OrphanInterior : public ::testing::TestWithParam<InteriorCase> {};
 // An inner interior page of the large table zeroed or overwritten with random bytes: the leaves
 // below it are orphans; the pointer map (auto-vacuum) or the records' shape and row id gap
 // (normal file) put every row of them back into their table.
-TEST_P(OrphanInterior, RowsOfOrphanLeavesGoBackToTheirTable) {
+TEST_P(OrphanInterior, RowsOfOrphanLeavesGoBackToTheirTable)
+{
     const InteriorCase& c = GetParam();
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
@@ -98,7 +103,8 @@ TEST_P(OrphanInterior, RowsOfOrphanLeavesGoBackToTheirTable) {
     const TableLayout& a = layout.tables.at("a");
     std::vector<uint32_t> inner;
     for (uint32_t page : a.interiorPages)
-        if (page != a.rootPage) inner.push_back(page);
+        if (page != a.rootPage)
+            inner.push_back(page);
     ASSERT_GE(inner.size(), 2u) << "the table needs a level of interior pages below its root";
     const uint32_t damagedPage = inner[inner.size() / 2];
     const fs::path input = folder / "in.db";
@@ -116,24 +122,31 @@ TEST_P(OrphanInterior, RowsOfOrphanLeavesGoBackToTheirTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orphans, OrphanInterior,
-                         ::testing::Values(InteriorCase{"Zeroed", false, false}, InteriorCase{"Randomised", false, true},
+                         ::testing::Values(InteriorCase{"Zeroed", false, false},
+                                           InteriorCase{"Randomised", false, true},
                                            InteriorCase{"ZeroedAutoVacuum", true, false},
                                            InteriorCase{"RandomisedAutoVacuum", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Tables a and b as kTables, a with `rows` rows whose text is `text` (an expression of i).
-std::string LargeTables(int rows, const std::string& text) {
+std::string LargeTables(int rows, const std::string& text)
+{
     return "CREATE TABLE a(id INTEGER PRIMARY KEY, v TEXT, n REAL);"
            "CREATE TABLE b(x, y);"
-           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " + std::to_string(rows) + ")"
-           " INSERT INTO a SELECT i, " + text + ", i / 7.0 FROM k;"
-           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 500)"
-           " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;";
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < "
+           + std::to_string(rows)
+           + ")"
+             " INSERT INTO a SELECT i, "
+           + text
+           + ", i / 7.0 FROM k;"
+             "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 500)"
+             " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;";
 }
 
 // The pages of an encrypted file as SQLite reads them through the key, written as a plain file
 // that SQLite (and ReadLayout) reads without one.
-void WritePlainCopy(const fs::path& file, const std::string& key, const fs::path& copy) {
+void WritePlainCopy(const fs::path& file, const std::string& key, const fs::path& copy)
+{
     auto pages = salvage::PageSource::openProtected(file.string(), "PRAGMA key='" + key + "';");
     ASSERT_TRUE(pages) << file;
     std::vector<uint8_t> bytes;
@@ -160,7 +173,8 @@ class OrphanRead : public ::testing::TestWithParam<ReadCase> {};
 // alone; or an encrypted file, read through its key. The rows of the orphan leaves go back into
 // their table with their row ids and typed values, texts as written; the output keeps the input's
 // encoding, or its key.
-TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable) {
+TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable)
+{
     const ReadCase& c = GetParam();
     TempFolder folder;
     const fs::path input = folder / "in.db";
@@ -186,7 +200,8 @@ TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable) {
     const TableLayout& a = layout.tables.at("a");
     std::vector<uint32_t> inner;
     for (uint32_t page : a.interiorPages)
-        if (page != a.rootPage) inner.push_back(page);
+        if (page != a.rootPage)
+            inner.push_back(page);
     ASSERT_GE(inner.size(), 2u) << "the table needs a level of interior pages below its root";
     const uint32_t damagedPage = inner[inner.size() / 2];
     FillPage(input, damagedPage, layout.pageSize, c.random);
@@ -198,7 +213,8 @@ TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable) {
     const auto before = ReadBytes(input);
 
     WizardRun run;
-    if (c.key) run.controls.key = std::string(c.key).substr(std::string(c.key).find(':') + 1);
+    if (c.key)
+        run.controls.key = std::string(c.key).substr(std::string(c.key).find(':') + 1);
     run.Recover(input, folder / "out.db");
     ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
     EXPECT_EQ(run.window.FromPages(), c.headerZeroed);
@@ -223,9 +239,10 @@ INSTANTIATE_TEST_SUITE_P(Orphans, OrphanRead,
                                            ReadCase{"EncryptedRandomised", "UTF-8", "aes256:secret", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Two tables of the same shape, the gap of each wide enough for the other's rows: a leaf of either cannot be told apart, so
-// its rows go to lost_and_found, with page, row id and values, and into neither table.
-TEST(Orphans, AmbiguousShapeGoesToLostAndFound) {
+// Two tables of the same shape, the gap of each wide enough for the other's rows: a leaf of either cannot be told
+// apart, so its rows go to lost_and_found, with page, row id and values, and into neither table.
+TEST(Orphans, AmbiguousShapeGoesToLostAndFound)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
     RunSql(healthy, "PRAGMA page_size=1024; CREATE TABLE p(t TEXT); CREATE TABLE q(t TEXT);"
@@ -237,7 +254,8 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound) {
     const TableLayout& p = layout.tables.at("p");
     std::vector<uint32_t> inner;
     for (uint32_t page : p.interiorPages)
-        if (page != p.rootPage) inner.push_back(page);
+        if (page != p.rootPage)
+            inner.push_back(page);
     ASSERT_GE(inner.size(), 2u);
     const fs::path input = folder / "in.db";
     fs::copy_file(healthy, input);
@@ -247,11 +265,13 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound) {
     run.Recover(input, folder / "out.db");
     const auto original = ReadRowsByRowid(healthy, "p");
     const auto recovered = ReadRowsByRowid(folder / "out.db", "p");
-    for (const auto& [rowid, row] : recovered) EXPECT_EQ(Describe(row), Describe(original.at(rowid)));
+    for (const auto& [rowid, row] : recovered)
+        EXPECT_EQ(Describe(row), Describe(original.at(rowid)));
     for (const auto& [rowid, row] : ReadRowsByRowid(folder / "out.db", "q"))
         EXPECT_GT(rowid, 1000000) << "a row of p in q: " << Describe(row);
     std::map<int64_t, std::vector<std::string>> kept;
-    for (auto& row : Query(folder / "out.db", "SELECT row_id, source_page, field_count, reason, c0 FROM lost_and_found"))
+    for (auto& row :
+         Query(folder / "out.db", "SELECT row_id, source_page, field_count, reason, c0 FROM lost_and_found"))
         kept[std::stoll(row[0])] = {row.begin() + 1, row.end()};
     size_t back = 0;
     for (const auto& [rowid, row] : original) {
@@ -269,11 +289,13 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound) {
 // A record whose last field is damaged: its leading fields are kept in lost_and_found, under the
 // next free name when a table already is called lost_and_found, and the row is not in its table
 // with shifted values.
-TEST(Orphans, PartlyReadableRecordKeptUnderAFreeName) {
+TEST(Orphans, PartlyReadableRecordKeptUnderAFreeName)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
-    RunSql(healthy, std::string("PRAGMA page_size=1024;") + kTables + "CREATE TABLE lost_and_found(z);"
-                    "INSERT INTO lost_and_found VALUES ('mine');");
+    RunSql(healthy, std::string("PRAGMA page_size=1024;") + kTables
+                        + "CREATE TABLE lost_and_found(z);"
+                          "INSERT INTO lost_and_found VALUES ('mine');");
     const FileLayout layout = ReadLayout(healthy);
     const auto& rows = layout.tables.at("a").rowPages;
     const int64_t victim = 3000;
@@ -285,7 +307,8 @@ TEST(Orphans, PartlyReadableRecordKeptUnderAFreeName) {
     const size_t base = size_t(leaf - 1) * layout.pageSize;
     size_t at = 0;
     for (size_t i = base; i + text.size() < base + layout.pageSize; ++i)
-        if (std::equal(text.begin(), text.end(), bytes.begin() + std::ptrdiff_t(i))) at = i;
+        if (std::equal(text.begin(), text.end(), bytes.begin() + std::ptrdiff_t(i)))
+            at = i;
     ASSERT_NE(at, 0u);
     // Header: size byte, 0 (NULL), 13+2*9=31 (text of 9), 7 (real); the body follows the header.
     ASSERT_EQ(bytes[at - 4], 4);
@@ -307,7 +330,8 @@ TEST(Orphans, PartlyReadableRecordKeptUnderAFreeName) {
 }
 
 // A freelist trunk that lists a live leaf: the leaf stays its table's, its rows are not lost.
-TEST(Orphans, FreelistTrunkListingALiveLeaf) {
+TEST(Orphans, FreelistTrunkListingALiveLeaf)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
     RunSql(healthy, std::string("PRAGMA page_size=1024;") + kTables
@@ -324,7 +348,8 @@ TEST(Orphans, FreelistTrunkListingALiveLeaf) {
     // An interior page of a damaged too, so that the orphan search runs.
     std::vector<uint32_t> inner;
     for (uint32_t page : a.interiorPages)
-        if (page != a.rootPage) inner.push_back(page);
+        if (page != a.rootPage)
+            inner.push_back(page);
     ASSERT_FALSE(inner.empty());
     const size_t interior = size_t(inner[0] - 1) * layout.pageSize;
     std::fill_n(bytes.begin() + std::ptrdiff_t(interior), layout.pageSize, 0);
@@ -339,16 +364,18 @@ TEST(Orphans, FreelistTrunkListingALiveLeaf) {
 // Every table's root destroyed: no tree gives a row, yet every leaf is intact. The run is not given
 // up: the leaves' rows go back by their shape, the child table's rows although the parent rows they
 // refer to lie on later pages and are placed after them (enforcement stays off while placing).
-TEST(Orphans, EveryRootDestroyedRowsComeBackByShape) {
+TEST(Orphans, EveryRootDestroyedRowsComeBackByShape)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
-    RunSql(healthy, "PRAGMA page_size=1024;"
-                    "CREATE TABLE child(id INTEGER PRIMARY KEY, pid INTEGER NOT NULL REFERENCES parent(id), v TEXT, n INTEGER);"
-                    "CREATE TABLE parent(id INTEGER PRIMARY KEY, name TEXT);"
-                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
-                    " INSERT INTO child SELECT i, 1 + i % 300, 'child value ' || i, i * 7 FROM k;"
-                    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 300)"
-                    " INSERT INTO parent SELECT i, 'parent ' || i FROM k;");
+    RunSql(healthy,
+           "PRAGMA page_size=1024;"
+           "CREATE TABLE child(id INTEGER PRIMARY KEY, pid INTEGER NOT NULL REFERENCES parent(id), v TEXT, n INTEGER);"
+           "CREATE TABLE parent(id INTEGER PRIMARY KEY, name TEXT);"
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
+           " INSERT INTO child SELECT i, 1 + i % 300, 'child value ' || i, i * 7 FROM k;"
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 300)"
+           " INSERT INTO parent SELECT i, 'parent ' || i FROM k;");
     const FileLayout layout = ReadLayout(healthy);
     const fs::path input = folder / "in.db";
     fs::copy_file(healthy, input);
@@ -391,13 +418,15 @@ constexpr const char* kKeyedTables =
 constexpr const char* kKeyedColumns = "k2, k1, v, label, b";  // w's record order
 
 // One record field as stored, from the start of its body; `size` is set to its length.
-FieldValue StoredField(const uint8_t* body, uint64_t serialType, size_t& size) {
+FieldValue StoredField(const uint8_t* body, uint64_t serialType, size_t& size)
+{
     static const size_t kIntegerSizes[] = {0, 1, 2, 3, 4, 6, 8};
     FieldValue value;
     if (serialType >= 1 && serialType <= 6) {
         size = kIntegerSizes[serialType];
         int64_t n = int8_t(body[0]);
-        for (size_t i = 1; i < size; ++i) n = n * 256 + body[i];
+        for (size_t i = 1; i < size; ++i)
+            n = n * 256 + body[i];
         value.type = SQLITE_INTEGER;
         value.integer = n;
     } else if (serialType == 8 || serialType == 9) {
@@ -415,13 +444,16 @@ FieldValue StoredField(const uint8_t* body, uint64_t serialType, size_t& size) {
     return value;
 }
 
-uint64_t Varint(const uint8_t*& p) {
+uint64_t Varint(const uint8_t*& p)
+{
     uint64_t v = 0;
     for (int i = 0; i < 9; ++i) {
         const uint8_t byte = *p++;
-        if (i == 8) return (v << 8) | byte;
+        if (i == 8)
+            return (v << 8) | byte;
         v = (v << 7) | (byte & 0x7f);
-        if (!(byte & 0x80)) break;
+        if (!(byte & 0x80))
+            break;
     }
     return v;
 }
@@ -433,7 +465,8 @@ struct KeyedTree {
     std::map<Row, uint32_t> pageOf;
 };
 
-KeyedTree WalkKeyed(const std::vector<uint8_t>& file, uint32_t pageSize, uint32_t root) {
+KeyedTree WalkKeyed(const std::vector<uint8_t>& file, uint32_t pageSize, uint32_t root)
+{
     KeyedTree tree;
     std::vector<uint32_t> pending = {root};
     while (!pending.empty()) {
@@ -447,8 +480,8 @@ KeyedTree WalkKeyed(const std::vector<uint8_t>& file, uint32_t pageSize, uint32_
         for (uint32_t i = 0; i < cells; ++i) {
             const uint8_t* cell = start + (uint32_t(pointers[2 * i]) << 8 | pointers[2 * i + 1]);
             if (interior) {
-                tree.children[page].push_back(uint32_t(cell[0]) << 24 | uint32_t(cell[1]) << 16
-                                              | uint32_t(cell[2]) << 8 | cell[3]);
+                tree.children[page].push_back(uint32_t(cell[0]) << 24 | uint32_t(cell[1]) << 16 | uint32_t(cell[2]) << 8
+                                              | cell[3]);
                 cell += 4;
             }
             Varint(cell);  // payload size
@@ -463,8 +496,8 @@ KeyedTree WalkKeyed(const std::vector<uint8_t>& file, uint32_t pageSize, uint32_
             tree.pageOf[key] = page;
         }
         if (interior) {
-            tree.children[page].push_back(uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16
-                                          | uint32_t(start[10]) << 8 | start[11]);
+            tree.children[page].push_back(uint32_t(start[8]) << 24 | uint32_t(start[9]) << 16 | uint32_t(start[10]) << 8
+                                          | start[11]);
             pending.insert(pending.end(), tree.children[page].begin(), tree.children[page].end());
         }
     }
@@ -473,20 +506,24 @@ KeyedTree WalkKeyed(const std::vector<uint8_t>& file, uint32_t pageSize, uint32_
 
 // A child of the root that is an interior page above more interior pages: damaging it orphans
 // interior pages (whose entries are rows too) as well as leaves. 0 when the tree has none.
-uint32_t InnerInterior(const KeyedTree& tree, uint32_t root) {
+uint32_t InnerInterior(const KeyedTree& tree, uint32_t root)
+{
     for (uint32_t child : tree.children.at(root)) {
         const auto below = tree.children.find(child);
-        if (below != tree.children.end() && tree.children.count(below->second.front())) return child;
+        if (below != tree.children.end() && tree.children.count(below->second.front()))
+            return child;
     }
     return 0;
 }
 
-uint32_t RootOf(const fs::path& file, const std::string& name) {
+uint32_t RootOf(const fs::path& file, const std::string& name)
+{
     const auto rows = QueryRows(file, "SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'");
     return rows.empty() ? 0 : uint32_t(rows[0][0].integer);
 }
 
-std::map<Row, Row> RowsByKey(const fs::path& file, const std::string& table) {
+std::map<Row, Row> RowsByKey(const fs::path& file, const std::string& table)
+{
     std::map<Row, Row> rows;
     for (Row& row : QueryRows(file, std::string("SELECT ") + kKeyedColumns + " FROM " + table))
         rows[Row(row.begin(), row.begin() + 2)] = row;
@@ -501,12 +538,13 @@ class OrphanKeyed : public ::testing::TestWithParam<InteriorCase> {};
 // page above them points at them any more: their rows are kept in lost_and_found, with the page
 // they came from and their fields in record order, never guessed into a table. In both, no other
 // table changes, no row of `w` is one `w` never held, and nothing the intact pages hold is lost.
-TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey) {
+TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey)
+{
     const InteriorCase& c = GetParam();
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
-    RunSql(healthy, std::string("PRAGMA page_size=1024;") + (c.autoVacuum ? "PRAGMA auto_vacuum=FULL;" : "")
-                        + kKeyedTables);
+    RunSql(healthy,
+           std::string("PRAGMA page_size=1024;") + (c.autoVacuum ? "PRAGMA auto_vacuum=FULL;" : "") + kKeyedTables);
     const FileLayout layout = ReadLayout(healthy);
     const std::vector<uint8_t> healthyBytes = ReadBytes(healthy);
     const uint32_t root = RootOf(healthy, "w"), indexRoot = RootOf(healthy, "w_label");
@@ -552,7 +590,8 @@ TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey) {
     size_t fromOrphans = 0;
     for (const auto& [key, row] : original) {
         const uint32_t page = tree.pageOf.at(key);
-        if (page == damaged) continue;
+        if (page == damaged)
+            continue;
         const bool orphan = orphaned.count(page) != 0;
         fromOrphans += orphan;
         const auto inTable = recovered.find(key);
@@ -571,12 +610,14 @@ TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey) {
     ASSERT_GT(fromOrphans, 0u);
     for (const auto& [key, row] : recovered)
         EXPECT_TRUE(original.count(key)) << "w never held " << Describe(row);
-    for (const auto& [key, row] : kept) EXPECT_TRUE(original.count(key)) << "w never held " << Describe(row.second);
+    for (const auto& [key, row] : kept)
+        EXPECT_TRUE(original.count(key)) << "w never held " << Describe(row.second);
     EXPECT_EQ(kept.size(), c.autoVacuum ? 0u : fromOrphans);
     // The pointer map proves every orphan page's tree: nothing is left for lost_and_found, the
     // index's entries included.
     EXPECT_EQ(lostAndFound, !c.autoVacuum) << run.controls.log;
-    const std::string placed = "Table w: " + recovery::GroupedNumber(int64_t(fromOrphans)) + " rows placed from orphan pages.";
+    const std::string placed =
+        "Table w: " + recovery::GroupedNumber(int64_t(fromOrphans)) + " rows placed from orphan pages.";
     EXPECT_EQ(run.controls.log.find(placed) != std::string::npos, c.autoVacuum) << run.controls.log;
     EXPECT_EQ(RowsByKey(out, "w2"), RowsByKey(healthy, "w2"));
     EXPECT_EQ(ReadRowsByRowid(out, "r"), ReadRowsByRowid(healthy, "r"));

@@ -16,24 +16,28 @@ namespace ostrell::corpus {
 namespace {
 
 // Zeroes page `page` of the file.
-void ZeroPage(const fs::path& file, uint32_t page, uint32_t pageSize) {
+void ZeroPage(const fs::path& file, uint32_t page, uint32_t pageSize)
+{
     std::vector<uint8_t> bytes = ReadBytes(file);
     std::fill_n(bytes.begin() + std::ptrdiff_t(uint64_t(page - 1) * pageSize), pageSize, 0);
     WriteBytes(file, bytes);
 }
 
 // A leaf in the middle of a table: not its first or last, so the damage lies between intact rows.
-uint32_t MiddleLeaf(const TableLayout& table) {
+uint32_t MiddleLeaf(const TableLayout& table)
+{
     std::vector<uint32_t> leaves;
     for (const auto& [rowid, pages] : table.rowPages)
-        if (leaves.empty() || leaves.back() != pages.back()) leaves.push_back(pages.back());
+        if (leaves.empty() || leaves.back() != pages.back())
+            leaves.push_back(pages.back());
     return leaves.at(leaves.size() / 2);
 }
 
 // Every row of `table` in `healthy` whose pages were left alone is in `output` with its row id and
 // values; nothing else is. Returns how many rows were lost.
 size_t ExpectIntactRowsBack(const fs::path& healthy, const FileLayout& layout, const std::string& table,
-                            const std::set<uint32_t>& damaged, const fs::path& output) {
+                            const std::set<uint32_t>& damaged, const fs::path& output)
+{
     const auto original = ReadRowsByRowid(healthy, table);
     const auto recovered = ReadRowsByRowid(output, table);
     size_t lost = 0;
@@ -44,28 +48,29 @@ size_t ExpectIntactRowsBack(const fs::path& healthy, const FileLayout& layout, c
         if (!touched) {
             EXPECT_TRUE(found != recovered.end() && found->second == row) << table << " row id " << rowid;
         }
-        if (found == recovered.end()) ++lost;
+        if (found == recovered.end())
+            ++lost;
     }
     for (const auto& [rowid, row] : recovered) {
         const auto was = original.find(rowid);
-        EXPECT_TRUE(was != original.end() && was->second == row) << table << ": row id " << rowid << " never held "
-                                                                  << Describe(row);
+        EXPECT_TRUE(was != original.end() && was->second == row)
+            << table << ": row id " << rowid << " never held " << Describe(row);
     }
     return lost;
 }
 
-constexpr const char* kTwoTables =
-    "PRAGMA page_size=1024;"
-    "CREATE TABLE a(id INTEGER PRIMARY KEY, v TEXT, n REAL);"
-    "CREATE TABLE b(x, y);"
-    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
-    " INSERT INTO a SELECT i, printf('row %05d', i), i / 7.0 FROM k;"
-    "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 2000)"
-    " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;"
-    "CREATE INDEX a_v ON a(v);";
+constexpr const char* kTwoTables = "PRAGMA page_size=1024;"
+                                   "CREATE TABLE a(id INTEGER PRIMARY KEY, v TEXT, n REAL);"
+                                   "CREATE TABLE b(x, y);"
+                                   "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 3000)"
+                                   " INSERT INTO a SELECT i, printf('row %05d', i), i / 7.0 FROM k;"
+                                   "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 2000)"
+                                   " INSERT INTO b(rowid, x, y) SELECT i * 3, hex(randomblob(20)), i FROM k;"
+                                   "CREATE INDEX a_v ON a(v);";
 
 // One leaf of each of two tables zeroed: each table loses that leaf's rows only.
-TEST(PagePass, LeafOfEachOfTwoTablesZeroed) {
+TEST(PagePass, LeafOfEachOfTwoTablesZeroed)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
     RunSql(healthy, kTwoTables);
@@ -73,7 +78,8 @@ TEST(PagePass, LeafOfEachOfTwoTablesZeroed) {
     const fs::path input = folder / "in.db";
     fs::copy_file(healthy, input);
     const std::set<uint32_t> damaged = {MiddleLeaf(layout.tables.at("a")), MiddleLeaf(layout.tables.at("b"))};
-    for (uint32_t page : damaged) ZeroPage(input, page, layout.pageSize);
+    for (uint32_t page : damaged)
+        ZeroPage(input, page, layout.pageSize);
     const auto before = ReadBytes(input);
 
     WizardRun run;
@@ -86,7 +92,8 @@ TEST(PagePass, LeafOfEachOfTwoTablesZeroed) {
 }
 
 // An index page zeroed: the table's own pages are whole, so every row comes back and nothing is lost.
-TEST(PagePass, IndexPageDamagedCostsNoRow) {
+TEST(PagePass, IndexPageDamagedCostsNoRow)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
     RunSql(healthy, kTwoTables);
@@ -106,7 +113,8 @@ TEST(PagePass, IndexPageDamagedCostsNoRow) {
 
 // A table without row ids, one leaf of its tree zeroed in the middle: the entries on the other
 // leaves, after the damage too, come back from the pages.
-TEST(PagePass, LeafOfTableWithoutRowIdsZeroed) {
+TEST(PagePass, LeafOfTableWithoutRowIdsZeroed)
+{
     TempFolder folder;
     const fs::path input = folder / "in.db";
     RunSql(input, "PRAGMA page_size=1024; CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
@@ -115,11 +123,13 @@ TEST(PagePass, LeafOfTableWithoutRowIdsZeroed) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(input.c_str(), &db), SQLITE_OK);
     sqlite3_stmt* s = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT pageno, ncell FROM dbstat WHERE name='w' AND pagetype='leaf' ORDER BY path",
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT pageno, ncell FROM dbstat WHERE name='w' AND pagetype='leaf' ORDER BY path",
                                  -1, &s, nullptr),
               SQLITE_OK);
     std::vector<std::pair<uint32_t, int>> leaves;
-    while (sqlite3_step(s) == SQLITE_ROW) leaves.emplace_back(sqlite3_column_int(s, 0), sqlite3_column_int(s, 1));
+    while (sqlite3_step(s) == SQLITE_ROW)
+        leaves.emplace_back(sqlite3_column_int(s, 0), sqlite3_column_int(s, 1));
     sqlite3_finalize(s);
     sqlite3_close(db);
     ASSERT_GT(leaves.size(), 4u);
@@ -144,12 +154,14 @@ TEST(PagePass, LeafOfTableWithoutRowIdsZeroed) {
 
 // The newest rows live only in the -wal while a leaf of the file itself is zeroed: the committed
 // rows of the -wal count, the damaged leaf's rows are lost, and neither file changes.
-TEST(PagePass, DamagedFileWithNewestRowsInTheWal) {
+TEST(PagePass, DamagedFileWithNewestRowsInTheWal)
+{
     TempFolder folder;
     const fs::path healthy = folder / "healthy.db";
-    RunSql(healthy, std::string("PRAGMA page_size=1024;") + "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
-                        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 2000)"
-                        " INSERT INTO t SELECT i, printf('%030d', i) FROM k;");
+    RunSql(healthy, std::string("PRAGMA page_size=1024;")
+                        + "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                          "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 2000)"
+                          " INSERT INTO t SELECT i, printf('%030d', i) FROM k;");
     const uint32_t leaf = MiddleLeaf(ReadLayout(healthy).tables.at("t"));
     const fs::path input = folder / "in.db";
     fs::copy_file(healthy, input);
@@ -159,12 +171,14 @@ TEST(PagePass, DamagedFileWithNewestRowsInTheWal) {
     RunSql(healthy, "INSERT INTO t VALUES (5000, 'in the wal'), (5001, 'also');");
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(input.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
-                               "INSERT INTO t VALUES (5000, 'in the wal'), (5001, 'also');",
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "INSERT INTO t VALUES (5000, 'in the wal'), (5001, 'also');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     const fs::path copy = folder / "copy.db";
-    for (const char* suffix : {"", "-wal"}) fs::copy_file(input.string() + suffix, copy.string() + suffix);
+    for (const char* suffix : {"", "-wal"})
+        fs::copy_file(input.string() + suffix, copy.string() + suffix);
     sqlite3_close(db);
     const auto file = ReadBytes(copy), wal = ReadBytes(copy.string() + "-wal");
 
@@ -180,7 +194,8 @@ TEST(PagePass, DamagedFileWithNewestRowsInTheWal) {
 
 // Table t of `out` holds only rows of the original (id = row id, v = 'row ' || id), each exact;
 // `count` is how many.
-void ExpectRowsFromTheOriginalOnly(Database& out, int64_t total, int64_t& count) {
+void ExpectRowsFromTheOriginalOnly(Database& out, int64_t total, int64_t& count)
+{
     auto rows = out.select("SELECT count(*), sum(id = rowid), sum(v = 'row ' || id), min(id), max(id) FROM t;");
     ASSERT_TRUE(rows) << out.errorMessage();
     count = rows->field(1).integerValue();
@@ -192,7 +207,8 @@ void ExpectRowsFromTheOriginalOnly(Database& out, int64_t total, int64_t& count)
 
 // An encrypted file with a leaf page destroyed: the pages are read decrypted, and the rows of the
 // other pages, past the damage too, come back; the loss is counted.
-TEST(PagePass, EncryptedFileWithALeafDestroyed) {
+TEST(PagePass, EncryptedFileWithALeafDestroyed)
+{
     TempFolder folder;
     const fs::path input = folder / "secret.db";
     constexpr int64_t kTotal = 3000;
@@ -235,7 +251,8 @@ TEST(PagePass, EncryptedFileWithALeafDestroyed) {
 
 // A hot journal over a file with a damaged leaf: the journal's rollback is what is read (rows as
 // committed, not the half-written update), the damaged leaf's rows are lost, the rest come back.
-TEST(PagePass, HotJournalOverADamagedFile) {
+TEST(PagePass, HotJournalOverADamagedFile)
+{
     TempFolder source, damaged, output;
     const fs::path original = source / "live.db";
     constexpr int64_t kTotal = 3000;

@@ -47,9 +47,9 @@ std::string transfers(int first, int count)
     for (int k = first; k < first + count; ++k) {
         const int from = 1 + (k * 37) % Half;
         const int to = Half + 1 + (k * 53) % Half;
-        sql += "BEGIN; UPDATE accounts SET balance = balance - " + std::to_string(Amount) + " WHERE id = "
-               + std::to_string(from) + "; UPDATE accounts SET balance = balance + " + std::to_string(Amount)
-               + " WHERE id = " + std::to_string(to) + "; COMMIT;";
+        sql += "BEGIN; UPDATE accounts SET balance = balance - " + std::to_string(Amount)
+               + " WHERE id = " + std::to_string(from) + "; UPDATE accounts SET balance = balance + "
+               + std::to_string(Amount) + " WHERE id = " + std::to_string(to) + "; COMMIT;";
     }
     return sql;
 }
@@ -229,9 +229,11 @@ TEST(OtherWriter, RollbackWriterHoldingTheFileMakesTheFirstReadWaitThenBusy)
         const std::string path = dir.file("bank.db");
         makeAccounts(path, false);
         OtherProgram other(path);
-        ASSERT_EQ(other.run(std::string(c.begin) + "UPDATE accounts SET balance = balance - 1 WHERE id = 1;"
-                                                   "UPDATE accounts SET balance = balance + 1 WHERE id = "
-                            + std::to_string(Rows) + ";")
+        ASSERT_EQ(other
+                      .run(std::string(c.begin)
+                           + "UPDATE accounts SET balance = balance - 1 WHERE id = 1;"
+                             "UPDATE accounts SET balance = balance + 1 WHERE id = "
+                           + std::to_string(Rows) + ";")
                       .code,
                   SQLITE_OK);
 

@@ -29,7 +29,8 @@ TEST(GetTables, ListsUserTablesByName)
         RawDb raw(dir.file("schema.db"));
         raw.exec("CREATE TABLE zeta(a); CREATE TABLE alpha(a INTEGER PRIMARY KEY AUTOINCREMENT, b);"
                  "CREATE TABLE \"it's\"(a);"
-                 "CREATE TABLE sqlitefoo(a); CREATE TABLE SQLiteBar(a); PRAGMA writable_schema = ON; CREATE TABLE SQLITE_x(a); PRAGMA writable_schema = OFF;"
+                 "CREATE TABLE sqlitefoo(a); CREATE TABLE SQLiteBar(a); PRAGMA writable_schema = ON; CREATE TABLE "
+                 "SQLITE_x(a); PRAGMA writable_schema = OFF;"
                  "CREATE TABLE sqlite(a);"
                  "CREATE VIEW v AS SELECT * FROM zeta; CREATE INDEX idx ON zeta(a);"
                  "CREATE TRIGGER trg AFTER INSERT ON zeta BEGIN SELECT 1; END;"
@@ -42,8 +43,8 @@ TEST(GetTables, ListsUserTablesByName)
     // sqlite_sequence, sqlite_stat1 and every table named "sqlite_" and more in any letter case stay
     // out; "sqlite" alone and names like "sqlitefoo" are user tables. fts5's shadow tables come
     // back with their virtual table and are not listed.
-    EXPECT_EQ(tableNames(db), (std::vector<std::string>{"SQLiteBar", "alpha", "docs", "it's", "keyed", "sqlite",
-                                                        "sqlitefoo", "zeta"}));
+    EXPECT_EQ(tableNames(db),
+              (std::vector<std::string>{"SQLiteBar", "alpha", "docs", "it's", "keyed", "sqlite", "sqlitefoo", "zeta"}));
 }
 
 TEST(GetTables, FailingQueryGivesNoCursor)
@@ -64,7 +65,8 @@ TEST(GetSQL, StoredStatementOrEmpty)
     TempDir dir;
     {
         RawDb raw(dir.file("sql.db"));
-        raw.exec("CREATE TABLE \"it's\" (a,  b); CREATE TABLE log(x); CREATE TRIGGER t AFTER INSERT ON log BEGIN SELECT 1; END;"
+        raw.exec("CREATE TABLE \"it's\" (a,  b); CREATE TABLE log(x); CREATE TRIGGER t AFTER INSERT ON log BEGIN "
+                 "SELECT 1; END;"
                  "CREATE TABLE t(a)");
     }
     Database db(dir.file("sql.db"));
@@ -80,8 +82,7 @@ TEST(GetSQL, StoredStatementOrEmpty)
 // Each probe answering in turn, the fallbacks, and -1.
 TEST(GetMaxRowID, ProbeChain)
 {
-    const std::string tenRows =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) ";
+    const std::string tenRows = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) ";
     struct Case {
         const char* name;
         std::string setup;  // builds table t

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <random>
 
 using ostrell::Database;
@@ -180,7 +180,8 @@ protected:
             RawDb raw(dir.file("in.db"));
             raw.exec("CREATE TABLE t(v);");
             sqlite3_stmt* insert = nullptr;
-            ASSERT_EQ(sqlite3_prepare_v2(raw.handle(), "INSERT INTO t(v) VALUES (?1);", -1, &insert, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_prepare_v2(raw.handle(), "INSERT INTO t(v) VALUES (?1);", -1, &insert, nullptr),
+                      SQLITE_OK);
             raw.exec("BEGIN;");
             for (const auto& bind : binders) {
                 bind(insert);
@@ -236,11 +237,13 @@ protected:
     }
     static std::function<void(sqlite3_stmt*)> text(std::string v)
     {
-        return [v](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); };
+        return
+            [v](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); };
     }
     static std::function<void(sqlite3_stmt*)> blob(std::string v)
     {
-        return [v](sqlite3_stmt* s) { sqlite3_bind_blob(s, 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); };
+        return
+            [v](sqlite3_stmt* s) { sqlite3_bind_blob(s, 1, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); };
     }
 };
 

@@ -36,10 +36,31 @@ TEST(DatabaseIntTypeToSQLite, SortsKindCodesIntoClasses)
         std::int64_t klass;
     };
     const Case cases[] = {
-        {0, 100},  {1, 90},  {2, 90},  {3, 90},   {19, 90}, {6, 93},  {7, 93},  {11, 93},
-        {13, 93},  {14, 91}, {15, 91}, {16, 91},  {17, 91}, {4, 92},  {5, 92},  {8, 92},
-        {9, 92},   {10, 92}, {12, 92}, {18, 92},  {20, 92}, {255, 92}, {-1, 92},
-        {std::numeric_limits<std::int64_t>::min(), 92}, {std::numeric_limits<std::int64_t>::max(), 92},
+        {0, 100},
+        {1, 90},
+        {2, 90},
+        {3, 90},
+        {19, 90},
+        {6, 93},
+        {7, 93},
+        {11, 93},
+        {13, 93},
+        {14, 91},
+        {15, 91},
+        {16, 91},
+        {17, 91},
+        {4, 92},
+        {5, 92},
+        {8, 92},
+        {9, 92},
+        {10, 92},
+        {12, 92},
+        {18, 92},
+        {20, 92},
+        {255, 92},
+        {-1, 92},
+        {std::numeric_limits<std::int64_t>::min(), 92},
+        {std::numeric_limits<std::int64_t>::max(), 92},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DBModule::DatabaseIntTypeToSQLite(c.kind), c.klass) << c.kind;

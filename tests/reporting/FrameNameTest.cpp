@@ -10,10 +10,10 @@
 namespace {
 
 struct SignatureCase {
-  const char* behaviour;
-  const char* signature;  // as the C++ run-time demangles it
-  const char* frame;      // frame name, "" when not a program frame
-  const char* line;       // what the stack cleaner makes of it
+    const char* behaviour;
+    const char* signature;  // as the C++ run-time demangles it
+    const char* frame;      // frame name, "" when not a program frame
+    const char* line;       // what the stack cleaner makes of it
 };
 
 const SignatureCase kSignatures[] = {
@@ -31,9 +31,10 @@ const SignatureCase kSignatures[] = {
     {"const method and pointer", "ostrell::Cursor::field(int) const", "Cursor.field%%i4", "Sub Cursor.field( int32 )"},
     {"pointer to class", "WCrash::SetInfo(QString const&, bool)", "WCrash.SetInfo%%sb",
      "Sub WCrash.SetInfo( string, boolean )"},
-    {"vector parameter", "StackCleaner::CleanStack(std::vector<std::__cxx11::basic_string<char, "
-                         "std::char_traits<char>, std::allocator<char> >, std::allocator<std::__cxx11::"
-                         "basic_string<char, std::char_traits<char>, std::allocator<char> > > > const*)",
+    {"vector parameter",
+     "StackCleaner::CleanStack(std::vector<std::__cxx11::basic_string<char, "
+     "std::char_traits<char>, std::allocator<char> >, std::allocator<std::__cxx11::"
+     "basic_string<char, std::char_traits<char>, std::allocator<char> > > > const*)",
      "StackCleaner.CleanStack%%A1s", "Sub StackCleaner.CleanStack( string() )"},
     {"lambda in a method", "ostrell::MainWindow::DoRecover()::{lambda()#1}::operator()() const",
      "MainWindow.DoRecover.lambda1%%", "Sub MainWindow.DoRecover.lambda1()"},
@@ -48,10 +49,12 @@ const SignatureCase kSignatures[] = {
     {"object class keeps its receiver look", "App::Event_UnhandledException(std::__exception_ptr::exception_ptr)",
      "App.Event_UnhandledException%%o<std.__exception_ptr.exception_ptr>",
      "Sub App.Event_UnhandledException( std.__exception_ptr.exception_ptr )"},
-    {"standard library machinery dropped", "std::_Function_handler<void (), ostrell::X::run()::{lambda()#1}>::_M_invoke(std::_Any_data const&)",
+    {"standard library machinery dropped",
+     "std::_Function_handler<void (), ostrell::X::run()::{lambda()#1}>::_M_invoke(std::_Any_data const&)", "", ""},
+    {"Qt template machinery dropped",
+     "QtPrivate::FunctorCall<QtPrivate::IndexesList<>, QtPrivate::List<>, void, "
+     "void (Foo::*)()>::call(void (Foo::*)(), Foo*, void**)",
      "", ""},
-    {"Qt template machinery dropped", "QtPrivate::FunctorCall<QtPrivate::IndexesList<>, QtPrivate::List<>, void, "
-                                      "void (Foo::*)()>::call(void (Foo::*)(), Foo*, void**)", "", ""},
     {"plain C name is no signature", "main", "", ""},
     {"variadic", "log(char const*, ...)", "log%%s", "Sub log( string )"},
 };
@@ -60,25 +63,26 @@ void PrintTo(const SignatureCase& c, std::ostream* os) { *os << c.signature; }
 
 class FrameNameTest : public ::testing::TestWithParam<SignatureCase> {};
 
-TEST_P(FrameNameTest, MapsSignatureToReadableLine) {
-  const SignatureCase& c = GetParam();
-  const std::string frame = ostrell::reporting::FrameNameFromSignature(c.signature);
-  EXPECT_EQ(frame, c.frame) << c.behaviour;
-  EXPECT_EQ(StackCleaner::CleanMangledFunction(frame), c.line) << c.behaviour;
+TEST_P(FrameNameTest, MapsSignatureToReadableLine)
+{
+    const SignatureCase& c = GetParam();
+    const std::string frame = ostrell::reporting::FrameNameFromSignature(c.signature);
+    EXPECT_EQ(frame, c.frame) << c.behaviour;
+    EXPECT_EQ(StackCleaner::CleanMangledFunction(frame), c.line) << c.behaviour;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signatures, FrameNameTest, ::testing::ValuesIn(kSignatures),
                          [](const ::testing::TestParamInfo<SignatureCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.behaviour; *p != '\0'; ++p)
-                             name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
-                           return name;
+                             std::string name;
+                             for (const char* p = info.param.behaviour; *p != '\0'; ++p)
+                                 name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+                             return name;
                          });
 
 struct LambdaCase {
-  const char* behaviour;
-  const char* signature;
-  const char* frame;
+    const char* behaviour;
+    const char* signature;
+    const char* frame;
 };
 
 const LambdaCase kLambdas[] = {
@@ -96,13 +100,15 @@ const LambdaCase kLambdas[] = {
      "int, QtPrivate::QSlotObjectBase*, QObject*, void**, bool*)",
      "App.RegisterMenuHandlers.lambda2%%"},
     {"a lambda of Qt itself is not the program's",
-     "std::_Function_handler<void (), QThread::create<int>(int&&)::{lambda()#1}>::_M_invoke(std::_Any_data const&)", ""},
+     "std::_Function_handler<void (), QThread::create<int>(int&&)::{lambda()#1}>::_M_invoke(std::_Any_data const&)",
+     ""},
     {"machinery without a lambda", "std::__future_base::_State_baseV2::_M_do_set(std::function<void ()>*, bool*)", ""},
 };
 
-TEST(LambdaFrameNameTest, NamesTheProgramsLambda) {
-  for (const LambdaCase& c : kLambdas)
-    EXPECT_EQ(ostrell::reporting::LambdaFrameName(c.signature), c.frame) << c.behaviour;
+TEST(LambdaFrameNameTest, NamesTheProgramsLambda)
+{
+    for (const LambdaCase& c : kLambdas)
+        EXPECT_EQ(ostrell::reporting::LambdaFrameName(c.signature), c.frame) << c.behaviour;
 }
 
 }  // namespace

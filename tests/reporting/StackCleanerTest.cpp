@@ -10,9 +10,9 @@
 namespace {
 
 struct FrameCase {
-  const char* behaviour;
-  const char* frame;
-  const char* line;  // "" when the frame is dropped
+    const char* behaviour;
+    const char* frame;
+    const char* line;  // "" when the frame is dropped
 };
 
 // Worked examples first, then the rules that matter at their edges.
@@ -35,7 +35,8 @@ const FrameCase kFrames[] = {
      "Sub MemoryBlock.Int32Value( int64, assigns int32 )"},
     {"paramarray of unsigned", "Bitwise.*BitAnd%u8%u8u8A1u8",
      "Function Bitwise.BitAnd( uint64, uint64, paramarray uint64() ) as uint64"},
-    {"paramarray extension", "String.*$Trim%s%sA1s", "Function String.Trim( extends string, paramarray string() ) as string"},
+    {"paramarray extension", "String.*$Trim%s%sA1s",
+     "Function String.Trim( extends string, paramarray string() ) as string"},
     {"shared method mark stays", "EndOfLine.!CR.Get%s%", "Function EndOfLine.!CR.Get() as string"},
     {"plain name dropped", "Pref.Init", ""},
     {"skip list main", "_Main", ""},
@@ -82,16 +83,18 @@ const FrameCase kFrames[] = {
 
 class CleanMangledFunctionTest : public ::testing::TestWithParam<FrameCase> {};
 
-TEST_P(CleanMangledFunctionTest, GivesReadableLine) {
-  const FrameCase& c = GetParam();
-  EXPECT_EQ(StackCleaner::CleanMangledFunction(c.frame), c.line) << c.behaviour << ": " << c.frame;
+TEST_P(CleanMangledFunctionTest, GivesReadableLine)
+{
+    const FrameCase& c = GetParam();
+    EXPECT_EQ(StackCleaner::CleanMangledFunction(c.frame), c.line) << c.behaviour << ": " << c.frame;
 }
 
-std::string caseName(const ::testing::TestParamInfo<FrameCase>& info) {
-  std::string name;
-  for (const char* p = info.param.behaviour; *p != '\0'; ++p)
-    name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
-  return name;
+std::string caseName(const ::testing::TestParamInfo<FrameCase>& info)
+{
+    std::string name;
+    for (const char* p = info.param.behaviour; *p != '\0'; ++p)
+        name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, CleanMangledFunctionTest, ::testing::ValuesIn(kFrames), caseName);
@@ -99,14 +102,16 @@ INSTANTIATE_TEST_SUITE_P(Frames, CleanMangledFunctionTest, ::testing::ValuesIn(k
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.frame; }
 
 struct CodesCase {
-  const char* behaviour;
-  const char* codes;
-  std::vector<std::string> elements;
+    const char* behaviour;
+    const char* codes;
+    std::vector<std::string> elements;
 };
 
 const CodesCase kCodes[] = {
     {"empty", "", {}},
-    {"integers of every size", "i1i2i4i8u1u2u4u8", {"int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64"}},
+    {"integers of every size",
+     "i1i2i4i8u1u2u4u8",
+     {"int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64"}},
     {"non digit size counts as zero", "ixuy", {"int0", "uint0"}},
     {"simple codes", "bscf4f8", {"boolean", "string", "color", "single", "double"}},
     {"float of other size gives nothing and next code is read", "f2s", {"string"}},
@@ -127,47 +132,56 @@ void PrintTo(const CodesCase& c, std::ostream* os) { *os << c.codes; }
 
 class ParseParamsTest : public ::testing::TestWithParam<CodesCase> {};
 
-TEST_P(ParseParamsTest, GivesElements) {
-  const CodesCase& c = GetParam();
-  EXPECT_EQ(StackCleaner::ParseParams(c.codes), c.elements) << c.behaviour << ": " << c.codes;
+TEST_P(ParseParamsTest, GivesElements)
+{
+    const CodesCase& c = GetParam();
+    EXPECT_EQ(StackCleaner::ParseParams(c.codes), c.elements) << c.behaviour << ": " << c.codes;
 }
 
-std::string codesName(const ::testing::TestParamInfo<CodesCase>& info) {
-  std::string name;
-  for (const char* p = info.param.behaviour; *p != '\0'; ++p)
-    name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
-  return name;
+std::string codesName(const ::testing::TestParamInfo<CodesCase>& info)
+{
+    std::string name;
+    for (const char* p = info.param.behaviour; *p != '\0'; ++p)
+        name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ParseParamsTest, ::testing::ValuesIn(kCodes), codesName);
 
-TEST(CleanStackTest, KeepsOrderAndDropsEmptyLines) {
-  const std::vector<std::string> stack = {
-      "MainWindow.MainWindow.DoRecover%%o<MainWindow.MainWindow>", "Pref.Init", "_Main",
-      "App.Event_Open%%o<App>", "% main", "Utils.AppVersion%s%"};
-  const std::vector<std::string> expected = {"Sub MainWindow.MainWindow.DoRecover( MainWindow.MainWindow )",
-                                             "Sub App.Event_Open()", "Function Utils.AppVersion() as string"};
-  EXPECT_EQ(StackCleaner::CleanStack(stack), expected);
+TEST(CleanStackTest, KeepsOrderAndDropsEmptyLines)
+{
+    const std::vector<std::string> stack = {"MainWindow.MainWindow.DoRecover%%o<MainWindow.MainWindow>",
+                                            "Pref.Init",
+                                            "_Main",
+                                            "App.Event_Open%%o<App>",
+                                            "% main",
+                                            "Utils.AppVersion%s%"};
+    const std::vector<std::string> expected = {"Sub MainWindow.MainWindow.DoRecover( MainWindow.MainWindow )",
+                                               "Sub App.Event_Open()", "Function Utils.AppVersion() as string"};
+    EXPECT_EQ(StackCleaner::CleanStack(stack), expected);
 }
 
 TEST(CleanStackTest, AbsentStackGivesEmptyList) { EXPECT_TRUE(StackCleaner::CleanStack(nullptr).empty()); }
 
-TEST(CleanStackTest, OnlyDroppedFramesGiveEmptyList) {
-  const std::vector<std::string> stack = {"_NewAppInstance", "_Main", "Corvex._RuntimeRun", "Pref.Close"};
-  EXPECT_TRUE(StackCleaner::CleanStack(stack).empty());
+TEST(CleanStackTest, OnlyDroppedFramesGiveEmptyList)
+{
+    const std::vector<std::string> stack = {"_NewAppInstance", "_Main", "Corvex._RuntimeRun", "Pref.Close"};
+    EXPECT_TRUE(StackCleaner::CleanStack(stack).empty());
 }
 
-TEST(CleanStackTest, NeverThrowsOnOddFrames) {
-  // Bytes that are not frame names at all still clean without an error.
-  std::vector<std::string> stack;
-  const std::string alphabet = "%$=*#&<>Aiuofbsc0123456789.";
-  for (char a : alphabet)
-    for (char b : alphabet)
-      for (char c : alphabet) stack.push_back(std::string{a, b, c, '%', a, '%', b, c});
-  EXPECT_NO_THROW({
-    const auto lines = StackCleaner::CleanStack(stack);
-    EXPECT_FALSE(lines.empty());
-  });
+TEST(CleanStackTest, NeverThrowsOnOddFrames)
+{
+    // Bytes that are not frame names at all still clean without an error.
+    std::vector<std::string> stack;
+    const std::string alphabet = "%$=*#&<>Aiuofbsc0123456789.";
+    for (char a : alphabet)
+        for (char b : alphabet)
+            for (char c : alphabet)
+                stack.push_back(std::string{a, b, c, '%', a, '%', b, c});
+    EXPECT_NO_THROW({
+        const auto lines = StackCleaner::CleanStack(stack);
+        EXPECT_FALSE(lines.empty());
+    });
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 namespace {
 
 struct StageCase {
-  const char* name;
-  Utils::VersionNumbers version;
-  const char* appVersion;
-  const char* numeric;
-  const char* marker;
+    const char* name;
+    Utils::VersionNumbers version;
+    const char* appVersion;
+    const char* numeric;
+    const char* marker;
 };
 
 const StageCase kStageCases[] = {
@@ -26,11 +26,12 @@ void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
 
 class VersionText : public testing::TestWithParam<StageCase> {};
 
-TEST_P(VersionText, FollowsTheStageTable) {
-  const StageCase& c = GetParam();
-  EXPECT_EQ(Utils::AppVersion(c.version), c.appVersion);
-  EXPECT_EQ(Utils::NumericVersion(c.version), c.numeric);
-  EXPECT_EQ(Utils::StageMarker(c.version), c.marker);
+TEST_P(VersionText, FollowsTheStageTable)
+{
+    const StageCase& c = GetParam();
+    EXPECT_EQ(Utils::AppVersion(c.version), c.appVersion);
+    EXPECT_EQ(Utils::NumericVersion(c.version), c.numeric);
+    EXPECT_EQ(Utils::StageMarker(c.version), c.marker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, VersionText, testing::ValuesIn(kStageCases),

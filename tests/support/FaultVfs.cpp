@@ -137,8 +137,14 @@ int xSync(sqlite3_file* file, int flags)
     return lowerOf(file)->pMethods->xSync(lowerOf(file), flags);
 }
 
-int xTruncate(sqlite3_file* file, sqlite3_int64 size) { return lowerOf(file)->pMethods->xTruncate(lowerOf(file), size); }
-int xFileSize(sqlite3_file* file, sqlite3_int64* size) { return lowerOf(file)->pMethods->xFileSize(lowerOf(file), size); }
+int xTruncate(sqlite3_file* file, sqlite3_int64 size)
+{
+    return lowerOf(file)->pMethods->xTruncate(lowerOf(file), size);
+}
+int xFileSize(sqlite3_file* file, sqlite3_int64* size)
+{
+    return lowerOf(file)->pMethods->xFileSize(lowerOf(file), size);
+}
 int xLock(sqlite3_file* file, int level) { return lowerOf(file)->pMethods->xLock(lowerOf(file), level); }
 int xUnlock(sqlite3_file* file, int level) { return lowerOf(file)->pMethods->xUnlock(lowerOf(file), level); }
 int xCheckReservedLock(sqlite3_file* file, int* out)
@@ -163,29 +169,32 @@ int xShmLock(sqlite3_file* file, int offset, int count, int flags)
     return lowerOf(file)->pMethods->xShmLock(lowerOf(file), offset, count, flags);
 }
 void xShmBarrier(sqlite3_file* file) { lowerOf(file)->pMethods->xShmBarrier(lowerOf(file)); }
-int xShmUnmap(sqlite3_file* file, int deleteFlag) { return lowerOf(file)->pMethods->xShmUnmap(lowerOf(file), deleteFlag); }
+int xShmUnmap(sqlite3_file* file, int deleteFlag)
+{
+    return lowerOf(file)->pMethods->xShmUnmap(lowerOf(file), deleteFlag);
+}
 
 // Version 2: no xFetch, so memory mapping never reads past the faults.
 const sqlite3_io_methods kIoMethods = {
-    2,                       /* iVersion */
-    xClose,                  /* xClose */
-    xRead,                   /* xRead */
-    xWrite,                  /* xWrite */
-    xTruncate,               /* xTruncate */
-    xSync,                   /* xSync */
-    xFileSize,               /* xFileSize */
-    xLock,                   /* xLock */
-    xUnlock,                 /* xUnlock */
-    xCheckReservedLock,      /* xCheckReservedLock */
-    xFileControl,            /* xFileControl */
-    xSectorSize,             /* xSectorSize */
-    xDeviceCharacteristics,  /* xDeviceCharacteristics */
-    xShmMap,                 /* xShmMap */
-    xShmLock,                /* xShmLock */
-    xShmBarrier,             /* xShmBarrier */
-    xShmUnmap,               /* xShmUnmap */
-    nullptr,                 /* xFetch */
-    nullptr,                 /* xUnfetch */
+    2,                      /* iVersion */
+    xClose,                 /* xClose */
+    xRead,                  /* xRead */
+    xWrite,                 /* xWrite */
+    xTruncate,              /* xTruncate */
+    xSync,                  /* xSync */
+    xFileSize,              /* xFileSize */
+    xLock,                  /* xLock */
+    xUnlock,                /* xUnlock */
+    xCheckReservedLock,     /* xCheckReservedLock */
+    xFileControl,           /* xFileControl */
+    xSectorSize,            /* xSectorSize */
+    xDeviceCharacteristics, /* xDeviceCharacteristics */
+    xShmMap,                /* xShmMap */
+    xShmLock,               /* xShmLock */
+    xShmBarrier,            /* xShmBarrier */
+    xShmUnmap,              /* xShmUnmap */
+    nullptr,                /* xFetch */
+    nullptr,                /* xUnfetch */
 };
 
 // The main file a database, journal or -wal file belongs to.
@@ -193,7 +202,8 @@ std::string databaseOf(const char* name, Role role)
 {
     std::string path(name);
     const std::string suffix = role == Role::Journal ? "-journal" : role == Role::Wal ? "-wal" : "";
-    if (!suffix.empty() && path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (!suffix.empty() && path.size() > suffix.size()
+        && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
         path.erase(path.size() - suffix.size());
     return canonicalPath(path);
 }

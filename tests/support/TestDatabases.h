@@ -15,17 +15,17 @@ namespace ostrell::test {
 // A fresh folder under the system's temp folder, removed with everything in it at destruction.
 class TempDir {
 public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return mPath; }
-  // Path of `name` inside the folder (nothing is created).
-  std::filesystem::path file(const std::string& name) const { return mPath / name; }
-  std::filesystem::path operator/(const std::string& name) const { return file(name); }
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return mPath; }
+    // Path of `name` inside the folder (nothing is created).
+    std::filesystem::path file(const std::string& name) const { return mPath / name; }
+    std::filesystem::path operator/(const std::string& name) const { return file(name); }
 
 private:
-  std::filesystem::path mPath;
+    std::filesystem::path mPath;
 };
 
 // Runs `sql` (any number of statements) on the database at `file`, creating it when missing.

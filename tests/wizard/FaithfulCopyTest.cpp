@@ -22,60 +22,66 @@ namespace fs = std::filesystem;
 const std::regex kCompletedMessage("Database recovering completed in \\d*\\.\\d\\d seconds\\.");
 
 struct FixtureCase {
-  const char* name;
-  std::string sql;
-  // Queries that must answer alike on the input and the output.
-  std::vector<std::string> sameAnswers;
-  // Not empty: the input is written by the sqlcipher tool (3.x, its own defaults) under this
-  // passphrase, the wizard is given it, and the tool reads input and output alike.
-  std::string toolKey = {};
-  // Not empty: a line the run's log must hold (what was changed to bring the case back).
-  std::string logLine = {};
+    const char* name;
+    std::string sql;
+    // Queries that must answer alike on the input and the output.
+    std::vector<std::string> sameAnswers;
+    // Not empty: the input is written by the sqlcipher tool (3.x, its own defaults) under this
+    // passphrase, the wizard is given it, and the tool reads input and output alike.
+    std::string toolKey = {};
+    // Not empty: a line the run's log must hold (what was changed to bring the case back).
+    std::string logLine = {};
 };
 
 // Debian's sqlcipher tool on `db`: runs `script` after keying with `key`; its standard output.
-std::string runTool(const TempDir& dir, const fs::path& db, const std::string& key, const std::string& script) {
-  const fs::path scriptFile = dir.file("tool.sql");
-  std::string quoted;
-  for (const char c : key) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-  std::ofstream(scriptFile) << "PRAGMA key='" << quoted << "';\n" << script << ";\n";
-  const std::string command = "sqlcipher -batch '" + db.string() + "' < '" + scriptFile.string() + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-  }
-  return output;
+std::string runTool(const TempDir& dir, const fs::path& db, const std::string& key, const std::string& script)
+{
+    const fs::path scriptFile = dir.file("tool.sql");
+    std::string quoted;
+    for (const char c : key)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    std::ofstream(scriptFile) << "PRAGMA key='" << quoted << "';\n" << script << ";\n";
+    const std::string command = "sqlcipher -batch '" + db.string() + "' < '" + scriptFile.string() + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        EXPECT_EQ(pclose(pipe), 0) << output;
+    }
+    return output;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 // What the tool reads of a database: every table's rows with their row ids and each value's type
 // and exact text, the schema entries and the file settings.
-std::string toolSnapshot(const TempDir& dir, const fs::path& db, const std::string& key) {
-  std::string script;
-  for (const std::string& table : linesOf(runTool(dir, db, key,
-           "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-           "ORDER BY name;"))) {
-    std::string values;
-    for (const std::string& column : linesOf(runTool(dir, db, key, "PRAGMA table_info(\"" + table + "\");"))) {
-      const size_t from = column.find('|') + 1;
-      const std::string name = column.substr(from, column.find('|', from) - from);
-      values += ", typeof(\"" + name + "\") || ':' || quote(\"" + name + "\")";
+std::string toolSnapshot(const TempDir& dir, const fs::path& db, const std::string& key)
+{
+    std::string script;
+    for (const std::string& table :
+         linesOf(runTool(dir, db, key,
+                         "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                         "ORDER BY name;"))) {
+        std::string values;
+        for (const std::string& column : linesOf(runTool(dir, db, key, "PRAGMA table_info(\"" + table + "\");"))) {
+            const size_t from = column.find('|') + 1;
+            const std::string name = column.substr(from, column.find('|', from) - from);
+            values += ", typeof(\"" + name + "\") || ':' || quote(\"" + name + "\")";
+        }
+        script += "SELECT '" + table + "', _rowid_" + values + " FROM \"" + table + "\" ORDER BY _rowid_;\n";
     }
-    script += "SELECT '" + table + "', _rowid_" + values + " FROM \"" + table + "\" ORDER BY _rowid_;\n";
-  }
-  script +=
-      "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name;\n"
-      "PRAGMA encoding; PRAGMA page_size; PRAGMA auto_vacuum; PRAGMA journal_mode; PRAGMA user_version;"
-      "PRAGMA application_id;";
-  return runTool(dir, db, key, script);
+    script += "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name;\n"
+              "PRAGMA encoding; PRAGMA page_size; PRAGMA auto_vacuum; PRAGMA journal_mode; PRAGMA user_version;"
+              "PRAGMA application_id;";
+    return runTool(dir, db, key, script);
 }
 
 bool toolInstalled() { return std::system("command -v sqlcipher >/dev/null 2>&1") == 0; }
@@ -84,65 +90,69 @@ void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.name; }
 
 class FaithfulCopy : public ::testing::TestWithParam<FixtureCase> {};
 
-TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas) {
-  const FixtureCase& c = GetParam();
-  const bool encrypted = !c.toolKey.empty();
-  if (encrypted && !toolInstalled()) GTEST_SKIP() << "the sqlcipher tool is not installed";
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  if (encrypted) {
-    runTool(dir, input, c.toolKey, c.sql);
-  } else {
-    runSql(input, c.sql);
-  }
-  const std::string before = readBytes(input);
-  Wizard w;
-  w.chooseFiles(input, output, c.toolKey);
-  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
-  w.runToEnd();
-  EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
-  const auto answer = [&](const fs::path& db, const std::string& query) {
-    return encrypted ? runTool(dir, db, c.toolKey, query) : queryText(db, query);
-  };
-  if (encrypted) {
-    w.window.db1.reset();
-    w.window.db2.reset();
-    const std::string expected = toolSnapshot(dir, input, c.toolKey);
-    EXPECT_NE(expected.find("\npeople|11|text:'caf"), std::string::npos) << "no rows read from the input: " << expected;
-    EXPECT_EQ(toolSnapshot(dir, output, c.toolKey), expected);
-  } else {
-    EXPECT_TRUE(sameDatabase(input, output));
-  }
-  for (const std::string& query : c.sameAnswers) {
-    const std::string expected = answer(input, query);
-    EXPECT_FALSE(expected.empty()) << query;
-    EXPECT_EQ(answer(output, query), expected) << query;
-  }
-  if (!c.logLine.empty()) {
-    const auto lines = w.logLines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logLine), 1) << ::testing::PrintToString(lines);
-  }
-  EXPECT_EQ(readBytes(input), before);
+TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas)
+{
+    const FixtureCase& c = GetParam();
+    const bool encrypted = !c.toolKey.empty();
+    if (encrypted && !toolInstalled())
+        GTEST_SKIP() << "the sqlcipher tool is not installed";
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    if (encrypted) {
+        runTool(dir, input, c.toolKey, c.sql);
+    } else {
+        runSql(input, c.sql);
+    }
+    const std::string before = readBytes(input);
+    Wizard w;
+    w.chooseFiles(input, output, c.toolKey);
+    ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+    w.runToEnd();
+    EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
+    const auto answer = [&](const fs::path& db, const std::string& query) {
+        return encrypted ? runTool(dir, db, c.toolKey, query) : queryText(db, query);
+    };
+    if (encrypted) {
+        w.window.db1.reset();
+        w.window.db2.reset();
+        const std::string expected = toolSnapshot(dir, input, c.toolKey);
+        EXPECT_NE(expected.find("\npeople|11|text:'caf"), std::string::npos)
+            << "no rows read from the input: " << expected;
+        EXPECT_EQ(toolSnapshot(dir, output, c.toolKey), expected);
+    } else {
+        EXPECT_TRUE(sameDatabase(input, output));
+    }
+    for (const std::string& query : c.sameAnswers) {
+        const std::string expected = answer(input, query);
+        EXPECT_FALSE(expected.empty()) << query;
+        EXPECT_EQ(answer(output, query), expected) << query;
+    }
+    if (!c.logLine.empty()) {
+        const auto lines = w.logLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logLine), 1) << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(readBytes(input), before);
 }
 
 const std::string kStandIn =
     "Function Mine is not known here: the new database has a stand-in of that name that fails when called, so "
     "that the declarations naming it are kept as they are.";
 
-std::string generatedLine(const std::string& table) {
-  return "Table " + table + " has generated columns that call a function not known here: its rows are copied with "
-         "the stored values as they are, and its virtual columns are not computed while they are copied.";
+std::string generatedLine(const std::string& table)
+{
+    return "Table " + table
+           + " has generated columns that call a function not known here: its rows are copied with "
+             "the stored values as they are, and its virtual columns are not computed while they are copied.";
 }
 
 // Makes the fixture's declarations call Mine, a function this SQLite lacks, where they call abs.
 const std::string kAbsToMine =
     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine') WHERE type = 'table';";
 
-const std::string kManyBoxes =
-    "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
-    " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
+const std::string kManyBoxes = "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
+                               " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, FaithfulCopy,
@@ -177,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"SELECT group_concat(docid, ',') FROM f4 WHERE f4 MATCH 'z'",
                      "SELECT group_concat(body, ',') FROM f4 WHERE f4 MATCH 'y'"}},
         FixtureCase{"RTree",
-                    "CREATE VIRTUAL TABLE box USING rtree(id, x0, x1, y0, y1);" + kManyBoxes +
-                        "DELETE FROM box WHERE id % 7 = 0;",
+                    "CREATE VIRTUAL TABLE box USING rtree(id, x0, x1, y0, y1);" + kManyBoxes
+                        + "DELETE FROM box WHERE id % 7 = 0;",
                     {"SELECT group_concat(id, ',') FROM box WHERE x0 >= 100 AND x1 <= 110",
                      "SELECT count(*) FROM box WHERE y0 < -250"}},
         FixtureCase{"RowIdGaps",
@@ -211,21 +221,25 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"Utf16be",
                     "PRAGMA encoding = 'UTF-16be'; CREATE TABLE u(t); INSERT INTO u VALUES(char(26085, 26412));",
                     {"SELECT hex(t) FROM u"}},
-        FixtureCase{"Pages8KiB", "PRAGMA page_size = 8192; CREATE TABLE p(v); INSERT INTO p VALUES(randomblob(9000));",
+        FixtureCase{"Pages8KiB",
+                    "PRAGMA page_size = 8192; CREATE TABLE p(v); INSERT INTO p VALUES(randomblob(9000));",
                     {"SELECT length(v) FROM p"}},
         FixtureCase{"AutoVacuumFull", "PRAGMA auto_vacuum = FULL; CREATE TABLE a(v); INSERT INTO a VALUES(1);", {}},
         FixtureCase{"AutoVacuumIncremental",
-                    "PRAGMA auto_vacuum = INCREMENTAL; CREATE TABLE a(v); INSERT INTO a VALUES(1);", {}},
+                    "PRAGMA auto_vacuum = INCREMENTAL; CREATE TABLE a(v); INSERT INTO a VALUES(1);",
+                    {}},
         FixtureCase{"WalMode", "PRAGMA journal_mode = WAL; CREATE TABLE w(v); INSERT INTO w VALUES('logged');", {}},
         FixtureCase{"UserVersionAndApplicationId",
-                    "PRAGMA user_version = 42; PRAGMA application_id = 1234567; CREATE TABLE t(v);", {}},
-        FixtureCase{"IndexesViewsTriggers",
-                    "CREATE TABLE t(a, b); CREATE TABLE audit(what);"
-                    "INSERT INTO t VALUES(1, 'x'), (2, 'y'), (3, 'x');"
-                    "CREATE INDEX t_b ON t(b); CREATE UNIQUE INDEX t_a ON t(a);"
-                    "CREATE VIEW xs AS SELECT a FROM t WHERE b = 'x'; CREATE VIEW xs_count AS SELECT count(*) AS n FROM xs;"
-                    "CREATE TRIGGER t_del AFTER DELETE ON t BEGIN INSERT INTO audit VALUES(old.a); END;",
-                    {"SELECT n FROM xs_count"}},
+                    "PRAGMA user_version = 42; PRAGMA application_id = 1234567; CREATE TABLE t(v);",
+                    {}},
+        FixtureCase{
+            "IndexesViewsTriggers",
+            "CREATE TABLE t(a, b); CREATE TABLE audit(what);"
+            "INSERT INTO t VALUES(1, 'x'), (2, 'y'), (3, 'x');"
+            "CREATE INDEX t_b ON t(b); CREATE UNIQUE INDEX t_a ON t(a);"
+            "CREATE VIEW xs AS SELECT a FROM t WHERE b = 'x'; CREATE VIEW xs_count AS SELECT count(*) AS n FROM xs;"
+            "CREATE TRIGGER t_del AFTER DELETE ON t BEGIN INSERT INTO audit VALUES(old.a); END;",
+            {"SELECT n FROM xs_count"}},
         FixtureCase{"WithoutRowid",
                     "CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO w VALUES('b', 2), ('a', 1);",
                     {"SELECT group_concat(k, ',') FROM w"}},
@@ -250,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "CREATE TABLE fc(a CHECK (abs(a) > 0), b CHECK (abs(b) < 10)); INSERT INTO fc VALUES(1, 2), (3, 4);"
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
                     " WHERE name = 'fc';",
-                    {"SELECT group_concat(rowid || ':' || a || b, ',') FROM fc"}, "",
+                    {"SELECT group_concat(rowid || ':' || a || b, ',') FROM fc"},
+                    "",
                     kStandIn},
         FixtureCase{"UnknownFunctionInDefault",
                     "CREATE TABLE fd(a, b DEFAULT (abs(-1))); INSERT INTO fd VALUES(1, 2); INSERT INTO fd(a) VALUES(3);"
@@ -262,193 +277,215 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"UnknownFunctionInVirtualColumn",
                     "CREATE TABLE gv(a INTEGER, b AS (abs(a) * 2) VIRTUAL NOT NULL CHECK (b >= 0), c REAL, d);"
                     "INSERT INTO gv(a, c, d) VALUES(-1, 2.5, 'x'), (3, NULL, x'00ff'), (-7, -0.0, 12);"
-                    "DELETE FROM gv WHERE a = 3;" + kAbsToMine,
-                    {"SELECT group_concat(rowid || ':' || b || typeof(c) || quote(d), ',') FROM gv"}, "",
+                    "DELETE FROM gv WHERE a = 3;"
+                        + kAbsToMine,
+                    {"SELECT group_concat(rowid || ':' || b || typeof(c) || quote(d), ',') FROM gv"},
+                    "",
                     generatedLine("gv")},
         FixtureCase{"UnknownFunctionInStoredColumn",
                     "CREATE TABLE gs(a INTEGER, b TEXT GENERATED ALWAYS AS (abs(a) || 'x') STORED,"
                     " c REAL AS (abs(a) * 1.5) STORED UNIQUE, d AS (abs(a) / 2) VIRTUAL, e);"
-                    "INSERT INTO gs(rowid, a, e) VALUES(4, -2, 'four'), (9, 5, NULL), (12, NULL, 2.25);" + kAbsToMine,
+                    "INSERT INTO gs(rowid, a, e) VALUES(4, -2, 'four'), (9, 5, NULL), (12, NULL, 2.25);"
+                        + kAbsToMine,
                     {"SELECT group_concat(rowid || ':' || typeof(b) || quote(b) || typeof(c) || quote(c), ',') FROM gs",
                      "SELECT group_concat(rowid, ',') FROM gs WHERE c > 2", "PRAGMA integrity_check"},
-                    "", generatedLine("gs")},
+                    "",
+                    generatedLine("gs")},
         FixtureCase{"UnknownFunctionInGeneratedColumnsWithoutRowid",
                     "CREATE TABLE gw(k TEXT PRIMARY KEY, v INTEGER, w AS (abs(v) - 1),"
                     " x INTEGER AS (w * 10) STORED NOT NULL, y DEFAULT 'y') WITHOUT ROWID;"
-                    "INSERT INTO gw(k, v) VALUES('b', -4), ('a', 6), ('c', 0);" + kAbsToMine,
-                    {"SELECT group_concat(k || typeof(x) || x || w, ',') FROM gw", "PRAGMA integrity_check"}, "",
+                    "INSERT INTO gw(k, v) VALUES('b', -4), ('a', 6), ('c', 0);"
+                        + kAbsToMine,
+                    {"SELECT group_concat(k || typeof(x) || x || w, ',') FROM gw", "PRAGMA integrity_check"},
+                    "",
                     generatedLine("gw")},
         FixtureCase{"UnknownFunctionInGeneratedColumnsOddlyWritten",
                     "CREATE TABLE \"g q\" ( -- as (x) stored\n [a s] INTEGER, \"as\" TEXT CONSTRAINT named"
                     " GeNeRaTeD ALWAYS as (abs([a s]) || ' AS (x) STORED') sToReD,"
                     " v AS (abs([a s]) + (1)) NOT NULL ON CONFLICT ABORT /* AS ( */ , e DEFAULT 'as' COLLATE nocase,"
                     " CONSTRAINT k UNIQUE (e, \"as\"), CHECK (\"as\" <> 'AS'));"
-                    "INSERT INTO \"g q\"([a s], e) VALUES(-3, 'p'), (8, 'q');" + kAbsToMine,
-                    {"SELECT group_concat(quote(\"as\") || v, ',') FROM \"g q\""}, "",
+                    "INSERT INTO \"g q\"([a s], e) VALUES(-3, 'p'), (8, 'q');"
+                        + kAbsToMine,
+                    {"SELECT group_concat(quote(\"as\") || v, ',') FROM \"g q\""},
+                    "",
                     generatedLine("g q")},
         FixtureCase{"UnknownFunctionInIndexOverNoRows",
                     "CREATE TABLE fi(a); CREATE INDEX fi_a ON fi(abs(a));"
                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
                     " WHERE name = 'fi_a';",
-                    {"SELECT count(*) FROM sqlite_master WHERE name = 'fi_a'"}, "",
+                    {"SELECT count(*) FROM sqlite_master WHERE name = 'fi_a'"},
+                    "",
                     kStandIn}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
-bool logHas(const Wizard& w, const std::string& line) {
-  const auto lines = w.logLines();
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
+bool logHas(const Wizard& w, const std::string& line)
+{
+    const auto lines = w.logLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // A collation the output lacks compares as BINARY there: the table and its rows come back, and
 // the log says what was changed.
-TEST(FaithfulCopy, UnknownCollationComparesAsBinary) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "CREATE TABLE coll(name TEXT COLLATE nocase UNIQUE, n); INSERT INTO coll VALUES('a', 1), ('b', 2);"
-                "CREATE INDEX coll_n ON coll(n);"
-                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'nocase', 'mine') "
-                "WHERE name = 'coll';");
-  Wizard w;
-  w.recover(input, output);
-  EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(sameDatabase(input, output));
-  EXPECT_TRUE(logHas(w, "Collation mine is not known here: it compares as BINARY in the new database."))
-      << ::testing::PrintToString(w.logLines());
+TEST(FaithfulCopy, UnknownCollationComparesAsBinary)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "CREATE TABLE coll(name TEXT COLLATE nocase UNIQUE, n); INSERT INTO coll VALUES('a', 1), ('b', 2);"
+                  "CREATE INDEX coll_n ON coll(n);"
+                  "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'nocase', 'mine') "
+                  "WHERE name = 'coll';");
+    Wizard w;
+    w.recover(input, output);
+    EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(sameDatabase(input, output));
+    EXPECT_TRUE(logHas(w, "Collation mine is not known here: it compares as BINARY in the new database."))
+        << ::testing::PrintToString(w.logLines());
 }
 
 // An expression index calling a function this SQLite lacks cannot be built over rows: the table and
 // its rows come back, and the index is reported with its reason.
-TEST(FaithfulCopy, UnknownFunctionIndexOverRowsIsReported) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "CREATE TABLE fi(a); INSERT INTO fi VALUES(-2), (5); CREATE INDEX fi_a ON fi(abs(a));"
-                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
-                " WHERE name = 'fi_a';");
-  Wizard w;
-  w.recover(input, output);
-  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(logHas(w, kStandIn)) << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(logHas(w, "Index fi_a could not be recreated: function Mine is not known here"))
-      << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(sameRows(input, output));
-  EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || a, ',') FROM fi"), "1:-2,2:5");
+TEST(FaithfulCopy, UnknownFunctionIndexOverRowsIsReported)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "CREATE TABLE fi(a); INSERT INTO fi VALUES(-2), (5); CREATE INDEX fi_a ON fi(abs(a));"
+                  "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
+                  " WHERE name = 'fi_a';");
+    Wizard w;
+    w.recover(input, output);
+    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(logHas(w, kStandIn)) << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(logHas(w, "Index fi_a could not be recreated: function Mine is not known here"))
+        << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(sameRows(input, output));
+    EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || a, ',') FROM fi"), "1:-2,2:5");
 }
 
 // A UNIQUE over a virtual column that calls a function this SQLite lacks would need the function's
 // values in its index: no row is written with a made-up one, each is refused with its reason.
-TEST(FaithfulCopy, UniqueVirtualColumnOverUnknownFunctionRefusesTheRows) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "CREATE TABLE gu(a, b AS (abs(a) + 1) VIRTUAL UNIQUE); INSERT INTO gu(a) VALUES(1), (-2);"
-                "CREATE TABLE other(v); INSERT INTO other VALUES('kept');" + kAbsToMine);
-  Wizard w;
-  w.recover(input, output);
-  const auto lines = w.logLines();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), generatedLine("gu")), 0) << ::testing::PrintToString(lines);
-  EXPECT_TRUE(logHas(w, "Rows: 0 copied, 2 refused by the new database. Why: function Mine is not known here."))
-      << ::testing::PrintToString(lines);
-  EXPECT_EQ(queryText(output, "SELECT count(*) FROM gu"), "0");
-  EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gu'"),
-            queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gu'"));
-  EXPECT_EQ(queryText(output, "SELECT v FROM other"), "kept");
+TEST(FaithfulCopy, UniqueVirtualColumnOverUnknownFunctionRefusesTheRows)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "CREATE TABLE gu(a, b AS (abs(a) + 1) VIRTUAL UNIQUE); INSERT INTO gu(a) VALUES(1), (-2);"
+                  "CREATE TABLE other(v); INSERT INTO other VALUES('kept');"
+                      + kAbsToMine);
+    Wizard w;
+    w.recover(input, output);
+    const auto lines = w.logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), generatedLine("gu")), 0) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(logHas(w, "Rows: 0 copied, 2 refused by the new database. Why: function Mine is not known here."))
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM gu"), "0");
+    EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gu'"),
+              queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gu'"));
+    EXPECT_EQ(queryText(output, "SELECT v FROM other"), "kept");
 }
 
 // A damaged leaf of such a table: the rows around it, those the pages alone give too, come back
 // with the stored values of their generated columns, under the input's declaration.
-TEST(FaithfulCopy, StoredColumnsOverUnknownFunctionComeBackFromDamagedTable) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "PRAGMA page_size = 1024;"
-                "CREATE TABLE gs(a INTEGER, b TEXT AS (abs(a) || 'x') STORED, c AS (abs(a) * 2) VIRTUAL, d);"
-                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 400)"
-                " INSERT INTO gs(a, d) SELECT -i, hex(randomblob(20)) FROM s;" + kAbsToMine);
-  const int64_t leaf = std::stoll(queryText(
-      input, "SELECT pageno FROM dbstat WHERE name = 'gs' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 5"));
-  overwritePage(input, leaf, 1024, 0);
-  Wizard w;
-  w.recover(input, output);
-  EXPECT_FALSE(w.window.DBIsUnrecoverable);
-  EXPECT_TRUE(logHas(w, generatedLine("gs"))) << ::testing::PrintToString(w.logLines());
-  // Both ways in: through SQLite up to the damage, and from the pages past it.
-  ASSERT_EQ(w.window.account.tables.size(), 1u);
-  EXPECT_GT(w.window.account.tables[0].copied, 0);
-  EXPECT_GT(w.window.account.tables[0].addedFromPages, 0);
-  const int64_t kept = std::stoll(queryText(output, "SELECT count(*) FROM gs"));
-  EXPECT_GT(kept, 300);
-  EXPECT_LT(kept, 400);
-  EXPECT_EQ(queryText(output, "SELECT max(rowid) FROM gs"), "400");
-  EXPECT_EQ(queryText(output, "SELECT count(*) FROM gs WHERE typeof(b) <> 'text' OR b <> (rowid || 'x')"
-                              " OR c <> rowid * 2 OR -a <> rowid"),
-            "0");
-  EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gs'"),
-            queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gs'"));
+TEST(FaithfulCopy, StoredColumnsOverUnknownFunctionComeBackFromDamagedTable)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "PRAGMA page_size = 1024;"
+                  "CREATE TABLE gs(a INTEGER, b TEXT AS (abs(a) || 'x') STORED, c AS (abs(a) * 2) VIRTUAL, d);"
+                  "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 400)"
+                  " INSERT INTO gs(a, d) SELECT -i, hex(randomblob(20)) FROM s;"
+                      + kAbsToMine);
+    const int64_t leaf = std::stoll(queryText(
+        input, "SELECT pageno FROM dbstat WHERE name = 'gs' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 5"));
+    overwritePage(input, leaf, 1024, 0);
+    Wizard w;
+    w.recover(input, output);
+    EXPECT_FALSE(w.window.DBIsUnrecoverable);
+    EXPECT_TRUE(logHas(w, generatedLine("gs"))) << ::testing::PrintToString(w.logLines());
+    // Both ways in: through SQLite up to the damage, and from the pages past it.
+    ASSERT_EQ(w.window.account.tables.size(), 1u);
+    EXPECT_GT(w.window.account.tables[0].copied, 0);
+    EXPECT_GT(w.window.account.tables[0].addedFromPages, 0);
+    const int64_t kept = std::stoll(queryText(output, "SELECT count(*) FROM gs"));
+    EXPECT_GT(kept, 300);
+    EXPECT_LT(kept, 400);
+    EXPECT_EQ(queryText(output, "SELECT max(rowid) FROM gs"), "400");
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM gs WHERE typeof(b) <> 'text' OR b <> (rowid || 'x')"
+                                " OR c <> rowid * 2 OR -a <> rowid"),
+              "0");
+    EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gs'"),
+              queryText(input, "SELECT sql FROM sqlite_master WHERE name = 'gs'"));
 }
 
 // A virtual table of a module this SQLite lacks is reported with its reason; nothing else fails.
-TEST(FaithfulCopy, MissingModuleCostsThatTableOnly) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "CREATE TABLE keep(v); INSERT INTO keep VALUES('kept');"
-                "CREATE VIRTUAL TABLE docs USING fts5(body); INSERT INTO docs VALUES('found');"
-                "PRAGMA writable_schema = ON;"
-                "INSERT INTO sqlite_master VALUES('table', 'ghost', 'ghost', 0, 'CREATE VIRTUAL TABLE ghost USING nosuch(a)');");
-  Wizard w;
-  w.recover(input, output);
-  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
-  // The run's account names the table and why it is missing.
-  const auto& tables = w.window.account.tables;
-  const auto ghost = std::find_if(tables.begin(), tables.end(), [](const auto& t) { return t.name == "ghost"; });
-  ASSERT_NE(ghost, tables.end());
-  EXPECT_FALSE(ghost->created);
-  EXPECT_EQ(ghost->reasons, std::vector<std::string>{"no such module: nosuch"});
-  EXPECT_TRUE(logHas(w, "ghost       0           0           0        0  not created"))
-      << ::testing::PrintToString(w.logLines());
-  EXPECT_EQ(queryText(output, "SELECT v FROM keep"), "kept");
-  EXPECT_EQ(queryText(output, "SELECT rowid FROM docs WHERE docs MATCH 'found'"), "1");
-  EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master WHERE name = 'ghost'"), "0");
+TEST(FaithfulCopy, MissingModuleCostsThatTableOnly)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "CREATE TABLE keep(v); INSERT INTO keep VALUES('kept');"
+                  "CREATE VIRTUAL TABLE docs USING fts5(body); INSERT INTO docs VALUES('found');"
+                  "PRAGMA writable_schema = ON;"
+                  "INSERT INTO sqlite_master VALUES('table', 'ghost', 'ghost', 0, 'CREATE VIRTUAL TABLE ghost USING "
+                  "nosuch(a)');");
+    Wizard w;
+    w.recover(input, output);
+    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+    EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+    // The run's account names the table and why it is missing.
+    const auto& tables = w.window.account.tables;
+    const auto ghost = std::find_if(tables.begin(), tables.end(), [](const auto& t) { return t.name == "ghost"; });
+    ASSERT_NE(ghost, tables.end());
+    EXPECT_FALSE(ghost->created);
+    EXPECT_EQ(ghost->reasons, std::vector<std::string>{"no such module: nosuch"});
+    EXPECT_TRUE(logHas(w, "ghost       0           0           0        0  not created"))
+        << ::testing::PrintToString(w.logLines());
+    EXPECT_EQ(queryText(output, "SELECT v FROM keep"), "kept");
+    EXPECT_EQ(queryText(output, "SELECT rowid FROM docs WHERE docs MATCH 'found'"), "1");
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master WHERE name = 'ghost'"), "0");
 }
 
 // An index that the damage made impossible (a UNIQUE index over duplicates) is reported with its
 // reason; the other objects are still made, triggers included.
-TEST(FaithfulCopy, FailingIndexIsReportedAndTheRunGoesOn) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "CREATE TABLE d(x); INSERT INTO d VALUES(1), (1), (2); CREATE INDEX d_x ON d(x);"
-                "CREATE VIEW dv AS SELECT x FROM d; CREATE TRIGGER d_t AFTER INSERT ON d BEGIN SELECT 1; END;"
-                "PRAGMA writable_schema = ON;"
-                "UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX d_x ON d(x)' WHERE name = 'd_x';");
-  Wizard w;
-  w.recover(input, output);
-  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(logHas(w, "Index d_x could not be recreated: UNIQUE constraint failed: d.x"))
-      << ::testing::PrintToString(w.logLines());
-  EXPECT_EQ(queryText(output, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_master WHERE type <> 'table'"),
-            "view:dv,trigger:d_t");
-  EXPECT_EQ(queryText(output, "SELECT count(*) FROM d"), "3");
+TEST(FaithfulCopy, FailingIndexIsReportedAndTheRunGoesOn)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "CREATE TABLE d(x); INSERT INTO d VALUES(1), (1), (2); CREATE INDEX d_x ON d(x);"
+                  "CREATE VIEW dv AS SELECT x FROM d; CREATE TRIGGER d_t AFTER INSERT ON d BEGIN SELECT 1; END;"
+                  "PRAGMA writable_schema = ON;"
+                  "UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX d_x ON d(x)' WHERE name = 'd_x';");
+    Wizard w;
+    w.recover(input, output);
+    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(logHas(w, "Index d_x could not be recreated: UNIQUE constraint failed: d.x"))
+        << ::testing::PrintToString(w.logLines());
+    EXPECT_EQ(
+        queryText(output, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_master WHERE type <> 'table'"),
+        "view:dv,trigger:d_t");
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM d"), "3");
 }
 
 // A stored row that a declaration's ON CONFLICT IGNORE would drop is not dropped in silence: the
 // output refuses it and the run counts it with its reason.
-TEST(FaithfulCopy, ConflictClauseCannotHideARefusedRow) {
-  TempDir dir;
-  const fs::path input = dir.file("in.db");
-  const fs::path output = dir.file("out.db");
-  runSql(input, "CREATE TABLE ci(a, b); INSERT INTO ci VALUES(1, 'p'), (NULL, 'q'), (3, 'r');"
-                "PRAGMA writable_schema = ON;"
-                "UPDATE sqlite_master SET sql = 'CREATE TABLE ci(a NOT NULL ON CONFLICT IGNORE, b)' WHERE name = 'ci';");
-  Wizard w;
-  w.recover(input, output);
-  EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-  EXPECT_TRUE(logHas(w, "Rows: 2 copied, 1 refused by the new database. Why: NOT NULL constraint failed: ci.a."))
-      << ::testing::PrintToString(w.logLines());
-  EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || a || b, ',') FROM ci"), "11p,33r");
+TEST(FaithfulCopy, ConflictClauseCannotHideARefusedRow)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input,
+           "CREATE TABLE ci(a, b); INSERT INTO ci VALUES(1, 'p'), (NULL, 'q'), (3, 'r');"
+           "PRAGMA writable_schema = ON;"
+           "UPDATE sqlite_master SET sql = 'CREATE TABLE ci(a NOT NULL ON CONFLICT IGNORE, b)' WHERE name = 'ci';");
+    Wizard w;
+    w.recover(input, output);
+    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(logHas(w, "Rows: 2 copied, 1 refused by the new database. Why: NOT NULL constraint failed: ci.a."))
+        << ::testing::PrintToString(w.logLines());
+    EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || a || b, ',') FROM ci"), "11p,33r");
 }
 
 }  // namespace

@@ -22,770 +22,811 @@ namespace {
 namespace fs = std::filesystem;
 
 // A healthy input of two small tables.
-fs::path makeInput(const TempDir& dir, const std::string& name = "input.db") {
-  const fs::path file = dir.file(name);
-  runSql(file,
-         "CREATE TABLE b(x INTEGER PRIMARY KEY, y TEXT);"
-         "INSERT INTO b VALUES(1,'one'),(7,'seven');"
-         "CREATE TABLE a(p, q);"
-         "INSERT INTO a VALUES(1,2);");
-  return file;
+fs::path makeInput(const TempDir& dir, const std::string& name = "input.db")
+{
+    const fs::path file = dir.file(name);
+    runSql(file, "CREATE TABLE b(x INTEGER PRIMARY KEY, y TEXT);"
+                 "INSERT INTO b VALUES(1,'one'),(7,'seven');"
+                 "CREATE TABLE a(p, q);"
+                 "INSERT INTO a VALUES(1,2);");
+    return file;
 }
 
 // Adds a table whose every bound probe fails: its module does not exist.
-void addTableWithoutBound(const fs::path& file, const std::string& name) {
-  runSql(file, "PRAGMA writable_schema=ON;"
-               "INSERT INTO sqlite_master VALUES('table','" + name + "','" + name +
-                   "',0,'CREATE VIRTUAL TABLE " + name + " USING nosuchmodule(x)');");
+void addTableWithoutBound(const fs::path& file, const std::string& name)
+{
+    runSql(file, "PRAGMA writable_schema=ON;"
+                 "INSERT INTO sqlite_master VALUES('table','"
+                     + name + "','" + name + "',0,'CREATE VIRTUAL TABLE " + name + " USING nosuchmodule(x)');");
 }
 
-TEST(Navigation, StepOneEnablesTheButtonOnlyWithBothFiles) {
-  TempDir dir;
-  Wizard w;
-  EXPECT_EQ(w.ui.values[Control::StepBar], 33);
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+TEST(Navigation, StepOneEnablesTheButtonOnlyWithBothFiles)
+{
+    TempDir dir;
+    Wizard w;
+    EXPECT_EQ(w.ui.values[Control::StepBar], 33);
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
 
-  w.ui.openFileAnswers.push_back(dir.file("in.db").string());
-  w.window.Step1_SelectButton_Action();
-  EXPECT_EQ(w.ui.text(Control::Step1_InputPath), dir.file("in.db").string());
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    w.ui.openFileAnswers.push_back(dir.file("in.db").string());
+    w.window.Step1_SelectButton_Action();
+    EXPECT_EQ(w.ui.text(Control::Step1_InputPath), dir.file("in.db").string());
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
 
-  w.ui.saveFileAnswers.push_back(dir.file("out.db").string());
-  w.window.Step1_CreateButton_Action();
-  EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), dir.file("out.db").string());
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    w.ui.saveFileAnswers.push_back(dir.file("out.db").string());
+    w.window.Step1_CreateButton_Action();
+    EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), dir.file("out.db").string());
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
 
-  w.ui.openFileAnswers.push_back(std::nullopt);
-  w.window.Step1_SelectButton_Action();
-  EXPECT_FALSE(w.window.f1.has_value());
-  EXPECT_EQ(w.ui.text(Control::Step1_InputPath), "No database selected...");
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    w.ui.openFileAnswers.push_back(std::nullopt);
+    w.window.Step1_SelectButton_Action();
+    EXPECT_FALSE(w.window.f1.has_value());
+    EXPECT_EQ(w.ui.text(Control::Step1_InputPath), "No database selected...");
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
 
-  w.ui.openFileAnswers.push_back(dir.file("in.db").string());
-  w.window.Step1_SelectButton_Action();
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-  w.ui.saveFileAnswers.push_back(std::nullopt);
-  w.window.Step1_CreateButton_Action();
-  EXPECT_FALSE(w.window.f2.has_value());
-  EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), "No output database created......");
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    w.ui.openFileAnswers.push_back(dir.file("in.db").string());
+    w.window.Step1_SelectButton_Action();
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    w.ui.saveFileAnswers.push_back(std::nullopt);
+    w.window.Step1_CreateButton_Action();
+    EXPECT_FALSE(w.window.f2.has_value());
+    EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), "No output database created......");
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
 
-  ASSERT_EQ(w.ui.fileDialogs.size(), 5u);
-  EXPECT_EQ(w.ui.fileDialogs[0].kind, "open");
-  EXPECT_EQ(w.ui.fileDialogs[0].title, "Select an sqlite database to recover");
-  EXPECT_EQ(w.ui.fileDialogs[1].kind, "save");
-  EXPECT_EQ(w.ui.fileDialogs[1].title, "Create output sqlite database");
-  EXPECT_EQ(w.ui.fileDialogs[1].suggestedName, "recovered.sqlite");
+    ASSERT_EQ(w.ui.fileDialogs.size(), 5u);
+    EXPECT_EQ(w.ui.fileDialogs[0].kind, "open");
+    EXPECT_EQ(w.ui.fileDialogs[0].title, "Select an sqlite database to recover");
+    EXPECT_EQ(w.ui.fileDialogs[1].kind, "save");
+    EXPECT_EQ(w.ui.fileDialogs[1].title, "Create output sqlite database");
+    EXPECT_EQ(w.ui.fileDialogs[1].suggestedName, "recovered.sqlite");
 }
 
-TEST(Navigation, EachStepShowsItsLabelsBarAndButton) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
+TEST(Navigation, EachStepShowsItsLabelsBarAndButton)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
 
-  ASSERT_TRUE(w.toStep2());
-  EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 2/3");
-  EXPECT_EQ(w.ui.text(Control::StepLabel2), "Analyze tables...");
-  EXPECT_EQ(w.ui.values[Control::StepBar], 66);
-  EXPECT_EQ(w.ui.text(Control::NextStepButton), "Next");
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-  // The labels change and the button is disabled before the list is filled.
-  const auto& e = w.ui.events;
-  const auto disabled = std::find(e.begin(), e.end(), "setEnabled NextStepButton=0");
-  const auto page = std::find(e.begin(), e.end(), "selectPage 1");
-  const auto label = std::find(e.begin(), e.end(), "setText StepLabel1=Step 2/3");
-  const auto enabled = std::find(label, e.end(), "setEnabled NextStepButton=1");
-  EXPECT_TRUE(disabled < page && page < label && label < enabled);
+    ASSERT_TRUE(w.toStep2());
+    EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 2/3");
+    EXPECT_EQ(w.ui.text(Control::StepLabel2), "Analyze tables...");
+    EXPECT_EQ(w.ui.values[Control::StepBar], 66);
+    EXPECT_EQ(w.ui.text(Control::NextStepButton), "Next");
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    // The labels change and the button is disabled before the list is filled.
+    const auto& e = w.ui.events;
+    const auto disabled = std::find(e.begin(), e.end(), "setEnabled NextStepButton=0");
+    const auto page = std::find(e.begin(), e.end(), "selectPage 1");
+    const auto label = std::find(e.begin(), e.end(), "setText StepLabel1=Step 2/3");
+    const auto enabled = std::find(label, e.end(), "setEnabled NextStepButton=1");
+    EXPECT_TRUE(disabled < page && page < label && label < enabled);
 
-  w.window.NextStepButton_Action();
-  EXPECT_EQ(w.ui.page, 2);
-  EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 3/3");
-  EXPECT_EQ(w.ui.text(Control::StepLabel2), "Recovering database...");
-  EXPECT_EQ(w.ui.values[Control::StepBar], 100);
-  EXPECT_EQ(w.ui.text(Control::NextStepButton), "Close");
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
-  EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel));
-  EXPECT_TRUE(w.ui.isVisible(Control::RecoveringProgress));
-  // Escape cancels a run, and the window says so while it runs.
-  EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel2));
-  EXPECT_EQ(w.ui.workerStarts, 1);
+    w.window.NextStepButton_Action();
+    EXPECT_EQ(w.ui.page, 2);
+    EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 3/3");
+    EXPECT_EQ(w.ui.text(Control::StepLabel2), "Recovering database...");
+    EXPECT_EQ(w.ui.values[Control::StepBar], 100);
+    EXPECT_EQ(w.ui.text(Control::NextStepButton), "Close");
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel));
+    EXPECT_TRUE(w.ui.isVisible(Control::RecoveringProgress));
+    // Escape cancels a run, and the window says so while it runs.
+    EXPECT_TRUE(w.ui.isVisible(Control::RecoveringLabel2));
+    EXPECT_EQ(w.ui.workerStarts, 1);
 
-  w.ui.finishRun();
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel));
-  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringProgress));
-  EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel2));
-  EXPECT_EQ(w.ui.laterDelays, std::vector<int>{10});
-  EXPECT_EQ(w.ui.quitCount, 0);
+    w.ui.finishRun();
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel));
+    EXPECT_FALSE(w.ui.isVisible(Control::RecoveringProgress));
+    EXPECT_FALSE(w.ui.isVisible(Control::RecoveringLabel2));
+    EXPECT_EQ(w.ui.laterDelays, std::vector<int>{10});
+    EXPECT_EQ(w.ui.quitCount, 0);
 
-  w.window.NextStepButton_Action();
-  EXPECT_EQ(w.ui.quitCount, 1);
-  EXPECT_EQ(w.ui.workerStarts, 1);
+    w.window.NextStepButton_Action();
+    EXPECT_EQ(w.ui.quitCount, 1);
+    EXPECT_EQ(w.ui.workerStarts, 1);
 }
 
-TEST(Navigation, FailedStepOneCheckStaysOnStepOne) {
-  TempDir dir;
-  Wizard w;
-  w.chooseFiles(dir.file("missing.db"), dir.file("out.db"));
-  EXPECT_FALSE(w.toStep2());
-  EXPECT_EQ(w.ui.page, 0);
-  EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 1/3:");
-  EXPECT_EQ(w.ui.text(Control::StepLabel2), "select databases...");
-  EXPECT_EQ(w.ui.values[Control::StepBar], 33);
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-  EXPECT_EQ(w.ui.messages.size(), 1u);
+TEST(Navigation, FailedStepOneCheckStaysOnStepOne)
+{
+    TempDir dir;
+    Wizard w;
+    w.chooseFiles(dir.file("missing.db"), dir.file("out.db"));
+    EXPECT_FALSE(w.toStep2());
+    EXPECT_EQ(w.ui.page, 0);
+    EXPECT_EQ(w.ui.text(Control::StepLabel1), "Step 1/3:");
+    EXPECT_EQ(w.ui.text(Control::StepLabel2), "select databases...");
+    EXPECT_EQ(w.ui.values[Control::StepBar], 33);
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    EXPECT_EQ(w.ui.messages.size(), 1u);
 
-  // A second press with a corrected choice starts again and succeeds.
-  const fs::path input = makeInput(dir);
-  w.ui.openFileAnswers.push_back(input.string());
-  w.window.Step1_SelectButton_Action();
-  EXPECT_TRUE(w.toStep2());
-  EXPECT_EQ(w.ui.messages.size(), 1u);
-  ASSERT_TRUE(w.window.db1 && w.window.db2);
-  EXPECT_TRUE(w.window.db1->isOpen());
-  EXPECT_TRUE(w.window.db2->isOpen());
+    // A second press with a corrected choice starts again and succeeds.
+    const fs::path input = makeInput(dir);
+    w.ui.openFileAnswers.push_back(input.string());
+    w.window.Step1_SelectButton_Action();
+    EXPECT_TRUE(w.toStep2());
+    EXPECT_EQ(w.ui.messages.size(), 1u);
+    ASSERT_TRUE(w.window.db1 && w.window.db2);
+    EXPECT_TRUE(w.window.db1->isOpen());
+    EXPECT_TRUE(w.window.db2->isOpen());
 }
 
-TEST(Navigation, ClosingTheWindowQuits) {
-  Wizard w;
-  w.window.Event_Close();
-  EXPECT_EQ(w.ui.quitCount, 1);
+TEST(Navigation, ClosingTheWindowQuits)
+{
+    Wizard w;
+    w.window.Event_Close();
+    EXPECT_EQ(w.ui.quitCount, 1);
 }
 
-std::string notADatabaseMessage(const std::string& name) {
-  return "Database file " + name + " is not a database.\n\n"
-         "Its first bytes are neither an SQLite database nor encrypted data.";
+std::string notADatabaseMessage(const std::string& name)
+{
+    return "Database file " + name
+           + " is not a database.\n\n"
+             "Its first bytes are neither an SQLite database nor encrypted data.";
 }
 
-std::string notARegularFileMessage(const std::string& name, const std::string& what) {
-  return "Database file " + name + " is not a regular file: it is " + what +
-         ".\n\nPlease choose the database file itself.";
+std::string notARegularFileMessage(const std::string& name, const std::string& what)
+{
+    return "Database file " + name + " is not a regular file: it is " + what
+           + ".\n\nPlease choose the database file itself.";
 }
 
-std::string companionClashMessage(const std::string& output, const std::string& input) {
-  return "The output database file " + output + " belongs to the input database file " + input +
-         ".\n\nPlease choose another location for the output database.";
+std::string companionClashMessage(const std::string& output, const std::string& input)
+{
+    return "The output database file " + output + " belongs to the input database file " + input
+           + ".\n\nPlease choose another location for the output database.";
 }
 
 // `size` bytes that look like encrypted pages.
-void writeRandomBytes(const fs::path& file, size_t size) {
-  std::mt19937 random(20240518);
-  std::string bytes(size, '\0');
-  for (char& c : bytes) c = static_cast<char>(random());
-  std::ofstream(file, std::ios::binary) << bytes;
+void writeRandomBytes(const fs::path& file, size_t size)
+{
+    std::mt19937 random(20240518);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 struct StepOneCase {
-  const char* name;
-  std::function<void(const TempDir&, fs::path& input, fs::path& output, std::string& key)> setUp;
-  std::string expected;  // the one message; "" when the check passes
+    const char* name;
+    std::function<void(const TempDir&, fs::path& input, fs::path& output, std::string& key)> setUp;
+    std::string expected;  // the one message; "" when the check passes
 };
 
 class StepOneCheck : public ::testing::TestWithParam<StepOneCase> {};
 
-TEST_P(StepOneCheck, ShowsItsMessageOrPasses) {
-  TempDir dir;
-  fs::path input;
-  fs::path output;
-  std::string key;
-  GetParam().setUp(dir, input, output, key);
-  // Reading a named pipe would block: only regular files are compared.
-  const auto inputBytes = [&] { return fs::is_regular_file(input) ? readBytes(input) : std::string(); };
-  const std::string inputBefore = inputBytes();
-  runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
-  const bool outputExisted = fs::exists(output);
-  const std::string outputBefore = readBytes(output);
+TEST_P(StepOneCheck, ShowsItsMessageOrPasses)
+{
+    TempDir dir;
+    fs::path input;
+    fs::path output;
+    std::string key;
+    GetParam().setUp(dir, input, output, key);
+    // Reading a named pipe would block: only regular files are compared.
+    const auto inputBytes = [&] { return fs::is_regular_file(input) ? readBytes(input) : std::string(); };
+    const std::string inputBefore = inputBytes();
+    runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
+    const bool outputExisted = fs::exists(output);
+    const std::string outputBefore = readBytes(output);
 
-  Wizard w;
-  w.chooseFiles(input, output, key);
-  const bool passed = w.window.SanityCheckStep1();
+    Wizard w;
+    w.chooseFiles(input, output, key);
+    const bool passed = w.window.SanityCheckStep1();
 
-  EXPECT_EQ(inputBytes(), inputBefore) << "the input must never be written";
-  if (GetParam().expected.empty()) {
-    EXPECT_TRUE(passed);
-    EXPECT_TRUE(w.ui.messages.empty());
-    ASSERT_TRUE(w.window.db2);
-    EXPECT_TRUE(w.window.db2->isOpen());
-    EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master"), "0");
-  } else {
-    EXPECT_FALSE(passed);
-    ASSERT_EQ(w.ui.messages.size(), 1u);
-    if (GetParam().expected.front() == '^') {
-      EXPECT_TRUE(std::regex_match(w.ui.messages[0], std::regex(GetParam().expected))) << w.ui.messages[0];
+    EXPECT_EQ(inputBytes(), inputBefore) << "the input must never be written";
+    if (GetParam().expected.empty()) {
+        EXPECT_TRUE(passed);
+        EXPECT_TRUE(w.ui.messages.empty());
+        ASSERT_TRUE(w.window.db2);
+        EXPECT_TRUE(w.window.db2->isOpen());
+        EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master"), "0");
     } else {
-      EXPECT_EQ(w.ui.messages[0], GetParam().expected);
+        EXPECT_FALSE(passed);
+        ASSERT_EQ(w.ui.messages.size(), 1u);
+        if (GetParam().expected.front() == '^') {
+            EXPECT_TRUE(std::regex_match(w.ui.messages[0], std::regex(GetParam().expected))) << w.ui.messages[0];
+        } else {
+            EXPECT_EQ(w.ui.messages[0], GetParam().expected);
+        }
+        if (outputExisted) {
+            EXPECT_EQ(readBytes(output), outputBefore) << "an old output goes only after the input passed";
+        }
     }
-    if (outputExisted) {
-      EXPECT_EQ(readBytes(output), outputBefore) << "an old output goes only after the input passed";
-    }
-  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, StepOneCheck,
-    ::testing::Values(
-        StepOneCase{"HealthyInputPasses",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = d.file("out.db");
-                    },
-                    ""},
-        StepOneCase{"OldOutputIsReplaced",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = d.file("old-output.db");
-                    },
-                    ""},
-        StepOneCase{"InputMissing",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("gone.db");
-                      out = d.file("out.db");
-                    },
-                    "^Unable to open database file gone\\.db\\.\n\n.+"},
-        StepOneCase{"TextIsNotADatabase",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("notes.txt");
-                      std::ofstream(in) << std::string(4096, 'x');
-                      out = d.file("old-output.db");
-                    },
-                    notADatabaseMessage("notes.txt")},
-        StepOneCase{"CsvIsNotADatabase",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("accounts.csv");
-                      std::ofstream csv(in);
-                      for (int i = 0; i < 400; ++i) csv << i << ",\"Name " << i * 7919 % 1000 << "\"," << i * 31 << ".5\n";
-                      out = d.file("old-output.db");
-                    },
-                    notADatabaseMessage("accounts.csv")},
-        StepOneCase{"ZerosAreNotADatabase",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("zeros.db");
-                      std::ofstream(in) << std::string(65536, '\0');
-                      out = d.file("old-output.db");
-                    },
-                    notADatabaseMessage("zeros.db")},
-        StepOneCase{"TextWithAKeyIsNotADatabase",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
-                      in = d.file("notes.txt");
-                      std::ofstream(in) << std::string(4096, 'x');
-                      out = d.file("old-output.db");
-                      key = "it's me";
-                    },
-                    notADatabaseMessage("notes.txt")},
-        StepOneCase{"RandomBytesSeemEncrypted",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("secret.db");
-                      writeRandomBytes(in, 8192);
-                      out = d.file("old-output.db");
-                    },
-                    "Database file secret.db seems encrypted.\n\nPlease provide a valid encryption key."},
-        StepOneCase{"KeyFailsEveryAttempt",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
-                      in = d.file("secret.db");
-                      writeRandomBytes(in, 8192);
-                      out = d.file("old-output.db");
-                      key = "it's me";
-                    },
-                    "Password for database file secret.db is wrong.\n\nPlease provide a valid encryption key."},
-        StepOneCase{"InputIsAFolder",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("folder.db");
-                      fs::create_directory(in);
-                      out = d.file("old-output.db");
-                    },
-                    notARegularFileMessage("folder.db", "a folder")},
-        StepOneCase{"InputIsANamedPipe",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = d.file("pipe.db");
-                      ASSERT_EQ(::mkfifo(in.c_str(), 0600), 0);
-                      out = d.file("old-output.db");
-                    },
-                    notARegularFileMessage("pipe.db", "a named pipe")},
-        StepOneCase{"InputIsADevice",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = "/dev/null";
-                      out = d.file("old-output.db");
-                    },
-                    notARegularFileMessage("null", "a device")},
-        StepOneCase{"InputIsALinkToAFolder",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      fs::create_directory(d.file("folder"));
-                      in = d.file("link.db");
-                      fs::create_directory_symlink(d.file("folder"), in);
-                      out = d.file("out.db");
-                    },
-                    notARegularFileMessage("link.db", "a folder")},
-        StepOneCase{"OutputFolderMissing",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = d.file("no-such-folder") / "out.db";
-                    },
-                    "^Unable to create database file out\\.db\\.\n\n.+"},
-        StepOneCase{"OutputIsTheInput",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = in;
-                    },
-                    "The output database file input.db is the input database file input.db.\n\n"
-                    "Please choose another location for the output database."},
-        StepOneCase{"OutputIsTheInputThroughAnotherPath",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      fs::create_directory(d.file("sub"));
-                      out = d.file("sub") / ".." / "." / "input.db";
-                    },
-                    "^The output database file input\\.db is the input database file input\\.db\\.\n\n.+"},
-        StepOneCase{"OutputIsASymbolicLinkToTheInput",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = d.file("link.db");
-                      fs::create_symlink(in, out);
-                    },
-                    "^The output database file link\\.db is the input database file input\\.db\\.\n\n.+"},
-        StepOneCase{"OutputIsAHardLinkToTheInput",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = d.file("hard.db");
-                      fs::create_hard_link(in, out);
-                    },
-                    "^The output database file hard\\.db is the input database file input\\.db\\.\n\n.+"},
-        StepOneCase{"OutputIsTheInputsJournal",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      out = d.file("input.db-wal");
-                    },
-                    "^The output database file input\\.db-wal belongs to the input database file "
-                    "input\\.db\\.\n\n.+"},
-        // SQLite follows the link: the companions are those of the file linked to.
-        StepOneCase{"OutputIsTheWalOfTheFileTheInputLinksTo",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      makeInput(d, "real.db");
-                      in = d.file("alias.db");
-                      fs::create_symlink("real.db", in);
-                      out = d.file("real.db-wal");
-                      std::ofstream(out) << "frames of the input";
-                    },
-                    companionClashMessage("real.db-wal", "alias.db")},
-        StepOneCase{"OutputIsTheJournalOfTheFileTheInputLinksTo",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      makeInput(d, "real.db");
-                      in = d.file("alias.db");
-                      fs::create_symlink(d.file("real.db"), in);
-                      out = d.file("real.db-journal");
-                    },
-                    companionClashMessage("real.db-journal", "alias.db")},
-        StepOneCase{"OutputIsALinkToTheInputsShm",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      in = makeInput(d);
-                      std::ofstream(d.file("input.db-shm")) << "index of another program";
-                      out = d.file("shared.db");
-                      fs::create_symlink(d.file("input.db-shm"), out);
-                    },
-                    companionClashMessage("shared.db", "input.db")},
-        StepOneCase{"OutputIsTheWalOfAnInputInALinkedFolder",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      fs::create_directory(d.file("data"));
-                      makeInput(d, "data/real.db");
-                      fs::create_directory_symlink(d.file("data"), d.file("shortcut"));
-                      in = d.file("shortcut") / "real.db";
-                      out = d.file("data") / "real.db-wal";
-                    },
-                    companionClashMessage("real.db-wal", "real.db")},
-        StepOneCase{"WalOfAnotherDatabaseIsFine",
-                    [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
-                      makeInput(d, "real.db");
-                      in = d.file("alias.db");
-                      fs::create_symlink("real.db", in);
-                      out = d.file("alias.db-other");
-                    },
-                    ""}),
-    [](const ::testing::TestParamInfo<StepOneCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, StepOneCheck,
+                         ::testing::Values(
+                             StepOneCase{"HealthyInputPasses",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = makeInput(d);
+                                             out = d.file("out.db");
+                                         },
+                                         ""},
+                             StepOneCase{"OldOutputIsReplaced",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = makeInput(d);
+                                             out = d.file("old-output.db");
+                                         },
+                                         ""},
+                             StepOneCase{"InputMissing",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = d.file("gone.db");
+                                             out = d.file("out.db");
+                                         },
+                                         "^Unable to open database file gone\\.db\\.\n\n.+"},
+                             StepOneCase{"TextIsNotADatabase",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = d.file("notes.txt");
+                                             std::ofstream(in) << std::string(4096, 'x');
+                                             out = d.file("old-output.db");
+                                         },
+                                         notADatabaseMessage("notes.txt")},
+                             StepOneCase{"CsvIsNotADatabase",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = d.file("accounts.csv");
+                                             std::ofstream csv(in);
+                                             for (int i = 0; i < 400; ++i)
+                                                 csv << i << ",\"Name " << i * 7919 % 1000 << "\"," << i * 31 << ".5\n";
+                                             out = d.file("old-output.db");
+                                         },
+                                         notADatabaseMessage("accounts.csv")},
+                             StepOneCase{"ZerosAreNotADatabase",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = d.file("zeros.db");
+                                             std::ofstream(in) << std::string(65536, '\0');
+                                             out = d.file("old-output.db");
+                                         },
+                                         notADatabaseMessage("zeros.db")},
+                             StepOneCase{"TextWithAKeyIsNotADatabase",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
+                                             in = d.file("notes.txt");
+                                             std::ofstream(in) << std::string(4096, 'x');
+                                             out = d.file("old-output.db");
+                                             key = "it's me";
+                                         },
+                                         notADatabaseMessage("notes.txt")},
+                             StepOneCase{
+                                 "RandomBytesSeemEncrypted",
+                                 [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                     in = d.file("secret.db");
+                                     writeRandomBytes(in, 8192);
+                                     out = d.file("old-output.db");
+                                 },
+                                 "Database file secret.db seems encrypted.\n\nPlease provide a valid encryption key."},
+                             StepOneCase{"KeyFailsEveryAttempt",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string& key) {
+                                             in = d.file("secret.db");
+                                             writeRandomBytes(in, 8192);
+                                             out = d.file("old-output.db");
+                                             key = "it's me";
+                                         },
+                                         "Password for database file secret.db is wrong.\n\nPlease provide a valid "
+                                         "encryption key."},
+                             StepOneCase{"InputIsAFolder",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = d.file("folder.db");
+                                             fs::create_directory(in);
+                                             out = d.file("old-output.db");
+                                         },
+                                         notARegularFileMessage("folder.db", "a folder")},
+                             StepOneCase{"InputIsANamedPipe",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = d.file("pipe.db");
+                                             ASSERT_EQ(::mkfifo(in.c_str(), 0600), 0);
+                                             out = d.file("old-output.db");
+                                         },
+                                         notARegularFileMessage("pipe.db", "a named pipe")},
+                             StepOneCase{"InputIsADevice",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = "/dev/null";
+                                             out = d.file("old-output.db");
+                                         },
+                                         notARegularFileMessage("null", "a device")},
+                             StepOneCase{"InputIsALinkToAFolder",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             fs::create_directory(d.file("folder"));
+                                             in = d.file("link.db");
+                                             fs::create_directory_symlink(d.file("folder"), in);
+                                             out = d.file("out.db");
+                                         },
+                                         notARegularFileMessage("link.db", "a folder")},
+                             StepOneCase{"OutputFolderMissing",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = makeInput(d);
+                                             out = d.file("no-such-folder") / "out.db";
+                                         },
+                                         "^Unable to create database file out\\.db\\.\n\n.+"},
+                             StepOneCase{"OutputIsTheInput",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = makeInput(d);
+                                             out = in;
+                                         },
+                                         "The output database file input.db is the input database file input.db.\n\n"
+                                         "Please choose another location for the output database."},
+                             StepOneCase{
+                                 "OutputIsTheInputThroughAnotherPath",
+                                 [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                     in = makeInput(d);
+                                     fs::create_directory(d.file("sub"));
+                                     out = d.file("sub") / ".." / "." / "input.db";
+                                 },
+                                 "^The output database file input\\.db is the input database file input\\.db\\.\n\n.+"},
+                             StepOneCase{
+                                 "OutputIsASymbolicLinkToTheInput",
+                                 [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                     in = makeInput(d);
+                                     out = d.file("link.db");
+                                     fs::create_symlink(in, out);
+                                 },
+                                 "^The output database file link\\.db is the input database file input\\.db\\.\n\n.+"},
+                             StepOneCase{
+                                 "OutputIsAHardLinkToTheInput",
+                                 [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                     in = makeInput(d);
+                                     out = d.file("hard.db");
+                                     fs::create_hard_link(in, out);
+                                 },
+                                 "^The output database file hard\\.db is the input database file input\\.db\\.\n\n.+"},
+                             StepOneCase{"OutputIsTheInputsJournal",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = makeInput(d);
+                                             out = d.file("input.db-wal");
+                                         },
+                                         "^The output database file input\\.db-wal belongs to the input database file "
+                                         "input\\.db\\.\n\n.+"},
+                             // SQLite follows the link: the companions are those of the file linked to.
+                             StepOneCase{"OutputIsTheWalOfTheFileTheInputLinksTo",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             makeInput(d, "real.db");
+                                             in = d.file("alias.db");
+                                             fs::create_symlink("real.db", in);
+                                             out = d.file("real.db-wal");
+                                             std::ofstream(out) << "frames of the input";
+                                         },
+                                         companionClashMessage("real.db-wal", "alias.db")},
+                             StepOneCase{"OutputIsTheJournalOfTheFileTheInputLinksTo",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             makeInput(d, "real.db");
+                                             in = d.file("alias.db");
+                                             fs::create_symlink(d.file("real.db"), in);
+                                             out = d.file("real.db-journal");
+                                         },
+                                         companionClashMessage("real.db-journal", "alias.db")},
+                             StepOneCase{"OutputIsALinkToTheInputsShm",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             in = makeInput(d);
+                                             std::ofstream(d.file("input.db-shm")) << "index of another program";
+                                             out = d.file("shared.db");
+                                             fs::create_symlink(d.file("input.db-shm"), out);
+                                         },
+                                         companionClashMessage("shared.db", "input.db")},
+                             StepOneCase{"OutputIsTheWalOfAnInputInALinkedFolder",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             fs::create_directory(d.file("data"));
+                                             makeInput(d, "data/real.db");
+                                             fs::create_directory_symlink(d.file("data"), d.file("shortcut"));
+                                             in = d.file("shortcut") / "real.db";
+                                             out = d.file("data") / "real.db-wal";
+                                         },
+                                         companionClashMessage("real.db-wal", "real.db")},
+                             StepOneCase{"WalOfAnotherDatabaseIsFine",
+                                         [](const TempDir& d, fs::path& in, fs::path& out, std::string&) {
+                                             makeInput(d, "real.db");
+                                             in = d.file("alias.db");
+                                             fs::create_symlink("real.db", in);
+                                             out = d.file("alias.db-other");
+                                         },
+                                         ""}),
+                         [](const ::testing::TestParamInfo<StepOneCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  const fs::path link = dir.file("link.db");
-  fs::create_symlink(input, link);
-  const std::string before = readBytes(input);
-  Wizard w;
-  w.chooseFiles(input, link);
-  EXPECT_FALSE(w.toStep2());
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(readBytes(input), before);
-  EXPECT_FALSE(w.window.db2);
+TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    const fs::path link = dir.file("link.db");
+    fs::create_symlink(input, link);
+    const std::string before = readBytes(input);
+    Wizard w;
+    w.chooseFiles(input, link);
+    EXPECT_FALSE(w.toStep2());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readBytes(input), before);
+    EXPECT_FALSE(w.window.db2);
 }
 
 // A program writing the input in rollback mode holds it for a moment: step 1 waits a few seconds,
 // then says the input is in use. The protecting layer's locks belong to its own open file, so a
 // connection of this very process holds the input as another program would.
-TEST(StepOne, InputHeldByAWriterIsWaitedForThenInUse) {
-  for (const char* begin : {"BEGIN IMMEDIATE;", "BEGIN EXCLUSIVE;"}) {
-    SCOPED_TRACE(begin);
+TEST(StepOne, InputHeldByAWriterIsWaitedForThenInUse)
+{
+    for (const char* begin : {"BEGIN IMMEDIATE;", "BEGIN EXCLUSIVE;"}) {
+        SCOPED_TRACE(begin);
+        TempDir dir;
+        const fs::path input = makeInput(dir);
+        runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
+        const std::string oldOutput = readBytes(dir.file("old-output.db"));
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open(input.c_str(), &writer), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(writer, (std::string(begin) + "INSERT INTO a VALUES(3,4);").c_str(), nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+
+        Wizard w;
+        w.chooseFiles(input, dir.file("old-output.db"));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(w.toStep2());
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << "it did not wait";
+        EXPECT_EQ(w.ui.messages, std::vector<std::string>{
+                                     "Database file input.db is in use by another program.\n\nPlease close the program "
+                                     "that is writing it, or wait until it has finished, and try again."});
+        EXPECT_EQ(readBytes(dir.file("old-output.db")), oldOutput);
+
+        // Once the writer has committed, the same input passes and its new row is read.
+        ASSERT_EQ(sqlite3_exec(writer, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(writer);
+        EXPECT_TRUE(w.toStep2());
+        ASSERT_NE(w.rowOf("a"), -1);
+        EXPECT_EQ(w.ui.rows[w.rowOf("a")][1], "2");
+    }
+}
+
+TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain)
+{
     TempDir dir;
     const fs::path input = makeInput(dir);
-    runSql(dir.file("old-output.db"), "CREATE TABLE old(x);");
-    const std::string oldOutput = readBytes(dir.file("old-output.db"));
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(input.c_str(), &writer), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(writer, (std::string(begin) + "INSERT INTO a VALUES(3,4);").c_str(), nullptr, nullptr, nullptr),
-              SQLITE_OK);
-
     Wizard w;
-    w.chooseFiles(input, dir.file("old-output.db"));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(w.toStep2());
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500)) << "it did not wait";
-    EXPECT_EQ(w.ui.messages, std::vector<std::string>{
-                                 "Database file input.db is in use by another program.\n\nPlease close the program "
-                                 "that is writing it, or wait until it has finished, and try again."});
-    EXPECT_EQ(readBytes(dir.file("old-output.db")), oldOutput);
-
-    // Once the writer has committed, the same input passes and its new row is read.
-    ASSERT_EQ(sqlite3_exec(writer, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(writer);
-    EXPECT_TRUE(w.toStep2());
-    ASSERT_NE(w.rowOf("a"), -1);
-    EXPECT_EQ(w.ui.rows[w.rowOf("a")][1], "2");
-  }
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.window.SanityCheckStep1());
+    ASSERT_TRUE(w.window.db2->execute("CREATE TABLE t(x);"));
+    w.window.db2->close();
+    EXPECT_EQ(readBytes(dir.file("out.db")).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
-TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.window.SanityCheckStep1());
-  ASSERT_TRUE(w.window.db2->execute("CREATE TABLE t(x);"));
-  w.window.db2->close();
-  EXPECT_EQ(readBytes(dir.file("out.db")).substr(0, 16), std::string("SQLite format 3\0", 16));
+TEST(StepOne, DamagedButReadableInputPasses)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    // The schema page's b-tree header is destroyed: reading the schema reports corruption, not
+    // "not a database".
+    overwriteBytes(input, 100, 4096 - 100, 0xFF);
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    EXPECT_TRUE(w.window.SanityCheckStep1());
+    EXPECT_TRUE(w.ui.messages.empty());
 }
 
-TEST(StepOne, DamagedButReadableInputPasses) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  // The schema page's b-tree header is destroyed: reading the schema reports corruption, not
-  // "not a database".
-  overwriteBytes(input, 100, 4096 - 100, 0xFF);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  EXPECT_TRUE(w.window.SanityCheckStep1());
-  EXPECT_TRUE(w.ui.messages.empty());
+TEST(StepOne, OutputCannotAttachOtherDatabases)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.window.SanityCheckStep1());
+    const fs::path other = dir.file("other.db");
+    (void)w.window.db2->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
+    EXPECT_TRUE(w.window.db2->error());
+    EXPECT_FALSE(fs::exists(other));
 }
 
-TEST(StepOne, OutputCannotAttachOtherDatabases) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.window.SanityCheckStep1());
-  const fs::path other = dir.file("other.db");
-  (void)w.window.db2->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
-  EXPECT_TRUE(w.window.db2->error());
-  EXPECT_FALSE(fs::exists(other));
-}
+TEST(StepOne, OutputDialogOpensInTheInputsFolder)
+{
+    TempDir dir;
+    Wizard w;
+    // Before any input is chosen the front-end picks the folder.
+    w.ui.saveFileAnswers.push_back(dir.file("first.db").string());
+    w.window.Step1_CreateButton_Action();
+    fs::create_directory(dir.file("inputs"));
+    w.ui.openFileAnswers.push_back((dir.file("inputs") / "damaged.db").string());
+    w.window.Step1_SelectButton_Action();
+    w.ui.saveFileAnswers.push_back(dir.file("out.db").string());
+    w.window.Step1_CreateButton_Action();
 
-TEST(StepOne, OutputDialogOpensInTheInputsFolder) {
-  TempDir dir;
-  Wizard w;
-  // Before any input is chosen the front-end picks the folder.
-  w.ui.saveFileAnswers.push_back(dir.file("first.db").string());
-  w.window.Step1_CreateButton_Action();
-  fs::create_directory(dir.file("inputs"));
-  w.ui.openFileAnswers.push_back((dir.file("inputs") / "damaged.db").string());
-  w.window.Step1_SelectButton_Action();
-  w.ui.saveFileAnswers.push_back(dir.file("out.db").string());
-  w.window.Step1_CreateButton_Action();
-
-  ASSERT_EQ(w.ui.fileDialogs.size(), 3u);
-  EXPECT_EQ(w.ui.fileDialogs[0].startFolder, "");
-  EXPECT_EQ(w.ui.fileDialogs[2].kind, "save");
-  EXPECT_EQ(w.ui.fileDialogs[2].suggestedName, "recovered.sqlite");
-  EXPECT_EQ(w.ui.fileDialogs[2].startFolder, dir.file("inputs").string());
+    ASSERT_EQ(w.ui.fileDialogs.size(), 3u);
+    EXPECT_EQ(w.ui.fileDialogs[0].startFolder, "");
+    EXPECT_EQ(w.ui.fileDialogs[2].kind, "save");
+    EXPECT_EQ(w.ui.fileDialogs[2].suggestedName, "recovered.sqlite");
+    EXPECT_EQ(w.ui.fileDialogs[2].startFolder, dir.file("inputs").string());
 }
 
 // An output whose folder cannot take a new file is refused when it is chosen, with the system's
 // reason. (Tests run as root here, for whom a folder without write permission is still writable:
 // the "Permission denied" case runs only for other users.)
 struct OutputFolderCase {
-  const char* name;
-  std::function<fs::path(const TempDir&)> output;
-  std::string reason;  // "" when the choice stands
-  bool needsNonRoot = false;
+    const char* name;
+    std::function<fs::path(const TempDir&)> output;
+    std::string reason;  // "" when the choice stands
+    bool needsNonRoot = false;
 };
 
 void PrintTo(const OutputFolderCase& c, std::ostream* os) { *os << c.name; }
 
 class OutputFolderChoice : public ::testing::TestWithParam<OutputFolderCase> {};
 
-TEST_P(OutputFolderChoice, IsReportedWhenChosen) {
-  if (GetParam().needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes to any folder";
-  TempDir dir;
-  const fs::path output = GetParam().output(dir);
-  Wizard w;
-  w.chooseFiles(makeInput(dir), output);
+TEST_P(OutputFolderChoice, IsReportedWhenChosen)
+{
+    if (GetParam().needsNonRoot && ::geteuid() == 0)
+        GTEST_SKIP() << "root writes to any folder";
+    TempDir dir;
+    const fs::path output = GetParam().output(dir);
+    Wizard w;
+    w.chooseFiles(makeInput(dir), output);
 
-  if (GetParam().reason.empty()) {
-    EXPECT_TRUE(w.ui.messages.empty());
-    EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), output.string());
-    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-    return;
-  }
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0], "Unable to create database file " + output.filename().string() + ".\n\n" +
-                                  GetParam().reason);
-  EXPECT_FALSE(w.window.f2.has_value());
-  EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), "No output database created......");
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
-  EXPECT_FALSE(fs::exists(output));
+    if (GetParam().reason.empty()) {
+        EXPECT_TRUE(w.ui.messages.empty());
+        EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), output.string());
+        EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+        return;
+    }
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0],
+              "Unable to create database file " + output.filename().string() + ".\n\n" + GetParam().reason);
+    EXPECT_FALSE(w.window.f2.has_value());
+    EXPECT_EQ(w.ui.text(Control::Step1_OutputPath), "No output database created......");
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    EXPECT_FALSE(fs::exists(output));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, OutputFolderChoice,
-    ::testing::Values(
-        OutputFolderCase{"WritableFolder", [](const TempDir& d) { return d.file("out.db"); }, ""},
-        OutputFolderCase{"CurrentFolder", [](const TempDir&) { return fs::path("out.db"); }, ""},
-        OutputFolderCase{"MissingFolder", [](const TempDir& d) { return d.file("no-such-folder") / "out.db"; },
-                         "No such file or directory"},
-        OutputFolderCase{"FileInPlaceOfTheFolder",
-                         [](const TempDir& d) {
-                           std::ofstream(d.file("plain.txt")) << "not a folder";
-                           return d.file("plain.txt") / "out.db";
-                         },
-                         "Not a directory"},
-        OutputFolderCase{"FolderWithoutWritePermission",
-                         [](const TempDir& d) {
-                           fs::create_directory(d.file("locked"));
-                           fs::permissions(d.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-                           return d.file("locked") / "out.db";
-                         },
-                         "Permission denied", true}),
+    ::testing::Values(OutputFolderCase{"WritableFolder", [](const TempDir& d) { return d.file("out.db"); }, ""},
+                      OutputFolderCase{"CurrentFolder", [](const TempDir&) { return fs::path("out.db"); }, ""},
+                      OutputFolderCase{"MissingFolder",
+                                       [](const TempDir& d) { return d.file("no-such-folder") / "out.db"; },
+                                       "No such file or directory"},
+                      OutputFolderCase{"FileInPlaceOfTheFolder",
+                                       [](const TempDir& d) {
+                                           std::ofstream(d.file("plain.txt")) << "not a folder";
+                                           return d.file("plain.txt") / "out.db";
+                                       },
+                                       "Not a directory"},
+                      OutputFolderCase{"FolderWithoutWritePermission",
+                                       [](const TempDir& d) {
+                                           fs::create_directory(d.file("locked"));
+                                           fs::permissions(d.file("locked"),
+                                                           fs::perms::owner_read | fs::perms::owner_exec);
+                                           return d.file("locked") / "out.db";
+                                       },
+                                       "Permission denied", true}),
     [](const ::testing::TestParamInfo<OutputFolderCase>& info) { return std::string(info.param.name); });
 
-TEST(StepTwo, ListsTablesByNameWithBoundAndDeclaration) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.toStep2());
-  ASSERT_EQ(w.ui.rowCount(), 2);
-  EXPECT_EQ(w.ui.rows[0], (std::vector<std::string>{"a", "1", "CREATE TABLE a(p, q)"}));
-  EXPECT_EQ(w.ui.rows[1], (std::vector<std::string>{"b", "7", "CREATE TABLE b(x INTEGER PRIMARY KEY, y TEXT)"}));
-  EXPECT_TRUE(w.ui.messages.empty());
+TEST(StepTwo, ListsTablesByNameWithBoundAndDeclaration)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.toStep2());
+    ASSERT_EQ(w.ui.rowCount(), 2);
+    EXPECT_EQ(w.ui.rows[0], (std::vector<std::string>{"a", "1", "CREATE TABLE a(p, q)"}));
+    EXPECT_EQ(w.ui.rows[1], (std::vector<std::string>{"b", "7", "CREATE TABLE b(x INTEGER PRIMARY KEY, y TEXT)"}));
+    EXPECT_TRUE(w.ui.messages.empty());
 }
 
-TEST(StepTwo, MissingBoundsGiveNotAvailableAndOneMessage) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  addTableWithoutBound(input, "v1");
-  addTableWithoutBound(input, "v2");
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.toStep2());
-  ASSERT_EQ(w.ui.rowCount(), 4);
-  EXPECT_EQ(w.ui.cell(w.rowOf("v1"), 1), "N/A");
-  EXPECT_EQ(w.ui.cell(w.rowOf("v2"), 1), "N/A");
-  EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0],
-            "Unable to retrieve MaxRowID columns for some tables.\n\n"
-            "You can manually set that values inside the list or a default 100000 value will be used.");
-  // The message comes after the button was enabled.
-  const auto& e = w.ui.events;
-  EXPECT_LT(std::find(e.begin(), e.end(), "setEnabled NextStepButton=1"),
-            std::find_if(e.begin(), e.end(), [](const std::string& s) { return s.rfind("showMessage", 0) == 0; }));
+TEST(StepTwo, MissingBoundsGiveNotAvailableAndOneMessage)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    addTableWithoutBound(input, "v1");
+    addTableWithoutBound(input, "v2");
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.toStep2());
+    ASSERT_EQ(w.ui.rowCount(), 4);
+    EXPECT_EQ(w.ui.cell(w.rowOf("v1"), 1), "N/A");
+    EXPECT_EQ(w.ui.cell(w.rowOf("v2"), 1), "N/A");
+    EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0],
+              "Unable to retrieve MaxRowID columns for some tables.\n\n"
+              "You can manually set that values inside the list or a default 100000 value will be used.");
+    // The message comes after the button was enabled.
+    const auto& e = w.ui.events;
+    EXPECT_LT(std::find(e.begin(), e.end(), "setEnabled NextStepButton=1"),
+              std::find_if(e.begin(), e.end(), [](const std::string& s) { return s.rfind("showMessage", 0) == 0; }));
 
-  EXPECT_TRUE(w.window.SanityCheckStep2());
-  EXPECT_EQ(w.ui.cell(w.rowOf("v1"), 1), "100000");
-  EXPECT_EQ(w.ui.cell(w.rowOf("v2"), 1), "100000");
-  EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
+    EXPECT_TRUE(w.window.SanityCheckStep2());
+    EXPECT_EQ(w.ui.cell(w.rowOf("v1"), 1), "100000");
+    EXPECT_EQ(w.ui.cell(w.rowOf("v2"), 1), "100000");
+    EXPECT_EQ(w.ui.cell(w.rowOf("a"), 1), "1");
 }
 
 // Page 1's tree destroyed and no other page left: nothing in the file looks like a database page.
-TEST(StepTwo, UnreadableTableListQuits) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  overwriteBytes(input, 100, 4096 - 100, 0xFF);
-  fs::resize_file(input, 4096);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  w.toStep2();
-  EXPECT_EQ(w.ui.rowCount(), 0);
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0],
-            "Database is severely corrupted and Ostrell is not able to retrieve tables.\n\n"
-            "This is probably due to a failed write operation that resulted in a database header corruption. "
-            "There is no way to recover this problem and application must Quit.");
-  EXPECT_EQ(w.ui.quitCount, 1);
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
-  // The output made in step 1 is not left behind empty.
-  EXPECT_FALSE(fs::exists(dir.file("out.db")));
+TEST(StepTwo, UnreadableTableListQuits)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    overwriteBytes(input, 100, 4096 - 100, 0xFF);
+    fs::resize_file(input, 4096);
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    w.toStep2();
+    EXPECT_EQ(w.ui.rowCount(), 0);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0],
+              "Database is severely corrupted and Ostrell is not able to retrieve tables.\n\n"
+              "This is probably due to a failed write operation that resulted in a database header corruption. "
+              "There is no way to recover this problem and application must Quit.");
+    EXPECT_EQ(w.ui.quitCount, 1);
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    // The output made in step 1 is not left behind empty.
+    EXPECT_FALSE(fs::exists(dir.file("out.db")));
 }
 
 // Page 1's tree destroyed, the tables' own pages intact: no declaration survives, yet every row is
 // kept, nameless, in lost_and_found.
-TEST(StepTwo, LostSchemaKeepsEveryRowInLostAndFound) {
-  TempDir dir;
-  const fs::path input = makeInput(dir);
-  overwriteBytes(input, 100, 4096 - 100, 0xFF);
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.toStep2());
-  EXPECT_EQ(w.ui.rowCount(), 0);
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].rfind("No table declaration survives in this file.", 0), 0u) << w.ui.messages[0];
-  EXPECT_EQ(w.ui.quitCount, 0);
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-  w.runToEnd();
-  EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
-  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(quote(c0) || ',' || quote(c1), ';') FROM "
-                                          "(SELECT c0, c1 FROM lost_and_found ORDER BY source_page, cell)"),
-            "NULL,'one';NULL,'seven';1,2");
+TEST(StepTwo, LostSchemaKeepsEveryRowInLostAndFound)
+{
+    TempDir dir;
+    const fs::path input = makeInput(dir);
+    overwriteBytes(input, 100, 4096 - 100, 0xFF);
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.toStep2());
+    EXPECT_EQ(w.ui.rowCount(), 0);
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0].rfind("No table declaration survives in this file.", 0), 0u) << w.ui.messages[0];
+    EXPECT_EQ(w.ui.quitCount, 0);
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    w.runToEnd();
+    EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(quote(c0) || ',' || quote(c1), ';') FROM "
+                                            "(SELECT c0, c1 FROM lost_and_found ORDER BY source_page, cell)"),
+              "NULL,'one';NULL,'seven';1,2");
 }
 
 // A file whose header's first bytes are gone: SQLite calls it no database, its pages are intact.
 // Step 1 accepts it, step 2 lists its tables from the pages, step 3 brings back every row, the
 // indexes, views and triggers and the settings the rest of the header still holds.
-TEST(StepTwo, HeaderDamagedFileGoesThroughAllThreeStepsFromItsPages) {
-  TempDir dir;
-  const fs::path healthy = dir.file("healthy.db");
-  runSql(healthy,
-         "PRAGMA page_size=1024; PRAGMA auto_vacuum=INCREMENTAL; PRAGMA user_version=7; PRAGMA application_id=4242;"
-         "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL);"
-         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 700)"
-         " INSERT INTO b SELECT i * 2, 'row ' || i, i / 8.0 FROM k;"
-         "CREATE TABLE a(p, q);"
-         "INSERT INTO a VALUES(1, X'00FF'), ('two', NULL), (3.5, 'three');"
-         "CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
-         "INSERT INTO w VALUES('one', 1), ('two', 2);"
-         "CREATE INDEX b_y ON b(y);"
-         "CREATE VIEW cheap AS SELECT x FROM b WHERE z < 2;"
-         "CREATE TRIGGER a_log AFTER INSERT ON a BEGIN SELECT 1; END;");
-  const fs::path input = dir.file("input.db");
-  fs::copy_file(healthy, input);
-  overwriteBytes(input, 0, 16, 'x');
-  const std::string before = readBytes(input);
+TEST(StepTwo, HeaderDamagedFileGoesThroughAllThreeStepsFromItsPages)
+{
+    TempDir dir;
+    const fs::path healthy = dir.file("healthy.db");
+    runSql(healthy,
+           "PRAGMA page_size=1024; PRAGMA auto_vacuum=INCREMENTAL; PRAGMA user_version=7; PRAGMA application_id=4242;"
+           "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL);"
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 700)"
+           " INSERT INTO b SELECT i * 2, 'row ' || i, i / 8.0 FROM k;"
+           "CREATE TABLE a(p, q);"
+           "INSERT INTO a VALUES(1, X'00FF'), ('two', NULL), (3.5, 'three');"
+           "CREATE TABLE w(k TEXT PRIMARY KEY, v) WITHOUT ROWID;"
+           "INSERT INTO w VALUES('one', 1), ('two', 2);"
+           "CREATE INDEX b_y ON b(y);"
+           "CREATE VIEW cheap AS SELECT x FROM b WHERE z < 2;"
+           "CREATE TRIGGER a_log AFTER INSERT ON a BEGIN SELECT 1; END;");
+    const fs::path input = dir.file("input.db");
+    fs::copy_file(healthy, input);
+    overwriteBytes(input, 0, 16, 'x');
+    const std::string before = readBytes(input);
 
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
-  EXPECT_TRUE(w.window.FromPages());
-  ASSERT_EQ(w.ui.rowCount(), 3);
-  EXPECT_EQ(w.ui.rows[0], (std::vector<std::string>{"a", "3", "CREATE TABLE a(p, q)"}));
-  EXPECT_EQ(w.ui.rows[1],
-            (std::vector<std::string>{"b", "1400", "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL)"}));
-  EXPECT_EQ(w.ui.rows[2][0], "w");
-  EXPECT_EQ(w.ui.rows[2][1], "N/A");  // no row ids
-  EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
-  ASSERT_TRUE(w.window.SanityCheckStep2());
-  w.runToEnd();
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+    EXPECT_TRUE(w.window.FromPages());
+    ASSERT_EQ(w.ui.rowCount(), 3);
+    EXPECT_EQ(w.ui.rows[0], (std::vector<std::string>{"a", "3", "CREATE TABLE a(p, q)"}));
+    EXPECT_EQ(w.ui.rows[1], (std::vector<std::string>{
+                                "b", "1400", "CREATE TABLE b(x INTEGER PRIMARY KEY AUTOINCREMENT, y TEXT, z REAL)"}));
+    EXPECT_EQ(w.ui.rows[2][0], "w");
+    EXPECT_EQ(w.ui.rows[2][1], "N/A");  // no row ids
+    EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
+    ASSERT_TRUE(w.window.SanityCheckStep2());
+    w.runToEnd();
 
-  EXPECT_EQ(readBytes(input), before);
-  EXPECT_FALSE(w.window.DBIsUnrecoverable);
-  EXPECT_EQ(w.window.errorCount, 0) << w.ui.text(Control::LogArea);
-  const auto lines = w.logLines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "The file header is damaged: page size 1024, " +
-                          std::to_string(before.size() / 1024) + " pages and text encoding UTF-8 taken from the pages."),
-            lines.end())
-      << w.ui.text(Control::LogArea);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Rows: 0 copied, 700 added from pages."), lines.end());
-  EXPECT_EQ(w.ui.messages.back().rfind("Database recovering completed in ", 0), 0u) << w.ui.messages.back();
-  EXPECT_TRUE(sameDatabase(healthy, dir.file("out.db")));
-  EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='b';"), "1400");
+    EXPECT_EQ(readBytes(input), before);
+    EXPECT_FALSE(w.window.DBIsUnrecoverable);
+    EXPECT_EQ(w.window.errorCount, 0) << w.ui.text(Control::LogArea);
+    const auto lines = w.logLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "The file header is damaged: page size 1024, " + std::to_string(before.size() / 1024)
+                            + " pages and text encoding UTF-8 taken from the pages."),
+              lines.end())
+        << w.ui.text(Control::LogArea);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Rows: 0 copied, 700 added from pages."), lines.end());
+    EXPECT_EQ(w.ui.messages.back().rfind("Database recovering completed in ", 0), 0u) << w.ui.messages.back();
+    EXPECT_TRUE(sameDatabase(healthy, dir.file("out.db")));
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='b';"), "1400");
 }
 
 // Step 2 from the pages: a table's bound is the highest row id on its last leaf; where that leaf is
 // destroyed, the highest row id the rest of its tree holds.
-TEST(StepTwo, BoundsFromThePagesWithTheLastLeafDestroyed) {
-  TempDir dir;
-  const fs::path input = dir.file("input.db");
-  const auto rows = [](const char* table, int count) {
-    return std::string("CREATE TABLE ") + table + "(v TEXT);" +
-           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " + std::to_string(count) +
-           ") INSERT INTO " + table + "(rowid, v) SELECT i * 2, printf('%020d', i) FROM k;";
-  };
-  runSql(input, std::string("PRAGMA page_size=1024;") + rows("big", 20000) + rows("cut", 600));
-  // The last leaf of cut (its leaves' paths sort in tree order) and how many rows it holds.
-  const std::string last = queryText(
-      input, "SELECT pageno || ' ' || ncell FROM dbstat WHERE name='cut' AND pagetype='leaf' ORDER BY path DESC LIMIT 1");
-  const int64_t page = std::stoll(last), cells = std::stoll(last.substr(last.find(' ') + 1));
-  ASSERT_GT(cells, 0);
-  overwritePage(input, page, 1024, 0);
-  overwriteBytes(input, 0, 16, 'x');  // no database for SQLite: read from the pages
+TEST(StepTwo, BoundsFromThePagesWithTheLastLeafDestroyed)
+{
+    TempDir dir;
+    const fs::path input = dir.file("input.db");
+    const auto rows = [](const char* table, int count) {
+        return std::string("CREATE TABLE ") + table + "(v TEXT);"
+               + "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < " + std::to_string(count)
+               + ") INSERT INTO " + table + "(rowid, v) SELECT i * 2, printf('%020d', i) FROM k;";
+    };
+    runSql(input, std::string("PRAGMA page_size=1024;") + rows("big", 20000) + rows("cut", 600));
+    // The last leaf of cut (its leaves' paths sort in tree order) and how many rows it holds.
+    const std::string last = queryText(
+        input,
+        "SELECT pageno || ' ' || ncell FROM dbstat WHERE name='cut' AND pagetype='leaf' ORDER BY path DESC LIMIT 1");
+    const int64_t page = std::stoll(last), cells = std::stoll(last.substr(last.find(' ') + 1));
+    ASSERT_GT(cells, 0);
+    overwritePage(input, page, 1024, 0);
+    overwriteBytes(input, 0, 16, 'x');  // no database for SQLite: read from the pages
 
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
-  EXPECT_TRUE(w.window.FromPages());
-  ASSERT_EQ(w.ui.rowCount(), 2);
-  EXPECT_EQ(w.ui.cell(w.rowOf("big"), 1), "40000");
-  EXPECT_EQ(w.ui.cell(w.rowOf("cut"), 1), std::to_string(2 * (600 - cells)));
-  EXPECT_TRUE(w.ui.messages.empty());
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
+    EXPECT_TRUE(w.window.FromPages());
+    ASSERT_EQ(w.ui.rowCount(), 2);
+    EXPECT_EQ(w.ui.cell(w.rowOf("big"), 1), "40000");
+    EXPECT_EQ(w.ui.cell(w.rowOf("cut"), 1), std::to_string(2 * (600 - cells)));
+    EXPECT_TRUE(w.ui.messages.empty());
 }
 
-TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled) {
-  TempDir dir;
-  const fs::path input = dir.file("empty.db");
-  // A name starting with "sqlite_" in any letter case is not a user table.
-  runSql(input, "PRAGMA writable_schema=ON; CREATE TABLE SQLite_Like(x); PRAGMA writable_schema=OFF;"
-                "CREATE VIEW v AS SELECT 1;");
-  Wizard w;
-  w.chooseFiles(input, dir.file("out.db"));
-  ASSERT_TRUE(w.toStep2());
-  EXPECT_EQ(w.ui.rowCount(), 0);
-  EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
-  EXPECT_TRUE(w.ui.messages.empty());
+TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled)
+{
+    TempDir dir;
+    const fs::path input = dir.file("empty.db");
+    // A name starting with "sqlite_" in any letter case is not a user table.
+    runSql(input, "PRAGMA writable_schema=ON; CREATE TABLE SQLite_Like(x); PRAGMA writable_schema=OFF;"
+                  "CREATE VIEW v AS SELECT 1;");
+    Wizard w;
+    w.chooseFiles(input, dir.file("out.db"));
+    ASSERT_TRUE(w.toStep2());
+    EXPECT_EQ(w.ui.rowCount(), 0);
+    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
+    EXPECT_TRUE(w.ui.messages.empty());
 }
 
-TEST(StepTwo, EvenRowsAreTinted) {
-  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(0, 0), std::optional<uint32_t>(0xEDF3FE));
-  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(1, 0), std::nullopt);
-  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(2, 1), std::optional<uint32_t>(0xEDF3FE));
-  EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(3, 2), std::nullopt);
+TEST(StepTwo, EvenRowsAreTinted)
+{
+    EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(0, 0), std::optional<uint32_t>(0xEDF3FE));
+    EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(1, 0), std::nullopt);
+    EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(2, 1), std::optional<uint32_t>(0xEDF3FE));
+    EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(3, 2), std::nullopt);
 }
 
 struct BoundCase {
-  const char* cell;
-  int64_t bound;
+    const char* cell;
+    int64_t bound;
 };
 
 class PreRecoverBounds : public ::testing::TestWithParam<BoundCase> {};
 
-TEST_P(PreRecoverBounds, CellTextGivesBound) {
-  Wizard w;
-  w.ui.addRow("t");
-  w.ui.setCell(0, 1, GetParam().cell);
-  w.ui.setCell(0, 2, "CREATE TABLE t(x)");
-  w.ui.addRow("u");
-  w.ui.setCell(0 + 1, 1, "5");
-  w.window.SetUpPreRecover();
-  EXPECT_EQ(w.window.count, 1);
-  EXPECT_EQ(w.window.names, (std::vector<std::string>{"t", "u"}));
-  EXPECT_EQ(w.window.svalues, (std::vector<std::string>{"CREATE TABLE t(x)", ""}));
-  ASSERT_EQ(w.window.rvalues.size(), 2u);
-  EXPECT_EQ(w.window.rvalues[0], GetParam().bound);
-  EXPECT_EQ(w.window.rvalues[1], 5);
+TEST_P(PreRecoverBounds, CellTextGivesBound)
+{
+    Wizard w;
+    w.ui.addRow("t");
+    w.ui.setCell(0, 1, GetParam().cell);
+    w.ui.setCell(0, 2, "CREATE TABLE t(x)");
+    w.ui.addRow("u");
+    w.ui.setCell(0 + 1, 1, "5");
+    w.window.SetUpPreRecover();
+    EXPECT_EQ(w.window.count, 1);
+    EXPECT_EQ(w.window.names, (std::vector<std::string>{"t", "u"}));
+    EXPECT_EQ(w.window.svalues, (std::vector<std::string>{"CREATE TABLE t(x)", ""}));
+    ASSERT_EQ(w.window.rvalues.size(), 2u);
+    EXPECT_EQ(w.window.rvalues[0], GetParam().bound);
+    EXPECT_EQ(w.window.rvalues[1], 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, PreRecoverBounds,
                          ::testing::Values(BoundCase{"N/A", 100000}, BoundCase{"0", 100000}, BoundCase{"", 100000},
                                            BoundCase{"250", 250}, BoundCase{"12.9", 12}, BoundCase{"-1", -1},
                                            BoundCase{"letters", 100000}, BoundCase{" +42x", 42},
-                                           BoundCase{"-0.7", 100000},
-                                           BoundCase{"99999999999999999999", INT64_MAX},
+                                           BoundCase{"-0.7", 100000}, BoundCase{"99999999999999999999", INT64_MAX},
                                            BoundCase{"-99999999999999999999", INT64_MIN}));
 
-TEST(Helpers, SecondsUseTheMask) {
-  const std::pair<double, const char*> cases[] = {
-      {0.5, ".50"}, {75, "75.00"}, {0, ".00"}, {1.234, "1.23"}, {2.005001, "2.01"}, {12345678.999, "12345679.00"},
-  };
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(MainWindow::FormatSeconds(seconds), text) << seconds;
+TEST(Helpers, SecondsUseTheMask)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.5, ".50"}, {75, "75.00"}, {0, ".00"}, {1.234, "1.23"}, {2.005001, "2.01"}, {12345678.999, "12345679.00"},
+    };
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(MainWindow::FormatSeconds(seconds), text) << seconds;
 }
 
-TEST(Helpers, FileNameIsTheLastPathComponent) {
-  EXPECT_EQ(MainWindow::FileName("/home/me/data/shop.sqlite"), "shop.sqlite");
-  EXPECT_EQ(MainWindow::FileName("shop.db"), "shop.db");
+TEST(Helpers, FileNameIsTheLastPathComponent)
+{
+    EXPECT_EQ(MainWindow::FileName("/home/me/data/shop.sqlite"), "shop.sqlite");
+    EXPECT_EQ(MainWindow::FileName("shop.db"), "shop.db");
 }
 
 }  // namespace

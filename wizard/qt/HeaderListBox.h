@@ -13,31 +13,31 @@
 namespace ostrell::qt {
 
 class HeaderListBox : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
 public:
-  explicit HeaderListBox(QWidget* parent = nullptr);
+    explicit HeaderListBox(QWidget* parent = nullptr);
 
-  // Titles from `header` split at every comma, blanks kept ("Table, Max RowID" gives "Table"
-  // and " Max RowID"); `list` (may be null) positions them. Repaints at once.
-  void SetHeader(const QString& header, QTableView* list);
-  // Forgets titles and list; repaints at once when `redraw`.
-  void Reset(bool redraw);
+    // Titles from `header` split at every comma, blanks kept ("Table, Max RowID" gives "Table"
+    // and " Max RowID"); `list` (may be null) positions them. Repaints at once.
+    void SetHeader(const QString& header, QTableView* list);
+    // Forgets titles and list; repaints at once when `redraw`.
+    void Reset(bool redraw);
 
-  const QStringList& titles() const { return mNames; }
-  QTableView* list() const { return mList; }
+    const QStringList& titles() const { return mNames; }
+    QTableView* list() const { return mList; }
 
-  int Tag = 0;     // free for the control's user
-  QString Tag2;    // free for the control's user
+    int Tag = 0;   // free for the control's user
+    QString Tag2;  // free for the control's user
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-  void Event_Paint(QPainter& painter);
+    void Event_Paint(QPainter& painter);
 
-  QPointer<QTableView> mList;
-  QStringList mNames;
+    QPointer<QTableView> mList;
+    QStringList mNames;
 };
 
 }  // namespace ostrell::qt

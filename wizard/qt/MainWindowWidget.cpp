@@ -42,83 +42,87 @@ constexpr QPoint kGroupOrigin(286, 57);
 // The log's fixed-pitch text, one pixel below the small font: fixed-pitch letters are wide.
 constexpr int kLogPixels = 10;
 
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Preferences key of the folder where the user last chose an input.
 const QString kLastInputFolder = QStringLiteral("LAST_INPUT_FOLDER");
 
 // Where the open dialog starts: the folder of the last input while it still exists, else the
 // user's home (the program's own working folder means nothing to a user who started it from a menu).
-QString InputStartFolder() {
-  const QString remembered = Pref::Read(kLastInputFolder);
-  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
-  return QDir::homePath();
+QString InputStartFolder()
+{
+    const QString remembered = Pref::Read(kLastInputFolder);
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    return QDir::homePath();
 }
 
 // The window's client area: draws the backdrop beneath all controls.
 class Backdrop : public QWidget {
 public:
-  using QWidget::QWidget;
+    using QWidget::QWidget;
 
 protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, MainBackground());
-  }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, MainBackground());
+    }
 };
 
 // A picture area whose backdrop is a picture drawn from its top-left corner.
 class PictureCanvas : public QWidget {
 public:
-  PictureCanvas(const QPixmap& picture, QWidget* parent) : QWidget(parent), mPicture(picture) {}
+    PictureCanvas(const QPixmap& picture, QWidget* parent) : QWidget(parent), mPicture(picture) {}
 
 protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, mPicture);
-  }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, mPicture);
+    }
 
 private:
-  const QPixmap& mPicture;
+    const QPixmap& mPicture;
 };
 
 // Paints the band colour that the logic chooses for a cell before the cell itself.
 class BandDelegate : public QStyledItemDelegate {
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    if (auto colour = MainWindow::TablesListbox_CellBackgroundPaint(index.row(), index.column())) {
-      painter->fillRect(option.rect, QColor(QRgb(*colour)));
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (auto colour = MainWindow::TablesListbox_CellBackgroundPaint(index.row(), index.column())) {
+            painter->fillRect(option.rect, QColor(QRgb(*colour)));
+        }
+        QStyledItemDelegate::paint(painter, option, index);
     }
-    QStyledItemDelegate::paint(painter, option, index);
-  }
 };
 
 // A multi-line label showing a full file path. Long paths have no blanks to wrap at, so the label
 // offers a line break after every path separator; text() stays the path itself.
 class PathLabel : public QLabel {
 public:
-  using QLabel::QLabel;
+    using QLabel::QLabel;
 
-  QString path() const { return mPath; }
-  void setPath(const QString& path) {
-    mPath = path;
-    QString shown;
-    shown.reserve(path.size() + path.size() / 8);
-    for (QChar c : path) {
-      shown += c;
-      if (c == QLatin1Char('/') || c == QLatin1Char('\\')) shown += QChar(0x200B);  // zero-width space
+    QString path() const { return mPath; }
+    void setPath(const QString& path)
+    {
+        mPath = path;
+        QString shown;
+        shown.reserve(path.size() + path.size() / 8);
+        for (QChar c : path) {
+            shown += c;
+            if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+                shown += QChar(0x200B);  // zero-width space
+        }
+        setText(shown);
+        setToolTip(path);
     }
-    setText(shown);
-    setToolTip(path);
-  }
 
 private:
-  QString mPath;
+    QString mPath;
 };
 
 // The run's log. It keeps the newest line in sight until the user scrolls up, and follows again
@@ -127,588 +131,651 @@ private:
 // or narrows the view) moves the end without the user doing anything.
 class LogView : public QPlainTextEdit {
 public:
-  explicit LogView(QWidget* parent) : QPlainTextEdit(parent) {
-    QScrollBar* bar = verticalScrollBar();
-    // Scroll bar clicks and drags, the wheel and the paging keys all arrive as slider actions.
-    connect(bar, &QAbstractSlider::actionTriggered, this,
-            [this, bar] { mFollowsEnd = bar->sliderPosition() >= bar->maximum(); });
-    // Queued: the view adjusts its own position after announcing the new range.
-    connect(bar, &QAbstractSlider::rangeChanged, this, [this] { KeepEndInSight(); }, Qt::QueuedConnection);
-  }
+    explicit LogView(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        QScrollBar* bar = verticalScrollBar();
+        // Scroll bar clicks and drags, the wheel and the paging keys all arrive as slider actions.
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, bar] { mFollowsEnd = bar->sliderPosition() >= bar->maximum(); });
+        // Queued: the view adjusts its own position after announcing the new range.
+        connect(
+            bar, &QAbstractSlider::rangeChanged, this, [this] { KeepEndInSight(); }, Qt::QueuedConnection);
+    }
 
-  void setLog(const QString& text) {
-    setPlainText(text);
-    mFollowsEnd = true;
-    KeepEndInSight();
-  }
+    void setLog(const QString& text)
+    {
+        setPlainText(text);
+        mFollowsEnd = true;
+        KeepEndInSight();
+    }
 
-  // Inserts at the end without touching the user's own cursor or selection.
-  void appendToLog(const QString& text) {
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-    KeepEndInSight();
-  }
+    // Inserts at the end without touching the user's own cursor or selection.
+    void appendToLog(const QString& text)
+    {
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+        KeepEndInSight();
+    }
 
 private:
-  void KeepEndInSight() {
-    QScrollBar* bar = verticalScrollBar();
-    if (mFollowsEnd) bar->setValue(bar->maximum());
-  }
+    void KeepEndInSight()
+    {
+        QScrollBar* bar = verticalScrollBar();
+        if (mFollowsEnd)
+            bar->setValue(bar->maximum());
+    }
 
-  bool mFollowsEnd = true;
+    bool mFollowsEnd = true;
 };
 
-QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QFont& font, bool bold) {
-  auto* label = new QLabel(text, parent);
-  QFont f = font;
-  f.setBold(bold);
-  label->setFont(f);
-  label->setGeometry(place);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return label;
+QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QFont& font, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = font;
+    f.setBold(bold);
+    label->setFont(f);
+    label->setGeometry(place);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
 }
 
-QRect OnPage(int left, int top, int width, int height) {
-  return QRect(QPoint(left, top) - kPagesOrigin, QSize(width, height));
+QRect OnPage(int left, int top, int width, int height)
+{
+    return QRect(QPoint(left, top) - kPagesOrigin, QSize(width, height));
 }
 
-QRect InGroup(int left, int top, int width, int height) {
-  return QRect(QPoint(left, top) - kGroupOrigin, QSize(width, height));
+QRect InGroup(int left, int top, int width, int height)
+{
+    return QRect(QPoint(left, top) - kGroupOrigin, QSize(width, height));
 }
 
-QPointer<MainWindowWidget>& sharedInstance() {
-  static QPointer<MainWindowWidget> window;
-  return window;
+QPointer<MainWindowWidget>& sharedInstance()
+{
+    static QPointer<MainWindowWidget> window;
+    return window;
 }
 
 }  // namespace
 
-MainWindowWidget* MainWindowWidget::instance(QMenuBar* menuBar) {
-  auto& window = sharedInstance();
-  if (!window) {
-    window = new MainWindowWidget(menuBar);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->show();
-  }
-  return window;
+MainWindowWidget* MainWindowWidget::instance(QMenuBar* menuBar)
+{
+    auto& window = sharedInstance();
+    if (!window) {
+        window = new MainWindowWidget(menuBar);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+    }
+    return window;
 }
 
 MainWindowWidget::MainWindowWidget(QMenuBar* menuBar)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("MainWindow"));
-  setWindowTitle(QStringLiteral("Ostrell"));
-  if (menuBar) setMenuBar(menuBar);
-  BuildControls();
-  mLogic = std::make_unique<MainWindow>(*this);
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Ostrell"));
+    if (menuBar)
+        setMenuBar(menuBar);
+    BuildControls();
+    mLogic = std::make_unique<MainWindow>(*this);
 
-  // Fixed client area below the menu bar; centred on the main screen.
-  const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
-  setFixedSize(kClientWidth, kClientHeight + menuHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
-}
-
-MainWindowWidget::~MainWindowWidget() {
-  // The run uses the logic object; it must be over before the logic goes.
-  releaseWorker();
-  waitForWorker();
-}
-
-void MainWindowWidget::Register(Control c, QWidget* w) {
-  w->setObjectName(QString::fromLatin1(controlName(c)));
-  mControls[static_cast<size_t>(c)] = w;
-}
-
-void MainWindowWidget::BuildControls() {
-  const QFont systemFont = SystemFont();
-  const QFont smallFont = SmallSystemFont();
-
-  auto* client = new Backdrop(this);
-  client->setObjectName(QStringLiteral("MainBackground"));
-  client->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client);
-
-  // ---- left column ----
-  Register(Control::StepLabel1, MakeLabel(client, {20, 14, 58, 20}, QStringLiteral("Step 1/3:"), smallFont, true));
-  QLabel* stepLabel2 = MakeLabel(client, {77, 14, 136, 20}, QStringLiteral("select databases..."), smallFont, false);
-  stepLabel2->setIndent(3);  // the two step labels abut; keep the texts apart
-  Register(Control::StepLabel2, stepLabel2);
-
-  auto* stepBar = new QProgressBar(client);
-  stepBar->setGeometry(20, 30, 220, 20);
-  stepBar->setRange(0, 100);
-  stepBar->setValue(33);
-  stepBar->setTextVisible(false);
-  stepBar->setFocusPolicy(Qt::NoFocus);
-  Register(Control::StepBar, stepBar);
-
-  auto* errCanvas = new PictureCanvas(Bug(), client);
-  errCanvas->setGeometry(20, 69, 24, 24);
-  errCanvas->hide();
-  Register(Control::ErrCanvas, errCanvas);
-
-  QLabel* errLabel = MakeLabel(client, {48, 74, 192, 20}, QStringLiteral("Step 1/3:"), smallFont, true);
-  QPalette red = errLabel->palette();
-  red.setColor(QPalette::WindowText, QColor(0xC4, 0x00, 0x00));
-  errLabel->setPalette(red);
-  errLabel->hide();
-  Register(Control::ErrLabel, errLabel);
-
-  QLabel* recovering =
-      MakeLabel(client, {20, 106, 220, 20}, QStringLiteral("Recovering database..."), smallFont, true);
-  recovering->hide();
-  Register(Control::RecoveringLabel, recovering);
-
-  auto* progress = new QProgressBar(client);
-  progress->setGeometry(20, 127, 220, 20);
-  progress->setRange(0, 0);  // indeterminate
-  progress->setValue(0);
-  progress->setTextVisible(false);
-  progress->setFocusPolicy(Qt::NoFocus);
-  progress->hide();
-  Register(Control::RecoveringProgress, progress);
-
-  QLabel* recovering2 = MakeLabel(client, {20, 149, 220, 20},
-                                  QStringLiteral("Press ESC key to cancel recovering..."), smallFont, false);
-  recovering2->hide();
-  Register(Control::RecoveringLabel2, recovering2);
-
-  auto* next = new QPushButton(QStringLiteral("Next"), client);
-  next->setGeometry(576, 436, 80, 20);
-  next->setFont(systemFont);
-  next->setDefault(true);
-  next->setEnabled(false);
-  Register(Control::NextStepButton, next);
-  connect(next, &QPushButton::clicked, this, [this] { mLogic->NextStepButton_Action(); });
-
-  mPagePanels = new QStackedWidget(client);
-  mPagePanels->setGeometry(QRect(kPagesOrigin, QSize(404, 410)));
-  Register(Control::PagePanels, mPagePanels);
-  QWidget* pages[3];
-  for (QWidget*& page : pages) {
-    page = new QWidget(mPagePanels);
-    mPagePanels->addWidget(page);
-  }
-
-  // ---- page 0: step 1 ----
-  Register(Control::Step1_Label1,
-           MakeLabel(pages[0], OnPage(286, 31, 344, 20), QStringLiteral("SQLite databases:"), systemFont, true));
-  auto* group = new QGroupBox(pages[0]);
-  group->setGeometry(OnPage(286, 57, 355, 205));
-  group->setFont(systemFont);
-  Register(Control::Step1_GroupBox, group);
-
-  auto* inputPath = new PathLabel(group);
-  inputPath->setGeometry(InGroup(297, 69, 333, 45));
-  inputPath->setFont(smallFont);
-  inputPath->setTextFormat(Qt::PlainText);
-  inputPath->setPath(QStringLiteral("No database selected..."));
-  inputPath->setWordWrap(true);
-  inputPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Register(Control::Step1_InputPath, inputPath);
-
-  auto* select = new QPushButton(QStringLiteral("Select..."), group);
-  select->setGeometry(InGroup(550, 126, 80, 20));
-  select->setFont(smallFont);
-  select->setAutoDefault(false);
-  Register(Control::Step1_SelectButton, select);
-  connect(select, &QPushButton::clicked, this, [this] { mLogic->Step1_SelectButton_Action(); });
-
-  auto* outputPath = new PathLabel(group);
-  outputPath->setGeometry(InGroup(297, 166, 333, 45));
-  outputPath->setFont(smallFont);
-  outputPath->setTextFormat(Qt::PlainText);
-  outputPath->setPath(QStringLiteral("No output database created..."));
-  outputPath->setWordWrap(true);
-  outputPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Register(Control::Step1_OutputPath, outputPath);
-
-  auto* create = new QPushButton(QStringLiteral("Create..."), group);
-  create->setGeometry(InGroup(550, 223, 80, 20));
-  create->setFont(smallFont);
-  create->setAutoDefault(false);
-  Register(Control::Step1_CreateButton, create);
-  connect(create, &QPushButton::clicked, this, [this] { mLogic->Step1_CreateButton_Action(); });
-
-  Register(Control::Step1_Label2, MakeLabel(pages[0], OnPage(286, 274, 355, 20),
-                                            QStringLiteral("Encryption key (optional):"), systemFont, true));
-  auto* key = new QLineEdit(pages[0]);
-  key->setGeometry(OnPage(286, 298, 355, 22));
-  key->setEchoMode(QLineEdit::Password);
-  key->setFont(smallFont);
-  key->setFrame(true);
-  QPalette white = key->palette();
-  white.setColor(QPalette::Base, Qt::white);
-  key->setPalette(white);
-  Register(Control::Step1_DatabaseKeyField, key);
-
-  // ---- page 1: step 2 ----
-  Register(Control::Step2_Label1,
-           MakeLabel(pages[1], OnPage(297, 34, 227, 20), QStringLiteral("Tables found:"), systemFont, true));
-
-  mTablesListbox = new QTableWidget(0, 3, pages[1]);
-  mTablesListbox->setGeometry(OnPage(297, 80, 340, 316));
-  mTablesListbox->setFont(smallFont);
-  mTablesListbox->horizontalHeader()->hide();
-  mTablesListbox->verticalHeader()->hide();
-  mTablesListbox->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  mTablesListbox->verticalHeader()->setDefaultSectionSize(24);
-  mTablesListbox->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  mTablesListbox->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-  mTablesListbox->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
-  mTablesListbox->horizontalHeader()->setMinimumSectionSize(0);
-  mTablesListbox->setColumnWidth(1, 100);
-  mTablesListbox->setColumnWidth(2, 0);
-  mTablesListbox->setColumnHidden(2, true);
-  mTablesListbox->setShowGrid(false);
-  mTablesListbox->setWordWrap(false);
-  // Long names often share their start and differ at the end ("..._2023", "..._2024").
-  mTablesListbox->setTextElideMode(Qt::ElideMiddle);
-  mTablesListbox->setAlternatingRowColors(false);
-  mTablesListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  mTablesListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mTablesListbox->setSelectionMode(QAbstractItemView::SingleSelection);
-  mTablesListbox->setSelectionBehavior(QAbstractItemView::SelectRows);
-  mTablesListbox->setDragEnabled(false);
-  // Column 1 is edited in place with one click; the other columns are read-only by their items.
-  mTablesListbox->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                                  QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-  mTablesListbox->setItemDelegate(new BandDelegate(mTablesListbox));
-  Register(Control::TablesListbox, mTablesListbox);
-
-  mTablesListboxHeader = new HeaderListBox(pages[1]);
-  mTablesListboxHeader->setGeometry(OnPage(297, 59, 340, 22));
-  mTablesListboxHeader->setFont(smallFont);
-  Register(Control::TablesListboxHeader, mTablesListboxHeader);
-  mTablesListboxHeader->SetHeader(QStringLiteral("Table, Max RowID"), mTablesListbox);
-  // The header reads the column widths when it paints; repaint when the list's widths change
-  // (the scroll bar appearing narrows the first column).
-  connect(mTablesListbox->horizontalHeader(), &QHeaderView::sectionResized, mTablesListboxHeader,
-          qOverload<>(&QWidget::update));
-
-  QLabel* note = MakeLabel(pages[1], OnPage(297, 398, 340, 20),
-                           QStringLiteral("Click to edit Max RowID values"), smallFont, false);
-  note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QPalette grey = note->palette();
-  grey.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
-  // Opaque, in the page's own colour at that height, so the note reads as part of the page.
-  grey.setColor(QPalette::Window, MainBackground().toImage().pixelColor(
-                                      QPoint(400, 408) * MainBackground().devicePixelRatio()));
-  note->setPalette(grey);
-  note->setAutoFillBackground(true);
-  Register(Control::NoteLabel, note);
-
-  // ---- page 2: step 3 ----
-  mLogArea = new LogView(pages[2]);
-  // Wider than the other pages' contents: the summary table's rows are some 55 characters long.
-  mLogArea->setGeometry(OnPage(268, 27, 378, 385));
-  mLogArea->setReadOnly(true);
-  // The account's summary at the end of the log is a table aligned with blanks: fixed pitch, and
-  // lines kept whole (a wrapped row of the table no longer lines up); wide lines scroll sideways.
-  QFont logFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  logFont.setPixelSize(kLogPixels);
-  mLogArea->setFont(logFont);
-  mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mLogArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mLogArea->setLineWrapMode(QPlainTextEdit::NoWrap);
-  mLogArea->setPalette(white);
-  Register(Control::LogArea, mLogArea);
-
-  auto* saveLog = new QPushButton(QStringLiteral("Save Log..."), client);
-  saveLog->setGeometry(486, 436, 80, 20);
-  saveLog->setFont(systemFont);
-  saveLog->setAutoDefault(false);
-  saveLog->hide();
-  Register(Control::SaveLogButton, saveLog);
-  connect(saveLog, &QPushButton::clicked, this, [this] { mLogic->SaveLogButton_Action(); });
-
-  mPagePanels->setCurrentIndex(0);
-}
-
-QWidget* MainWindowWidget::widget(Control c) const {
-  const auto index = static_cast<size_t>(c);
-  return index < mControls.size() ? mControls[index] : nullptr;
-}
-
-QAction* MainWindowWidget::menuItem(const QString& identifier) const {
-  QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
-  if (!bar) return nullptr;
-  for (QAction* top : bar->actions()) {
-    if (top->objectName() == identifier) return top;
-    if (QMenu* menu = top->menu()) {
-      for (QAction* item : menu->actions()) {
-        if (item->objectName() == identifier) return item;
-      }
+    // Fixed client area below the menu bar; centred on the main screen.
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    setFixedSize(kClientWidth, kClientHeight + menuHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
     }
-  }
-  return nullptr;
+}
+
+MainWindowWidget::~MainWindowWidget()
+{
+    // The run uses the logic object; it must be over before the logic goes.
+    releaseWorker();
+    waitForWorker();
+}
+
+void MainWindowWidget::Register(Control c, QWidget* w)
+{
+    w->setObjectName(QString::fromLatin1(controlName(c)));
+    mControls[static_cast<size_t>(c)] = w;
+}
+
+void MainWindowWidget::BuildControls()
+{
+    const QFont systemFont = SystemFont();
+    const QFont smallFont = SmallSystemFont();
+
+    auto* client = new Backdrop(this);
+    client->setObjectName(QStringLiteral("MainBackground"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    // ---- left column ----
+    Register(Control::StepLabel1, MakeLabel(client, {20, 14, 58, 20}, QStringLiteral("Step 1/3:"), smallFont, true));
+    QLabel* stepLabel2 = MakeLabel(client, {77, 14, 136, 20}, QStringLiteral("select databases..."), smallFont, false);
+    stepLabel2->setIndent(3);  // the two step labels abut; keep the texts apart
+    Register(Control::StepLabel2, stepLabel2);
+
+    auto* stepBar = new QProgressBar(client);
+    stepBar->setGeometry(20, 30, 220, 20);
+    stepBar->setRange(0, 100);
+    stepBar->setValue(33);
+    stepBar->setTextVisible(false);
+    stepBar->setFocusPolicy(Qt::NoFocus);
+    Register(Control::StepBar, stepBar);
+
+    auto* errCanvas = new PictureCanvas(Bug(), client);
+    errCanvas->setGeometry(20, 69, 24, 24);
+    errCanvas->hide();
+    Register(Control::ErrCanvas, errCanvas);
+
+    QLabel* errLabel = MakeLabel(client, {48, 74, 192, 20}, QStringLiteral("Step 1/3:"), smallFont, true);
+    QPalette red = errLabel->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC4, 0x00, 0x00));
+    errLabel->setPalette(red);
+    errLabel->hide();
+    Register(Control::ErrLabel, errLabel);
+
+    QLabel* recovering =
+        MakeLabel(client, {20, 106, 220, 20}, QStringLiteral("Recovering database..."), smallFont, true);
+    recovering->hide();
+    Register(Control::RecoveringLabel, recovering);
+
+    auto* progress = new QProgressBar(client);
+    progress->setGeometry(20, 127, 220, 20);
+    progress->setRange(0, 0);  // indeterminate
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->setFocusPolicy(Qt::NoFocus);
+    progress->hide();
+    Register(Control::RecoveringProgress, progress);
+
+    QLabel* recovering2 = MakeLabel(client, {20, 149, 220, 20}, QStringLiteral("Press ESC key to cancel recovering..."),
+                                    smallFont, false);
+    recovering2->hide();
+    Register(Control::RecoveringLabel2, recovering2);
+
+    auto* next = new QPushButton(QStringLiteral("Next"), client);
+    next->setGeometry(576, 436, 80, 20);
+    next->setFont(systemFont);
+    next->setDefault(true);
+    next->setEnabled(false);
+    Register(Control::NextStepButton, next);
+    connect(next, &QPushButton::clicked, this, [this] { mLogic->NextStepButton_Action(); });
+
+    mPagePanels = new QStackedWidget(client);
+    mPagePanels->setGeometry(QRect(kPagesOrigin, QSize(404, 410)));
+    Register(Control::PagePanels, mPagePanels);
+    QWidget* pages[3];
+    for (QWidget*& page : pages) {
+        page = new QWidget(mPagePanels);
+        mPagePanels->addWidget(page);
+    }
+
+    // ---- page 0: step 1 ----
+    Register(Control::Step1_Label1,
+             MakeLabel(pages[0], OnPage(286, 31, 344, 20), QStringLiteral("SQLite databases:"), systemFont, true));
+    auto* group = new QGroupBox(pages[0]);
+    group->setGeometry(OnPage(286, 57, 355, 205));
+    group->setFont(systemFont);
+    Register(Control::Step1_GroupBox, group);
+
+    auto* inputPath = new PathLabel(group);
+    inputPath->setGeometry(InGroup(297, 69, 333, 45));
+    inputPath->setFont(smallFont);
+    inputPath->setTextFormat(Qt::PlainText);
+    inputPath->setPath(QStringLiteral("No database selected..."));
+    inputPath->setWordWrap(true);
+    inputPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Register(Control::Step1_InputPath, inputPath);
+
+    auto* select = new QPushButton(QStringLiteral("Select..."), group);
+    select->setGeometry(InGroup(550, 126, 80, 20));
+    select->setFont(smallFont);
+    select->setAutoDefault(false);
+    Register(Control::Step1_SelectButton, select);
+    connect(select, &QPushButton::clicked, this, [this] { mLogic->Step1_SelectButton_Action(); });
+
+    auto* outputPath = new PathLabel(group);
+    outputPath->setGeometry(InGroup(297, 166, 333, 45));
+    outputPath->setFont(smallFont);
+    outputPath->setTextFormat(Qt::PlainText);
+    outputPath->setPath(QStringLiteral("No output database created..."));
+    outputPath->setWordWrap(true);
+    outputPath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Register(Control::Step1_OutputPath, outputPath);
+
+    auto* create = new QPushButton(QStringLiteral("Create..."), group);
+    create->setGeometry(InGroup(550, 223, 80, 20));
+    create->setFont(smallFont);
+    create->setAutoDefault(false);
+    Register(Control::Step1_CreateButton, create);
+    connect(create, &QPushButton::clicked, this, [this] { mLogic->Step1_CreateButton_Action(); });
+
+    Register(Control::Step1_Label2, MakeLabel(pages[0], OnPage(286, 274, 355, 20),
+                                              QStringLiteral("Encryption key (optional):"), systemFont, true));
+    auto* key = new QLineEdit(pages[0]);
+    key->setGeometry(OnPage(286, 298, 355, 22));
+    key->setEchoMode(QLineEdit::Password);
+    key->setFont(smallFont);
+    key->setFrame(true);
+    QPalette white = key->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    key->setPalette(white);
+    Register(Control::Step1_DatabaseKeyField, key);
+
+    // ---- page 1: step 2 ----
+    Register(Control::Step2_Label1,
+             MakeLabel(pages[1], OnPage(297, 34, 227, 20), QStringLiteral("Tables found:"), systemFont, true));
+
+    mTablesListbox = new QTableWidget(0, 3, pages[1]);
+    mTablesListbox->setGeometry(OnPage(297, 80, 340, 316));
+    mTablesListbox->setFont(smallFont);
+    mTablesListbox->horizontalHeader()->hide();
+    mTablesListbox->verticalHeader()->hide();
+    mTablesListbox->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mTablesListbox->verticalHeader()->setDefaultSectionSize(24);
+    mTablesListbox->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    mTablesListbox->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    mTablesListbox->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+    mTablesListbox->horizontalHeader()->setMinimumSectionSize(0);
+    mTablesListbox->setColumnWidth(1, 100);
+    mTablesListbox->setColumnWidth(2, 0);
+    mTablesListbox->setColumnHidden(2, true);
+    mTablesListbox->setShowGrid(false);
+    mTablesListbox->setWordWrap(false);
+    // Long names often share their start and differ at the end ("..._2023", "..._2024").
+    mTablesListbox->setTextElideMode(Qt::ElideMiddle);
+    mTablesListbox->setAlternatingRowColors(false);
+    mTablesListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mTablesListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mTablesListbox->setSelectionMode(QAbstractItemView::SingleSelection);
+    mTablesListbox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTablesListbox->setDragEnabled(false);
+    // Column 1 is edited in place with one click; the other columns are read-only by their items.
+    mTablesListbox->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
+                                    | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    mTablesListbox->setItemDelegate(new BandDelegate(mTablesListbox));
+    Register(Control::TablesListbox, mTablesListbox);
+
+    mTablesListboxHeader = new HeaderListBox(pages[1]);
+    mTablesListboxHeader->setGeometry(OnPage(297, 59, 340, 22));
+    mTablesListboxHeader->setFont(smallFont);
+    Register(Control::TablesListboxHeader, mTablesListboxHeader);
+    mTablesListboxHeader->SetHeader(QStringLiteral("Table, Max RowID"), mTablesListbox);
+    // The header reads the column widths when it paints; repaint when the list's widths change
+    // (the scroll bar appearing narrows the first column).
+    connect(mTablesListbox->horizontalHeader(), &QHeaderView::sectionResized, mTablesListboxHeader,
+            qOverload<>(&QWidget::update));
+
+    QLabel* note = MakeLabel(pages[1], OnPage(297, 398, 340, 20), QStringLiteral("Click to edit Max RowID values"),
+                             smallFont, false);
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette grey = note->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
+    // Opaque, in the page's own colour at that height, so the note reads as part of the page.
+    grey.setColor(QPalette::Window,
+                  MainBackground().toImage().pixelColor(QPoint(400, 408) * MainBackground().devicePixelRatio()));
+    note->setPalette(grey);
+    note->setAutoFillBackground(true);
+    Register(Control::NoteLabel, note);
+
+    // ---- page 2: step 3 ----
+    mLogArea = new LogView(pages[2]);
+    // Wider than the other pages' contents: the summary table's rows are some 55 characters long.
+    mLogArea->setGeometry(OnPage(268, 27, 378, 385));
+    mLogArea->setReadOnly(true);
+    // The account's summary at the end of the log is a table aligned with blanks: fixed pitch, and
+    // lines kept whole (a wrapped row of the table no longer lines up); wide lines scroll sideways.
+    QFont logFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    logFont.setPixelSize(kLogPixels);
+    mLogArea->setFont(logFont);
+    mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mLogArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mLogArea->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mLogArea->setPalette(white);
+    Register(Control::LogArea, mLogArea);
+
+    auto* saveLog = new QPushButton(QStringLiteral("Save Log..."), client);
+    saveLog->setGeometry(486, 436, 80, 20);
+    saveLog->setFont(systemFont);
+    saveLog->setAutoDefault(false);
+    saveLog->hide();
+    Register(Control::SaveLogButton, saveLog);
+    connect(saveLog, &QPushButton::clicked, this, [this] { mLogic->SaveLogButton_Action(); });
+
+    mPagePanels->setCurrentIndex(0);
+}
+
+QWidget* MainWindowWidget::widget(Control c) const
+{
+    const auto index = static_cast<size_t>(c);
+    return index < mControls.size() ? mControls[index] : nullptr;
+}
+
+QAction* MainWindowWidget::menuItem(const QString& identifier) const
+{
+    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar)
+        return nullptr;
+    for (QAction* top : bar->actions()) {
+        if (top->objectName() == identifier)
+            return top;
+        if (QMenu* menu = top->menu()) {
+            for (QAction* item : menu->actions()) {
+                if (item->objectName() == identifier)
+                    return item;
+            }
+        }
+    }
+    return nullptr;
 }
 
 // ---- WizardControls: user-interface thread ----
 
-std::string MainWindowWidget::text(Control c) const {
-  QWidget* w = widget(c);
-  QString value;
-  if (auto* pathLabel = dynamic_cast<PathLabel*>(w)) value = pathLabel->path();
-  else if (auto* label = qobject_cast<QLabel*>(w)) value = label->text();
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) value = button->text();
-  else if (auto* field = qobject_cast<QLineEdit*>(w)) value = field->text();
-  else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) value = area->toPlainText();
-  else if (auto* group = qobject_cast<QGroupBox*>(w)) value = group->title();
-  return value.toStdString();
+std::string MainWindowWidget::text(Control c) const
+{
+    QWidget* w = widget(c);
+    QString value;
+    if (auto* pathLabel = dynamic_cast<PathLabel*>(w))
+        value = pathLabel->path();
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        value = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        value = button->text();
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        value = field->text();
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(w))
+        value = area->toPlainText();
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        value = group->title();
+    return value.toStdString();
 }
 
-void MainWindowWidget::setText(Control c, const std::string& text) {
-  QWidget* w = widget(c);
-  const QString value = Q(text);
-  if (auto* pathLabel = dynamic_cast<PathLabel*>(w)) pathLabel->setPath(value);
-  else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(value);
-  else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(value);
-  else if (auto* field = qobject_cast<QLineEdit*>(w)) field->setText(value);
-  else if (auto* log = dynamic_cast<LogView*>(w)) log->setLog(value);
-  else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) area->setPlainText(value);
-  else if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(value);
+void MainWindowWidget::setText(Control c, const std::string& text)
+{
+    QWidget* w = widget(c);
+    const QString value = Q(text);
+    if (auto* pathLabel = dynamic_cast<PathLabel*>(w))
+        pathLabel->setPath(value);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(value);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(value);
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        field->setText(value);
+    else if (auto* log = dynamic_cast<LogView*>(w))
+        log->setLog(value);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(w))
+        area->setPlainText(value);
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(value);
 }
 
-void MainWindowWidget::setVisible(Control c, bool visible) {
-  if (QWidget* w = widget(c)) w->setVisible(visible);
+void MainWindowWidget::setVisible(Control c, bool visible)
+{
+    if (QWidget* w = widget(c))
+        w->setVisible(visible);
 }
 
-void MainWindowWidget::setEnabled(Control c, bool enabled) {
-  if (QWidget* w = widget(c)) w->setEnabled(enabled);
+void MainWindowWidget::setEnabled(Control c, bool enabled)
+{
+    if (QWidget* w = widget(c))
+        w->setEnabled(enabled);
 }
 
-bool MainWindowWidget::isEnabled(Control c) const {
-  QWidget* w = widget(c);
-  return w && w->isEnabled();
+bool MainWindowWidget::isEnabled(Control c) const
+{
+    QWidget* w = widget(c);
+    return w && w->isEnabled();
 }
 
-void MainWindowWidget::setValue(Control c, int value) {
-  if (auto* bar = qobject_cast<QProgressBar*>(widget(c))) bar->setValue(value);
+void MainWindowWidget::setValue(Control c, int value)
+{
+    if (auto* bar = qobject_cast<QProgressBar*>(widget(c)))
+        bar->setValue(value);
 }
 
-void MainWindowWidget::refresh(Control c) {
-  if (QWidget* w = widget(c); w && w->isVisible()) w->repaint();
+void MainWindowWidget::refresh(Control c)
+{
+    if (QWidget* w = widget(c); w && w->isVisible())
+        w->repaint();
 }
 
-int MainWindowWidget::selectedPage() const {
-  return mPagePanels->currentIndex();
+int MainWindowWidget::selectedPage() const { return mPagePanels->currentIndex(); }
+
+void MainWindowWidget::selectPage(int page) { mPagePanels->setCurrentIndex(page); }
+
+void MainWindowWidget::removeAllRows() { mTablesListbox->setRowCount(0); }
+
+int MainWindowWidget::rowCount() const { return mTablesListbox->rowCount(); }
+
+void MainWindowWidget::addRow(const std::string& column0)
+{
+    const int row = mTablesListbox->rowCount();
+    mTablesListbox->insertRow(row);
+    for (int column = 0; column < 3; ++column) {
+        auto* item = new QTableWidgetItem(column == 0 ? Q(column0) : QString());
+        if (column == 0)
+            item->setToolTip(Q(column0));  // the whole name, however it is elided
+        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (column == 1)
+            flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        mTablesListbox->setItem(row, column, item);
+    }
 }
 
-void MainWindowWidget::selectPage(int page) {
-  mPagePanels->setCurrentIndex(page);
+std::string MainWindowWidget::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = mTablesListbox->item(row, column);
+    return item ? item->text().toStdString() : std::string();
 }
 
-void MainWindowWidget::removeAllRows() {
-  mTablesListbox->setRowCount(0);
+void MainWindowWidget::setCell(int row, int column, const std::string& text)
+{
+    if (QTableWidgetItem* item = mTablesListbox->item(row, column)) {
+        item->setText(Q(text));
+        if (column == 0)
+            item->setToolTip(Q(text));
+    }
 }
 
-int MainWindowWidget::rowCount() const {
-  return mTablesListbox->rowCount();
-}
+void MainWindowWidget::showMessage(const std::string& text) { WizardDialogs::ShowMessage(this, Q(text)); }
 
-void MainWindowWidget::addRow(const std::string& column0) {
-  const int row = mTablesListbox->rowCount();
-  mTablesListbox->insertRow(row);
-  for (int column = 0; column < 3; ++column) {
-    auto* item = new QTableWidgetItem(column == 0 ? Q(column0) : QString());
-    if (column == 0) item->setToolTip(Q(column0));  // the whole name, however it is elided
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (column == 1) flags |= Qt::ItemIsEditable;
-    item->setFlags(flags);
-    mTablesListbox->setItem(row, column, item);
-  }
-}
-
-std::string MainWindowWidget::cell(int row, int column) const {
-  const QTableWidgetItem* item = mTablesListbox->item(row, column);
-  return item ? item->text().toStdString() : std::string();
-}
-
-void MainWindowWidget::setCell(int row, int column, const std::string& text) {
-  if (QTableWidgetItem* item = mTablesListbox->item(row, column)) {
-    item->setText(Q(text));
-    if (column == 0) item->setToolTip(Q(text));
-  }
-}
-
-void MainWindowWidget::showMessage(const std::string& text) {
-  WizardDialogs::ShowMessage(this, Q(text));
-}
-
-std::optional<std::string> MainWindowWidget::askOpenFile(const std::string& title) {
-  auto chosen = WizardDialogs::AskOpenFile(this, Q(title), InputStartFolder());
-  if (!chosen) return std::nullopt;
-  Pref::Write(kLastInputFolder, QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath()));
-  return chosen->toStdString();
+std::optional<std::string> MainWindowWidget::askOpenFile(const std::string& title)
+{
+    auto chosen = WizardDialogs::AskOpenFile(this, Q(title), InputStartFolder());
+    if (!chosen)
+        return std::nullopt;
+    Pref::Write(kLastInputFolder, QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath()));
+    return chosen->toStdString();
 }
 
 std::optional<std::string> MainWindowWidget::askSaveFile(const std::string& title, const std::string& suggestedName,
-                                                         const std::string& startFolder) {
-  const QString folder = startFolder.empty() ? InputStartFolder() : Q(startFolder);
-  auto chosen = WizardDialogs::AskSaveFile(this, Q(title), Q(suggestedName), folder);
-  if (!chosen) return std::nullopt;
-  return chosen->toStdString();
+                                                         const std::string& startFolder)
+{
+    const QString folder = startFolder.empty() ? InputStartFolder() : Q(startFolder);
+    auto chosen = WizardDialogs::AskSaveFile(this, Q(title), Q(suggestedName), folder);
+    if (!chosen)
+        return std::nullopt;
+    return chosen->toStdString();
 }
 
-void MainWindowWidget::quit() {
-  emit quitRequested();
-  // Queued, so that the handler that asked returns first.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+void MainWindowWidget::quit()
+{
+    emit quitRequested();
+    // Queued, so that the handler that asked returns first.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 // ---- WizardControls: threads ----
 
-void MainWindowWidget::startWorker(std::function<void()> run) {
-  if (mWorker) {
-    mWorker->wait();
-    delete mWorker;
-  }
-  mWorker = QThread::create([this, run = std::move(run)] {
-    try {
-      run();
-    } catch (...) {
-      // Hand the exception to the user-interface thread, where the application's hook for
-      // escaped exceptions takes it.
-      std::exception_ptr error = std::current_exception();
-      QMetaObject::invokeMethod(this, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+void MainWindowWidget::startWorker(std::function<void()> run)
+{
+    if (mWorker) {
+        mWorker->wait();
+        delete mWorker;
     }
-  });
-  mWorker->setObjectName(QStringLiteral("RecoveringThread"));
-  mWorker->start(QThread::NormalPriority);
-}
-
-bool MainWindowWidget::workerRunning() const {
-  return mWorker && mWorker->isRunning();
-}
-
-void MainWindowWidget::waitForWorker() {
-  if (mWorker) {
-    mWorker->wait();
-    delete mWorker;
-    mWorker = nullptr;
-  }
-}
-
-void MainWindowWidget::holdWorkerAfter(int posts) {
-  std::lock_guard<std::mutex> lock(mHoldMutex);
-  mPostsBeforeHold = posts;
-}
-
-bool MainWindowWidget::workerHeld() const {
-  std::lock_guard<std::mutex> lock(mHoldMutex);
-  return mHeld;
-}
-
-void MainWindowWidget::holdWorkerAtNextProgress() {
-  std::lock_guard<std::mutex> lock(mHoldMutex);
-  mHoldAtProgress = true;
-}
-
-void MainWindowWidget::releaseWorker() {
-  {
-    std::lock_guard<std::mutex> lock(mHoldMutex);
-    mPostsBeforeHold = -1;
-    mHoldAtProgress = false;
-  }
-  mHoldReleased.notify_all();
-}
-
-void MainWindowWidget::WorkerCheckpoint() {
-  if (mPostsBeforeHold.load() < 0 || QThread::currentThread() == thread()) return;
-  std::unique_lock<std::mutex> lock(mHoldMutex);
-  if (mPostsBeforeHold > 0) {
-    --mPostsBeforeHold;
-    return;
-  }
-  mHeld = true;
-  mHoldReleased.wait(lock, [this] { return mPostsBeforeHold < 0; });
-  mHeld = false;
-}
-
-void MainWindowWidget::postProgress(const std::string& /*table*/, int64_t /*rowid*/, int64_t /*bound*/) {
-  if (QThread::currentThread() == thread()) return;
-  std::unique_lock<std::mutex> lock(mHoldMutex);
-  if (!mHoldAtProgress) return;
-  mHeld = true;
-  mHoldReleased.wait(lock, [this] { return !mHoldAtProgress; });
-  mHeld = false;
-}
-
-void MainWindowWidget::runLater(int milliseconds, std::function<void()> fn) {
-  // The timer starts on the user-interface thread, behind everything queued before this call.
-  QMetaObject::invokeMethod(
-      this,
-      [this, milliseconds, fn = std::move(fn)]() mutable {
-        QTimer::singleShot(milliseconds, this, std::move(fn));
-      },
-      Qt::QueuedConnection);
-}
-
-void MainWindowWidget::postText(Control c, const std::string& text) {
-  WorkerCheckpoint();
-  QMetaObject::invokeMethod(this, [this, c, text] { setText(c, text); }, Qt::QueuedConnection);
-}
-
-void MainWindowWidget::postAppendText(Control c, const std::string& text) {
-  WorkerCheckpoint();
-  QMetaObject::invokeMethod(
-      this,
-      [this, c, text] {
-        if (auto* log = dynamic_cast<LogView*>(widget(c))) {
-          log->appendToLog(QString::fromStdString(text));
-        } else {
-          setText(c, this->text(c) + text);
+    mWorker = QThread::create([this, run = std::move(run)] {
+        try {
+            run();
+        } catch (...) {
+            // Hand the exception to the user-interface thread, where the application's hook for
+            // escaped exceptions takes it.
+            std::exception_ptr error = std::current_exception();
+            QMetaObject::invokeMethod(
+                this, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
         }
-      },
-      Qt::QueuedConnection);
+    });
+    mWorker->setObjectName(QStringLiteral("RecoveringThread"));
+    mWorker->start(QThread::NormalPriority);
 }
 
-void MainWindowWidget::postVisible(Control c, bool visible) {
-  WorkerCheckpoint();
-  QMetaObject::invokeMethod(this, [this, c, visible] { setVisible(c, visible); }, Qt::QueuedConnection);
+bool MainWindowWidget::workerRunning() const { return mWorker && mWorker->isRunning(); }
+
+void MainWindowWidget::waitForWorker()
+{
+    if (mWorker) {
+        mWorker->wait();
+        delete mWorker;
+        mWorker = nullptr;
+    }
+}
+
+void MainWindowWidget::holdWorkerAfter(int posts)
+{
+    std::lock_guard<std::mutex> lock(mHoldMutex);
+    mPostsBeforeHold = posts;
+}
+
+bool MainWindowWidget::workerHeld() const
+{
+    std::lock_guard<std::mutex> lock(mHoldMutex);
+    return mHeld;
+}
+
+void MainWindowWidget::holdWorkerAtNextProgress()
+{
+    std::lock_guard<std::mutex> lock(mHoldMutex);
+    mHoldAtProgress = true;
+}
+
+void MainWindowWidget::releaseWorker()
+{
+    {
+        std::lock_guard<std::mutex> lock(mHoldMutex);
+        mPostsBeforeHold = -1;
+        mHoldAtProgress = false;
+    }
+    mHoldReleased.notify_all();
+}
+
+void MainWindowWidget::WorkerCheckpoint()
+{
+    if (mPostsBeforeHold.load() < 0 || QThread::currentThread() == thread())
+        return;
+    std::unique_lock<std::mutex> lock(mHoldMutex);
+    if (mPostsBeforeHold > 0) {
+        --mPostsBeforeHold;
+        return;
+    }
+    mHeld = true;
+    mHoldReleased.wait(lock, [this] { return mPostsBeforeHold < 0; });
+    mHeld = false;
+}
+
+void MainWindowWidget::postProgress(const std::string& /*table*/, int64_t /*rowid*/, int64_t /*bound*/)
+{
+    if (QThread::currentThread() == thread())
+        return;
+    std::unique_lock<std::mutex> lock(mHoldMutex);
+    if (!mHoldAtProgress)
+        return;
+    mHeld = true;
+    mHoldReleased.wait(lock, [this] { return !mHoldAtProgress; });
+    mHeld = false;
+}
+
+void MainWindowWidget::runLater(int milliseconds, std::function<void()> fn)
+{
+    // The timer starts on the user-interface thread, behind everything queued before this call.
+    QMetaObject::invokeMethod(
+        this,
+        [this, milliseconds, fn = std::move(fn)]() mutable { QTimer::singleShot(milliseconds, this, std::move(fn)); },
+        Qt::QueuedConnection);
+}
+
+void MainWindowWidget::postText(Control c, const std::string& text)
+{
+    WorkerCheckpoint();
+    QMetaObject::invokeMethod(
+        this, [this, c, text] { setText(c, text); }, Qt::QueuedConnection);
+}
+
+void MainWindowWidget::postAppendText(Control c, const std::string& text)
+{
+    WorkerCheckpoint();
+    QMetaObject::invokeMethod(
+        this,
+        [this, c, text] {
+            if (auto* log = dynamic_cast<LogView*>(widget(c))) {
+                log->appendToLog(QString::fromStdString(text));
+            } else {
+                setText(c, this->text(c) + text);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindowWidget::postVisible(Control c, bool visible)
+{
+    WorkerCheckpoint();
+    QMetaObject::invokeMethod(
+        this, [this, c, visible] { setVisible(c, visible); }, Qt::QueuedConnection);
 }
 
 // ---- window events ----
 
-void MainWindowWidget::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!mOpened) {
-    mOpened = true;
-    mLogic->Event_Open();
-  }
-}
-
-void MainWindowWidget::closeEvent(QCloseEvent* event) {
-  if (mLogic->Event_Close()) {
-    event->accept();
-    return;
-  }
-  // A run is committing what it copied; the logic quits when it has. Meanwhile the window stays,
-  // drawn and answering the event loop, but takes no input.
-  event->ignore();
-  QMainWindow::setEnabled(false);
-}
-
-void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
-  // Escape that no control took (an open editor cancels its edit with it) cancels a run.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && mLogic->Event_CancelKey()) {
-    return;
-  }
-  // NextStepButton is the window's default button: Return and Enter that no control took press it.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    auto* next = static_cast<QPushButton*>(widget(Control::NextStepButton));
-    if (next->isEnabled() && next->isVisible()) {
-      next->click();
-      return;
+void MainWindowWidget::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!mOpened) {
+        mOpened = true;
+        mLogic->Event_Open();
     }
-  }
-  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindowWidget::closeEvent(QCloseEvent* event)
+{
+    if (mLogic->Event_Close()) {
+        event->accept();
+        return;
+    }
+    // A run is committing what it copied; the logic quits when it has. Meanwhile the window stays,
+    // drawn and answering the event loop, but takes no input.
+    event->ignore();
+    QMainWindow::setEnabled(false);
+}
+
+void MainWindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no control took (an open editor cancels its edit with it) cancels a run.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && mLogic->Event_CancelKey()) {
+        return;
+    }
+    // NextStepButton is the window's default button: Return and Enter that no control took press it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* next = static_cast<QPushButton*>(widget(Control::NextStepButton));
+        if (next->isEnabled() && next->isVisible()) {
+            next->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace ostrell::qt

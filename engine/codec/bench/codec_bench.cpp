@@ -32,28 +32,35 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-void check(int rc, sqlite3* db, const char* what) {
+void check(int rc, sqlite3* db, const char* what)
+{
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
         std::fprintf(stderr, "%s failed: %s\n", what, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         std::exit(1);
     }
 }
 
-void exec(sqlite3* db, const std::string& sql) { check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str()); }
+void exec(sqlite3* db, const std::string& sql)
+{
+    check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str());
+}
 
-sqlite3* open(const fs::path& file, const char* vfs, const std::string& keyText, double* keySeconds = nullptr) {
+sqlite3* open(const fs::path& file, const char* vfs, const std::string& keyText, double* keySeconds = nullptr)
+{
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs), db, "open");
     if (!keyText.empty()) {
         const auto start = Clock::now();
         exec(db, "PRAGMA key='" + keyText + "';");
         exec(db, "SELECT * FROM sqlite_master LIMIT 1;");
-        if (keySeconds) *keySeconds = seconds(start);
+        if (keySeconds)
+            *keySeconds = seconds(start);
     }
     return db;
 }
 
-long long scanAll(sqlite3* db) {
+long long scanAll(sqlite3* db)
+{
     sqlite3_stmt* stmt = nullptr;
     check(sqlite3_prepare_v2(db, "SELECT sum(a) + sum(length(c)) + sum(length(d)) FROM t", -1, &stmt, nullptr), db,
           "prepare");
@@ -63,19 +70,22 @@ long long scanAll(sqlite3* db) {
     return result;
 }
 
-long long lookupRows(sqlite3* db, long long rows) {
+long long lookupRows(sqlite3* db, long long rows)
+{
     long long total = 0;
     for (long long id = 1; id <= rows; ++id) {
         sqlite3_stmt* stmt = nullptr;
         const std::string sql = "SELECT * FROM t WHERE rowid=" + std::to_string(id);
         check(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), db, "prepare");
-        if (sqlite3_step(stmt) == SQLITE_ROW) total += sqlite3_column_bytes(stmt, 2);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            total += sqlite3_column_bytes(stmt, 2);
         sqlite3_finalize(stmt);
     }
     return total;
 }
 
-double processSeconds() {
+double processSeconds()
+{
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
@@ -85,7 +95,8 @@ double processSeconds() {
 // disturbed by other work on the machine.
 struct Timing {
     std::vector<double> wall, cpu;
-    void add(const std::function<void()>& work) {
+    void add(const std::function<void()>& work)
+    {
         const auto start = Clock::now();
         const double cpuStart = processSeconds();
         work();
@@ -93,7 +104,8 @@ struct Timing {
         wall.push_back(seconds(start));
     }
     double minCpu() const { return *std::min_element(cpu.begin(), cpu.end()); }
-    double medianWall() const {
+    double medianWall() const
+    {
         std::vector<double> sorted = wall;
         std::sort(sorted.begin(), sorted.end());
         return sorted[sorted.size() / 2];
@@ -102,7 +114,8 @@ struct Timing {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const long long megabytes = argc > 1 ? std::atoll(argv[1]) : 100;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
     const char* codec = ostrell::codec::RegisterCodecVfs();
@@ -115,10 +128,13 @@ int main(int argc, char** argv) {
     std::printf("building %lld rows (~%lld MB) in %s\n", rows, megabytes, dir.c_str());
     {
         sqlite3* db = open(plain, nullptr, "");
-        exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
-                 "CREATE TABLE t(id INTEGER PRIMARY KEY, a INTEGER, b REAL, c TEXT, d BLOB);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(rows) + ") "
-                 "INSERT INTO t SELECT i, i*7, i/3.0, printf('%.250c', char(65 + i % 26)), randomblob(100) FROM n;");
+        exec(db,
+             "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+             "CREATE TABLE t(id INTEGER PRIMARY KEY, a INTEGER, b REAL, c TEXT, d BLOB);"
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<"
+                 + std::to_string(rows)
+                 + ") "
+                   "INSERT INTO t SELECT i, i*7, i/3.0, printf('%.250c', char(65 + i % 26)), randomblob(100) FROM n;");
         sqlite3_close(db);
     }
     std::printf("plain file: %.1f MB\n", static_cast<double>(fs::file_size(plain)) / 1048576.0);
@@ -133,9 +149,10 @@ int main(int argc, char** argv) {
     for (const Format& format : formats) {
         const fs::path file = dir / (format.keyText.substr(0, format.keyText.find(':')) + ".db");
         sqlite3* db = open(file, codec, format.keyText);
-        exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ATTACH '" + plain.string() + "' AS plain;"
-                 "CREATE TABLE t(id INTEGER PRIMARY KEY, a INTEGER, b REAL, c TEXT, d BLOB);"
-                 "INSERT INTO main.t SELECT * FROM plain.t; DETACH plain;");
+        exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ATTACH '" + plain.string()
+                     + "' AS plain;"
+                       "CREATE TABLE t(id INTEGER PRIMARY KEY, a INTEGER, b REAL, c TEXT, d BLOB);"
+                       "INSERT INTO main.t SELECT * FROM plain.t; DETACH plain;");
         sqlite3_close(db);
     }
 
@@ -143,21 +160,23 @@ int main(int argc, char** argv) {
     const fs::path plain1024 = dir / "plain1024.db";
     {
         sqlite3* db = open(plain1024, nullptr, "");
-        exec(db, "PRAGMA page_size=1024; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ATTACH '" + plain.string() +
-                     "' AS plain; CREATE TABLE t(id INTEGER PRIMARY KEY, a INTEGER, b REAL, c TEXT, d BLOB);"
-                     "INSERT INTO main.t SELECT * FROM plain.t; DETACH plain;");
+        exec(db, "PRAGMA page_size=1024; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ATTACH '" + plain.string()
+                     + "' AS plain; CREATE TABLE t(id INTEGER PRIMARY KEY, a INTEGER, b REAL, c TEXT, d BLOB);"
+                       "INSERT INTO main.t SELECT * FROM plain.t; DETACH plain;");
         sqlite3_close(db);
     }
 
     struct Subject {
         std::string label;
         sqlite3* db;
-        std::size_t reference;   // index of the plain subject with the same page size
+        std::size_t reference;  // index of the plain subject with the same page size
         double keySeconds = 0;
         Timing scan{}, lookup{};
         long long result = 0;
         Subject(std::string name, sqlite3* handle, std::size_t same, double key = 0)
-            : label(std::move(name)), db(handle), reference(same), keySeconds(key) {}
+            : label(std::move(name)), db(handle), reference(same), keySeconds(key)
+        {
+        }
     };
     std::vector<Subject> subjects;
     subjects.emplace_back("plain, 4096-byte pages", open(plain, nullptr, ""), 0);
@@ -173,8 +192,10 @@ int main(int argc, char** argv) {
     // Runs interleave the subjects, so that changing load on the machine touches all alike.
     const long long lookups = std::min<long long>(rows, 20000);
     for (int run = 0; run < runs; ++run) {
-        for (Subject& subject : subjects) subject.scan.add([&] { subject.result = scanAll(subject.db); });
-        for (Subject& subject : subjects) subject.lookup.add([&] { lookupRows(subject.db, lookups); });
+        for (Subject& subject : subjects)
+            subject.scan.add([&] { subject.result = scanAll(subject.db); });
+        for (Subject& subject : subjects)
+            subject.lookup.add([&] { lookupRows(subject.db, lookups); });
     }
 
     std::printf("\n%-36s %20s %7s %20s %7s %9s\n", "", "full scan (cpu/wall)", "ratio", "lookups (cpu/wall)", "ratio",

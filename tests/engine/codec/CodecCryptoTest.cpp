@@ -12,10 +12,8 @@ namespace {
 
 // Test cases print as their names.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 using testing::Bytes;
 using testing::FromHex;
@@ -43,7 +41,8 @@ const Pbkdf2Case kRfc6070[] = {
 
 class Pbkdf2Rfc6070 : public ::testing::TestWithParam<Pbkdf2Case> {};
 
-TEST_P(Pbkdf2Rfc6070, DerivesPublishedKey) {
+TEST_P(Pbkdf2Rfc6070, DerivesPublishedKey)
+{
     const Pbkdf2Case& c = GetParam();
     std::vector<std::uint8_t> out(c.length);
     ASSERT_TRUE(Pbkdf2(Bytes(c.password), Bytes(c.salt), c.iterations, false, out.data(), out.size()));
@@ -74,7 +73,8 @@ const SampleKeyCase kSampleKeys[] = {
 
 class SampleKeyDerivation : public ::testing::TestWithParam<SampleKeyCase> {};
 
-TEST_P(SampleKeyDerivation, MatchesPublishedKeys) {
+TEST_P(SampleKeyDerivation, MatchesPublishedKeys)
+{
     const SampleKeyCase& c = GetParam();
     const auto salt = FromHex(c.salt);
     auto cipher = PageCipher::fromPassphrase(*c.format, Bytes("testkey"), salt.data());
@@ -102,9 +102,8 @@ struct CbcCase {
 };
 
 constexpr const char* kNistIv = "000102030405060708090a0b0c0d0e0f";
-constexpr const char* kNistPlaintext =
-    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710";
+constexpr const char* kNistPlaintext = "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+                                       "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710";
 
 const CbcCase kNistCbc[] = {
     {"aes128", &kAes128Legacy, "2b7e151628aed2a6abf7158809cf4f3c",
@@ -117,7 +116,8 @@ const CbcCase kNistCbc[] = {
 
 class NistCbc : public ::testing::TestWithParam<CbcCase> {};
 
-TEST_P(NistCbc, PageDecryptionGivesPublishedPlaintext) {
+TEST_P(NistCbc, PageDecryptionGivesPublishedPlaintext)
+{
     const CbcCase& c = GetParam();
     const std::uint8_t salt[kSaltBytes] = {};
     auto cipher = PageCipher::fromRawKey(*c.format, FromHex(c.key), salt);
@@ -133,7 +133,8 @@ TEST_P(NistCbc, PageDecryptionGivesPublishedPlaintext) {
     EXPECT_EQ(ToHex(page.data(), ciphertext.size()), kNistPlaintext);
 }
 
-TEST_P(NistCbc, EncryptedPageVerifiesAndDecryptsBack) {
+TEST_P(NistCbc, EncryptedPageVerifiesAndDecryptsBack)
+{
     const CbcCase& c = GetParam();
     const std::uint8_t salt[kSaltBytes] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     auto cipher = PageCipher::fromRawKey(*c.format, FromHex(c.key), salt);
@@ -141,7 +142,8 @@ TEST_P(NistCbc, EncryptedPageVerifiesAndDecryptsBack) {
     const std::size_t size = static_cast<std::size_t>(cipher->pageSize());
     std::vector<std::uint8_t> plain(size), stored(size);
     BuildEmptyPage1(plain.data(), cipher->pageSize(), cipher->reserve());
-    for (std::size_t i = 200; i < 300; ++i) plain[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 200; i < 300; ++i)
+        plain[i] = static_cast<std::uint8_t>(i);
     for (std::uint32_t pgno : {1u, 7u}) {
         ASSERT_TRUE(cipher->encrypt(pgno, plain.data(), stored.data()));
         if (pgno == 1) {
@@ -175,7 +177,8 @@ const Rc4Case kRfc6229[] = {
 
 class Rc4Rfc6229 : public ::testing::TestWithParam<Rc4Case> {};
 
-TEST_P(Rc4Rfc6229, KeystreamMatches) {
+TEST_P(Rc4Rfc6229, KeystreamMatches)
+{
     const Rc4Case& c = GetParam();
     Rc4 rc4(FromHex(c.key));
     std::vector<std::uint8_t> zeros(c.offset + 16, 0);
@@ -186,7 +189,8 @@ TEST_P(Rc4Rfc6229, KeystreamMatches) {
 INSTANTIATE_TEST_SUITE_P(Vectors, Rc4Rfc6229, ::testing::ValuesIn(kRfc6229),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Rc4PageFormat, EveryPageUsesTheKeystreamFromItsStart) {
+TEST(Rc4PageFormat, EveryPageUsesTheKeystreamFromItsStart)
+{
     auto cipher = PageCipher::fromRc4Password(Bytes("secret"));
     ASSERT_TRUE(cipher);
     cipher->setPageSize(1024);
@@ -226,14 +230,12 @@ const KeyTextCase kKeyTexts[] = {
      "aes256:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"
      "202122232425262728292a2b2c2d2e2f",
      true, true, KeyFamily::Aes256, true, 32, true},
-    {"hex_aes128_raw_key_32_digits", "aes128:000102030405060708090a0b0c0d0e0f", true, true, KeyFamily::Aes128,
-     true, 16, false},
-    {"hex_rc4_is_password_bytes", "rc4:000102030405060708090a0b0c0d0e0f", true, true, KeyFamily::Rc4, false,
-     16, false},
+    {"hex_aes128_raw_key_32_digits", "aes128:000102030405060708090a0b0c0d0e0f", true, true, KeyFamily::Aes128, true, 16,
+     false},
+    {"hex_rc4_is_password_bytes", "rc4:000102030405060708090a0b0c0d0e0f", true, true, KeyFamily::Rc4, false, 16, false},
     {"aes256v3_passphrase", "aes256v3:pass", false, true, KeyFamily::Aes256V3, false, 4, false},
-    {"hex_aes256v3_raw_key_64_digits",
-     "aes256v3:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", true, true,
-     KeyFamily::Aes256V3, true, 32, false},
+    {"hex_aes256v3_raw_key_64_digits", "aes256v3:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+     true, true, KeyFamily::Aes256V3, true, 32, false},
     {"aes256v3_inside_passphrase_is_text", "aes256:aes256v3:x", false, true, KeyFamily::Aes256, false, 10, false},
     {"hex_odd_length_is_invalid", "aes256:abc", true, false, KeyFamily::Aes256, false, 0, false},
     {"hex_non_digit_is_invalid", "aes128:zz", true, false, KeyFamily::Aes128, false, 0, false},
@@ -242,11 +244,13 @@ const KeyTextCase kKeyTexts[] = {
 
 class KeyTextParsing : public ::testing::TestWithParam<KeyTextCase> {};
 
-TEST_P(KeyTextParsing, ReadsPrefixAndForm) {
+TEST_P(KeyTextParsing, ReadsPrefixAndForm)
+{
     const KeyTextCase& c = GetParam();
     const KeySpec keySpec = ParseKeyText(c.text, c.hex);
     EXPECT_EQ(keySpec.valid, c.valid);
-    if (!c.valid) return;
+    if (!c.valid)
+        return;
     EXPECT_EQ(keySpec.family, c.family);
     EXPECT_EQ(keySpec.raw, c.raw);
     EXPECT_EQ(keySpec.secret.size(), c.secretBytes);
@@ -256,11 +260,11 @@ TEST_P(KeyTextParsing, ReadsPrefixAndForm) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeyTextParsing, ::testing::ValuesIn(kKeyTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(KeyTextParsing, RawKeyAndSaltBytes) {
-    const KeySpec keySpec = ParseKeyText(
-        "aes256:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"
-        "202122232425262728292a2b2c2d2e2f",
-        true);
+TEST(KeyTextParsing, RawKeyAndSaltBytes)
+{
+    const KeySpec keySpec = ParseKeyText("aes256:000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f"
+                                         "202122232425262728292a2b2c2d2e2f",
+                                         true);
     ASSERT_TRUE(keySpec.valid);
     EXPECT_EQ(ToHex(keySpec.secret.data(), keySpec.secret.size()),
               "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");

@@ -21,47 +21,55 @@ using testing::CreateEncryptedDatabase;
 using testing::KeyStatement;
 using testing::OpenKeyed;
 
-std::vector<char> readFile(const fs::path& file) {
+std::vector<char> readFile(const fs::path& file)
+{
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool contains(const std::vector<char>& bytes, const std::string& text) {
+bool contains(const std::vector<char>& bytes, const std::string& text)
+{
     return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
 }
 
-long long countRows(Database& db, const std::string& sql) {
+long long countRows(Database& db, const std::string& sql)
+{
     auto cursor = db.select(sql);
-    if (!cursor || cursor->atEnd()) return -1;
+    if (!cursor || cursor->atEnd())
+        return -1;
     return cursor->field(1).integerValue();
 }
 
 class CodecUnderDatabase : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::random_device random;
         m_dir = fs::temp_directory_path() / ("ostrell-codecdb-" + std::to_string(random()) + std::to_string(random()));
         fs::create_directories(m_dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
         fs::remove_all(m_dir, ignored);
     }
 
     // A copy of an encrypted database taken while a writer had `pending` uncommitted-to-file work:
     // either committed rows only in the -wal, or a hot -journal over half-written pages.
-    fs::path crashedCopy(const std::string& keyText, bool wal) {
+    fs::path crashedCopy(const std::string& keyText, bool wal)
+    {
         const fs::path file = m_dir / "live.db";
-        const std::string setup = std::string("PRAGMA journal_mode=") + (wal ? "WAL" : "DELETE") +
-                                  "; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
-                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000) "
-                                  "INSERT INTO t SELECT i, 'base-' || i FROM n;";
+        const std::string setup = std::string("PRAGMA journal_mode=") + (wal ? "WAL" : "DELETE")
+                                  + "; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000) "
+                                    "INSERT INTO t SELECT i, 'base-' || i FROM n;";
         EXPECT_EQ(CreateEncryptedDatabase(file, keyText, setup), "");
         const fs::path copy = m_dir / "input.db";
         sqlite3* db = OpenKeyed(file, keyText, false, SQLITE_OPEN_READWRITE);
         EXPECT_TRUE(db);
         if (wal) {
-            EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; INSERT INTO t(v) VALUES('wal-only-1'),('wal-only-2');",
+            EXPECT_EQ(sqlite3_exec(db,
+                                   "PRAGMA wal_autocheckpoint=0; INSERT INTO t(v) VALUES('wal-only-1'),('wal-only-2');",
                                    nullptr, nullptr, nullptr),
                       SQLITE_OK);
             fs::copy_file(file.string() + "-wal", copy.string() + "-wal");
@@ -79,7 +87,8 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(CodecUnderDatabase, ProtectedInputReadsRowsThatLiveOnlyInTheEncryptedWal) {
+TEST_F(CodecUnderDatabase, ProtectedInputReadsRowsThatLiveOnlyInTheEncryptedWal)
+{
     const fs::path input = crashedCopy("aes256:w", true);
     const auto fileBefore = readFile(input);
     const auto walBefore = readFile(input.string() + "-wal");
@@ -97,7 +106,8 @@ TEST_F(CodecUnderDatabase, ProtectedInputReadsRowsThatLiveOnlyInTheEncryptedWal)
     EXPECT_EQ(readFile(input.string() + "-wal"), walBefore);
 }
 
-TEST_F(CodecUnderDatabase, ProtectedInputRollsBackEncryptedHotJournalInMemory) {
+TEST_F(CodecUnderDatabase, ProtectedInputRollsBackEncryptedHotJournalInMemory)
+{
     const fs::path input = crashedCopy("aes128:j", false);
     const auto fileBefore = readFile(input);
     const auto journalBefore = readFile(input.string() + "-journal");
@@ -115,7 +125,8 @@ TEST_F(CodecUnderDatabase, ProtectedInputRollsBackEncryptedHotJournalInMemory) {
     EXPECT_EQ(readFile(input.string() + "-journal"), journalBefore);
 }
 
-TEST_F(CodecUnderDatabase, WrongKeyOnProtectedInputGivesNotADatabase) {
+TEST_F(CodecUnderDatabase, WrongKeyOnProtectedInputGivesNotADatabase)
+{
     const fs::path input = crashedCopy("aes256:w", true);
     Database db(input.string());
     ASSERT_TRUE(db.open(Database::OpenMode::Protected));
@@ -131,10 +142,8 @@ struct OutputCase {
 };
 
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const OutputCase kOutputs[] = {
     {"aes256", "aes256:o'k", "aes-256 (4096/sha512)"},
@@ -144,7 +153,8 @@ const OutputCase kOutputs[] = {
 
 class KeyedOutput : public CodecUnderDatabase, public ::testing::WithParamInterface<OutputCase> {};
 
-TEST_P(KeyedOutput, CreatedKeyedWrittenAndReadBack) {
+TEST_P(KeyedOutput, CreatedKeyedWrittenAndReadBack)
+{
     const OutputCase& c = GetParam();
     const fs::path output = m_dir / "out.sqlite";
     {
@@ -155,7 +165,8 @@ TEST_P(KeyedOutput, CreatedKeyedWrittenAndReadBack) {
         EXPECT_EQ(ActiveFormat(db.handle()), c.format);
         (void)db.execute("CREATE TABLE r(a TEXT)");
         (void)db.execute("BEGIN EXCLUSIVE");
-        for (int i = 0; i < 300; ++i) (void)db.execute("INSERT INTO r VALUES('recovered-row-" + std::to_string(i) + "')");
+        for (int i = 0; i < 300; ++i)
+            (void)db.execute("INSERT INTO r VALUES('recovered-row-" + std::to_string(i) + "')");
         (void)db.execute("COMMIT");
         EXPECT_EQ(db.errorCode(), 0);
         db.close();

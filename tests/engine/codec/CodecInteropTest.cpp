@@ -19,10 +19,8 @@ namespace {
 
 // Test cases print as their names.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 namespace fs = std::filesystem;
 using testing::CreateEncryptedDatabase;
@@ -46,46 +44,59 @@ bool toolAvailable() { return std::system("command -v sqlcipher >/dev/null 2>&1"
 
 class SqlcipherTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!toolAvailable()) GTEST_SKIP() << "the sqlcipher tool is not installed";
+    void SetUp() override
+    {
+        if (!toolAvailable())
+            GTEST_SKIP() << "the sqlcipher tool is not installed";
         ASSERT_NE(RegisterCodecVfs(), nullptr);
         std::random_device random;
         m_dir = fs::temp_directory_path() / ("ostrell-interop-" + std::to_string(random()) + std::to_string(random()));
         fs::create_directories(m_dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
-        if (!m_dir.empty()) fs::remove_all(m_dir, ignored);
+        if (!m_dir.empty())
+            fs::remove_all(m_dir, ignored);
     }
 
     // Runs `script` in the tool on `db`; returns its standard output, and its exit status in *status.
-    std::string runTool(const fs::path& db, const std::string& script, int* status = nullptr) {
+    std::string runTool(const fs::path& db, const std::string& script, int* status = nullptr)
+    {
         const fs::path scriptFile = m_dir / "script.sql";
         std::ofstream(scriptFile) << script;
-        const std::string command = "sqlcipher -batch '" + db.string() + "' < '" + scriptFile.string() + "' 2>/dev/null";
+        const std::string command =
+            "sqlcipher -batch '" + db.string() + "' < '" + scriptFile.string() + "' 2>/dev/null";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
+        if (!pipe)
+            return output;
         char buffer[4096];
         std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, n);
         const int rc = pclose(pipe);
-        if (status) *status = rc;
+        if (status)
+            *status = rc;
         // The tool announces on standard output that the cipher pragma is deprecated; not a result.
         const std::string notice = "PRAGMA cipher command is deprecated, please remove from usage.\n";
-        for (std::size_t at; (at = output.find(notice)) != std::string::npos;) output.erase(at, notice.size());
-        while (!output.empty() && output.back() == '\n') output.pop_back();
+        for (std::size_t at; (at = output.find(notice)) != std::string::npos;)
+            output.erase(at, notice.size());
+        while (!output.empty() && output.back() == '\n')
+            output.pop_back();
         return output;
     }
 
-    static std::string rowsThroughCodec(const fs::path& db, const std::string& keyText, bool hex, int* probe) {
+    static std::string rowsThroughCodec(const fs::path& db, const std::string& keyText, bool hex, int* probe)
+    {
         sqlite3* handle = OpenKeyed(db, keyText, hex, SQLITE_OPEN_READWRITE);
-        if (!handle) return "";
+        if (!handle)
+            return "";
         *probe = sqlite3_exec(handle, "SELECT * FROM sqlite_master LIMIT 1;", nullptr, nullptr, nullptr);
         std::string rows;
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(handle, kRowsQuery, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW &&
-            sqlite3_column_text(stmt, 0))
+        if (sqlite3_prepare_v2(handle, kRowsQuery, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW
+            && sqlite3_column_text(stmt, 0))
             rows = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         sqlite3_finalize(stmt);
         sqlite3_close(handle);
@@ -97,8 +108,8 @@ protected:
 
 struct ToolFileCase {
     const char* name;
-    const char* toolKeying;    // statements the tool runs first
-    const char* keyText;       // what the codec is given
+    const char* toolKeying;  // statements the tool runs first
+    const char* keyText;     // what the codec is given
     bool hex;
     const char* format;
 };
@@ -114,7 +125,8 @@ const ToolFileCase kToolFiles[] = {
 
 class ToolWritesCodecReads : public SqlcipherTool, public ::testing::WithParamInterface<ToolFileCase> {};
 
-TEST_P(ToolWritesCodecReads, RowsMatch) {
+TEST_P(ToolWritesCodecReads, RowsMatch)
+{
     const ToolFileCase& c = GetParam();
     const fs::path db = m_dir / "tool.db";
     int status = -1;
@@ -157,15 +169,16 @@ const ToolWalCase kToolWals[] = {
 
 class ToolWalCodecReads : public SqlcipherTool, public ::testing::WithParamInterface<ToolWalCase> {};
 
-TEST_P(ToolWalCodecReads, UncheckpointedRowsAreRead) {
+TEST_P(ToolWalCodecReads, UncheckpointedRowsAreRead)
+{
     const ToolWalCase& c = GetParam();
     const fs::path db = m_dir / "live.db";
     const fs::path copy = m_dir / "copy.db";
     int status = -1;
     runTool(db,
-            std::string(c.toolKeying) + "\nPRAGMA journal_mode=WAL;\nPRAGMA wal_autocheckpoint=0;\n" + kFillRows +
-                "\n.system cp '" + db.string() + "' '" + copy.string() + "'; cp '" + db.string() + "-wal' '" +
-                copy.string() + "-wal'\n",
+            std::string(c.toolKeying) + "\nPRAGMA journal_mode=WAL;\nPRAGMA wal_autocheckpoint=0;\n" + kFillRows
+                + "\n.system cp '" + db.string() + "' '" + copy.string() + "'; cp '" + db.string() + "-wal' '"
+                + copy.string() + "-wal'\n",
             &status);
     ASSERT_EQ(status, 0);
     ASSERT_TRUE(fs::exists(copy.string() + "-wal"));
@@ -185,15 +198,16 @@ INSTANTIATE_TEST_SUITE_P(Files, ToolWalCodecReads, ::testing::ValuesIn(kToolWals
 // back through the codec to the rows before the transaction.
 class ToolHotJournalCodecRollsBack : public SqlcipherTool, public ::testing::WithParamInterface<ToolWalCase> {};
 
-TEST_P(ToolHotJournalCodecRollsBack, RowsAreThoseBeforeTheTransaction) {
+TEST_P(ToolHotJournalCodecRollsBack, RowsAreThoseBeforeTheTransaction)
+{
     const ToolWalCase& c = GetParam();
     const fs::path db = m_dir / "live.db";
     const fs::path copy = m_dir / "copy.db";
     int status = -1;
     runTool(db,
-            std::string(c.toolKeying) + "\n" + kFillRows + "\nPRAGMA cache_size=2;\nBEGIN;\nUPDATE t SET s='torn';\n" +
-                ".system cp '" + db.string() + "' '" + copy.string() + "'; cp '" + db.string() + "-journal' '" +
-                copy.string() + "-journal'\nROLLBACK;\n",
+            std::string(c.toolKeying) + "\n" + kFillRows + "\nPRAGMA cache_size=2;\nBEGIN;\nUPDATE t SET s='torn';\n"
+                + ".system cp '" + db.string() + "' '" + copy.string() + "'; cp '" + db.string() + "-journal' '"
+                + copy.string() + "-journal'\nROLLBACK;\n",
             &status);
     ASSERT_EQ(status, 0);
     ASSERT_TRUE(fs::exists(copy.string() + "-journal"));
@@ -227,11 +241,13 @@ const CodecFileCase kCodecFiles[] = {
 
 class CodecWritesToolReads : public SqlcipherTool, public ::testing::WithParamInterface<CodecFileCase> {};
 
-TEST_P(CodecWritesToolReads, RowsMatch) {
+TEST_P(CodecWritesToolReads, RowsMatch)
+{
     const CodecFileCase& c = GetParam();
     const fs::path db = m_dir / "codec.db";
-    ASSERT_EQ(CreateEncryptedDatabase(db, c.keyText, std::string("PRAGMA journal_mode=") + c.journalMode + ";" + kFillRows),
-              "");
+    ASSERT_EQ(
+        CreateEncryptedDatabase(db, c.keyText, std::string("PRAGMA journal_mode=") + c.journalMode + ";" + kFillRows),
+        "");
     int probe = -1;
     const std::string expected = rowsThroughCodec(db, c.keyText, false, &probe);
     ASSERT_EQ(probe, SQLITE_OK);

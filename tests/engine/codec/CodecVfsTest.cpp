@@ -23,10 +23,8 @@ namespace {
 
 // Test cases print as their names.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 namespace fs = std::filesystem;
 using testing::CreateEncryptedDatabase;
@@ -46,21 +44,24 @@ struct Connection {
 
     int exec(const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
     // First column of the first row as text ("" when there is none); rc receives the outcome.
-    std::string text(const std::string& sql, int* rc = nullptr) {
+    std::string text(const std::string& sql, int* rc = nullptr)
+    {
         sqlite3_stmt* stmt = nullptr;
         std::string out;
         int result = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
         if (result == SQLITE_OK) {
             result = sqlite3_step(stmt);
             if (result == SQLITE_ROW) {
-                if (const unsigned char* t = sqlite3_column_text(stmt, 0)) out = reinterpret_cast<const char*>(t);
+                if (const unsigned char* t = sqlite3_column_text(stmt, 0))
+                    out = reinterpret_cast<const char*>(t);
                 result = SQLITE_OK;
             } else if (result == SQLITE_DONE) {
                 result = SQLITE_OK;
             }
         }
         sqlite3_finalize(stmt);
-        if (rc) *rc = result;
+        if (rc)
+            *rc = result;
         return out;
     }
     long long integer(const std::string& sql) { return std::stoll("0" + text(sql)); }
@@ -68,20 +69,23 @@ struct Connection {
 
 class CodecVfs : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_NE(RegisterCodecVfs(), nullptr);
         std::random_device random;
         m_dir = fs::temp_directory_path() / ("ostrell-codec-" + std::to_string(random()) + std::to_string(random()));
         fs::create_directories(m_dir);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ignored;
         fs::remove_all(m_dir, ignored);
     }
 
     fs::path path(const std::string& name) const { return m_dir / name; }
 
-    fs::path sample(const std::string& name) const {
+    fs::path sample(const std::string& name) const
+    {
         const char* data = std::getenv("OSTRELL_TEST_DATA");
         const fs::path source = fs::path(data ? data : "tests/data") / "sqlcipher" / name;
         const fs::path copy = path(name);
@@ -90,22 +94,27 @@ protected:
         return copy;
     }
 
-    static std::vector<std::uint8_t> readFile(const fs::path& file) {
+    static std::vector<std::uint8_t> readFile(const fs::path& file)
+    {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    static void writeFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    static void writeFile(const fs::path& file, const std::vector<std::uint8_t>& bytes)
+    {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    static bool contains(const std::vector<std::uint8_t>& haystack, const std::string& needle) {
+    static bool contains(const std::vector<std::uint8_t>& haystack, const std::string& needle)
+    {
         return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
     }
 
     // Probe as the wizard runs it: the key statement (unless empty), then the probe query.
-    static int probe(const fs::path& file, const std::string& keyText, bool hex) {
+    static int probe(const fs::path& file, const std::string& keyText, bool hex)
+    {
         Connection c(OpenKeyed(file, keyText, hex, SQLITE_OPEN_READWRITE));
-        if (!c.db) return -1;
+        if (!c.db)
+            return -1;
         return c.exec(kProbe);
     }
 
@@ -140,7 +149,8 @@ const SampleCase kSamples[] = {
 
 class PublishedSamples : public CodecVfs, public ::testing::WithParamInterface<SampleCase> {};
 
-TEST_P(PublishedSamples, OpenAndReadAllRows) {
+TEST_P(PublishedSamples, OpenAndReadAllRows)
+{
     const SampleCase& c = GetParam();
     const fs::path file = sample(c.file);
     const auto before = readFile(file);
@@ -167,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PublishedSamples, ::testing::ValuesIn(kSamples),
 
 struct WrongKeyCase {
     const char* name;
-    const char* file;       // sample file, or "plain" for an unencrypted database
+    const char* file;  // sample file, or "plain" for an unencrypted database
     const char* keyText;
     bool hex;
     int expected;
@@ -189,7 +199,8 @@ const WrongKeyCase kKeyOutcomes[] = {
 
 class KeyOutcomes : public CodecVfs, public ::testing::WithParamInterface<WrongKeyCase> {};
 
-TEST_P(KeyOutcomes, ProbeAnswers) {
+TEST_P(KeyOutcomes, ProbeAnswers)
+{
     const WrongKeyCase& c = GetParam();
     fs::path file;
     if (std::string(c.file) == "plain") {
@@ -204,7 +215,8 @@ TEST_P(KeyOutcomes, ProbeAnswers) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyOutcomes, ::testing::ValuesIn(kKeyOutcomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CodecVfs, UnencryptedFileIsByteForByteWhatTheDefaultVfsWrites) {
+TEST_F(CodecVfs, UnencryptedFileIsByteForByteWhatTheDefaultVfsWrites)
+{
     const fs::path file = path("plain.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "", "CREATE TABLE t(a TEXT); INSERT INTO t VALUES('visible text');"), "");
     const auto bytes = readFile(file);
@@ -240,7 +252,8 @@ const NewFileCase kNewFiles[] = {
 
 class NewEncryptedFiles : public CodecVfs, public ::testing::WithParamInterface<NewFileCase> {};
 
-TEST_P(NewEncryptedFiles, RoundTripAndNothingInClear) {
+TEST_P(NewEncryptedFiles, RoundTripAndNothingInClear)
+{
     const NewFileCase& c = GetParam();
     const fs::path file = path("new.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, c.keyText,
@@ -289,12 +302,13 @@ const LayoutCase kLayouts[] = {
 
 class IndependentDecryption : public CodecVfs, public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(IndependentDecryption, EveryPageVerifiesAndDecrypts) {
+TEST_P(IndependentDecryption, EveryPageVerifiesAndDecrypts)
+{
     const LayoutCase& c = GetParam();
     const fs::path file = path("layout.db");
-    ASSERT_EQ(CreateEncryptedDatabase(file, c.keyText,
-                                      "CREATE TABLE t(x TEXT); INSERT INTO t VALUES('needle-in-page');"),
-              "");
+    ASSERT_EQ(
+        CreateEncryptedDatabase(file, c.keyText, "CREATE TABLE t(x TEXT); INSERT INTO t VALUES('needle-in-page');"),
+        "");
     const auto bytes = readFile(file);
     ASSERT_EQ(bytes.size() % static_cast<std::size_t>(c.pageSize), 0u);
     const EVP_MD* md = c.sha512 ? EVP_sha512() : EVP_sha1();
@@ -303,11 +317,13 @@ TEST_P(IndependentDecryption, EveryPageVerifiesAndDecrypts) {
     const std::string keyText = c.keyText;
     const std::string passphrase = keyText.substr(keyText.find(':') + 1);
     std::uint8_t key[32], hmacKey[32], hmacSalt[16];
-    ASSERT_EQ(PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), bytes.data(), 16,
-                                c.iterations, md, keyBytes, key),
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), bytes.data(), 16, c.iterations,
+                                md, keyBytes, key),
               1);
-    for (int i = 0; i < 16; ++i) hmacSalt[i] = bytes[static_cast<std::size_t>(i)] ^ 0x3a;
-    ASSERT_EQ(PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(key), keyBytes, hmacSalt, 16, 2, md, keyBytes, hmacKey), 1);
+    for (int i = 0; i < 16; ++i)
+        hmacSalt[i] = bytes[static_cast<std::size_t>(i)] ^ 0x3a;
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(key), keyBytes, hmacSalt, 16, 2, md, keyBytes, hmacKey),
+              1);
 
     std::string plaintext;
     const std::size_t pages = bytes.size() / static_cast<std::size_t>(c.pageSize);
@@ -317,7 +333,8 @@ TEST_P(IndependentDecryption, EveryPageVerifiesAndDecrypts) {
         const std::size_t start = pgno == 1 ? 16 : 0;
         const std::size_t dataEnd = static_cast<std::size_t>(c.pageSize - c.reserve);
         std::vector<std::uint8_t> macInput(page + start, page + dataEnd + 16);
-        for (int shift = 0; shift < 32; shift += 8) macInput.push_back(static_cast<std::uint8_t>(pgno >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            macInput.push_back(static_cast<std::uint8_t>(pgno >> shift));
         std::uint8_t mac[64];
         unsigned int macBytes = 0;
         HMAC(md, hmacKey, keyBytes, macInput.data(), macInput.size(), mac, &macBytes);
@@ -345,7 +362,8 @@ TEST_P(IndependentDecryption, EveryPageVerifiesAndDecrypts) {
 INSTANTIATE_TEST_SUITE_P(Layouts, IndependentDecryption, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CodecVfs, CodecWrittenFileReadsLikeThePublishedSample) {
+TEST_F(CodecVfs, CodecWrittenFileReadsLikeThePublishedSample)
+{
     // Salt and raw key given: the file's first page must verify with the sample's derived key.
     const fs::path file = path("salted.db");
     const std::string keyText =
@@ -360,7 +378,8 @@ TEST_F(CodecVfs, CodecWrittenFileReadsLikeThePublishedSample) {
 
 // A whole-page RC4 file built in the test from a plain database: key = first 16 bytes of SHA-1 of
 // the password, every page (page 1 included) XORed with the keystream from its start.
-TEST_F(CodecVfs, Rc4FileBuiltFromItsDescriptionOpens) {
+TEST_F(CodecVfs, Rc4FileBuiltFromItsDescriptionOpens)
+{
     const fs::path file = path("rc4.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "",
                                       "PRAGMA page_size=1024; CREATE TABLE t(v TEXT);"
@@ -375,7 +394,8 @@ TEST_F(CodecVfs, Rc4FileBuiltFromItsDescriptionOpens) {
     ASSERT_EQ(EVP_Digest(password.data(), password.size(), digest, &digestBytes, EVP_sha1(), nullptr), 1);
     std::vector<std::uint8_t> keystream(1024, 0);
     Rc4(std::span<const std::uint8_t>(digest, 16)).apply(keystream.data(), keystream.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= keystream[i % 1024];
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] ^= keystream[i % 1024];
     writeFile(file, bytes);
     EXPECT_FALSE(contains(bytes, "rc4row-"));
 
@@ -391,7 +411,8 @@ TEST_F(CodecVfs, Rc4FileBuiltFromItsDescriptionOpens) {
 
 // --- damage ----------------------------------------------------------------------------------------------------
 
-TEST_F(CodecVfs, DamagedPageCostsOnlyItsRows) {
+TEST_F(CodecVfs, DamagedPageCostsOnlyItsRows)
+{
     const fs::path file = path("damaged.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "aes256:k",
                                       "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
@@ -403,7 +424,8 @@ TEST_F(CodecVfs, DamagedPageCostsOnlyItsRows) {
     ASSERT_GT(pages, 10u);
     // Scramble the middle of a leaf page near the end (not the root, not page 1).
     const std::size_t victim = pages - 3;
-    for (std::size_t i = 1000; i < 1100; ++i) bytes[victim * 4096 + i] ^= 0x5a;
+    for (std::size_t i = 1000; i < 1100; ++i)
+        bytes[victim * 4096 + i] ^= 0x5a;
     writeFile(file, bytes);
 
     Connection db(OpenKeyed(file, "aes256:k", false, SQLITE_OPEN_READWRITE));
@@ -413,25 +435,31 @@ TEST_F(CodecVfs, DamagedPageCostsOnlyItsRows) {
     for (int id = 1; id <= 3000; ++id) {
         int rc = 0;
         const std::string v = db.text("SELECT v FROM t WHERE id=" + std::to_string(id), &rc);
-        if (rc == SQLITE_OK && v == [&] { char b[16]; std::snprintf(b, sizeof b, "row-%06d", id); return std::string(b); }())
+        if (rc == SQLITE_OK && v == [&] {
+                char b[16];
+                std::snprintf(b, sizeof b, "row-%06d", id);
+                return std::string(b);
+            }())
             ++readable;
     }
-    EXPECT_LT(readable, 3000);   // the damaged page's rows are gone...
-    EXPECT_GT(readable, 2800);   // ...and only those
+    EXPECT_LT(readable, 3000);  // the damaged page's rows are gone...
+    EXPECT_GT(readable, 2800);  // ...and only those
 }
 
 // Random damage to one page other than page 1, in every format: the key is still recognised,
 // nothing crashes, and the rows that read back different from the original are at most one leaf
 // page's worth.
-TEST_F(CodecVfs, RandomDamageNeverCrashesAndCostsAtMostOnePage) {
+TEST_F(CodecVfs, RandomDamageNeverCrashesAndCostsAtMostOnePage)
+{
     std::mt19937 random(20261215);
     for (const char* keyText : {"aes256:d", "aes128:d", "rc4:d"}) {
         const fs::path healthy = path("healthy.db");
-        ASSERT_EQ(CreateEncryptedDatabase(healthy, keyText,
-                                          "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
-                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1500) "
-                                          "INSERT INTO t SELECT i, 'value-' || i || '-' || hex(zeroblob(i % 40)) FROM n;"),
-                  "");
+        ASSERT_EQ(
+            CreateEncryptedDatabase(healthy, keyText,
+                                    "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1500) "
+                                    "INSERT INTO t SELECT i, 'value-' || i || '-' || hex(zeroblob(i % 40)) FROM n;"),
+            "");
         long long rowsPerLeaf = 0;
         {
             Connection db(OpenKeyed(healthy, keyText, false, SQLITE_OPEN_READWRITE));
@@ -460,7 +488,8 @@ TEST_F(CodecVfs, RandomDamageNeverCrashesAndCostsAtMostOnePage) {
                     const long long id = sqlite3_column_int64(stmt, 0);
                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
                     const std::string expected = "value-" + std::to_string(id) + "-";
-                    if (!text || std::string(text).rfind(expected, 0) != 0) ++differing;
+                    if (!text || std::string(text).rfind(expected, 0) != 0)
+                        ++differing;
                 }
             }
             sqlite3_finalize(stmt);
@@ -469,33 +498,38 @@ TEST_F(CodecVfs, RandomDamageNeverCrashesAndCostsAtMostOnePage) {
     }
 }
 
-TEST_F(CodecVfs, DamagedFirstPageStillOpensWhenItsHeaderDecrypts) {
+TEST_F(CodecVfs, DamagedFirstPageStillOpensWhenItsHeaderDecrypts)
+{
     const fs::path file = path("damaged1.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "aes128:k", "CREATE TABLE t(a); INSERT INTO t VALUES(7);"), "");
     auto bytes = readFile(file);
-    bytes[900] ^= 0xff;   // inside page 1's data area, far from the header
+    bytes[900] ^= 0xff;  // inside page 1's data area, far from the header
     writeFile(file, bytes);
     EXPECT_NE(probe(file, "aes128:k", false), SQLITE_NOTADB);
     EXPECT_EQ(probe(file, "aes128:j", false), SQLITE_NOTADB);
 }
 
-TEST_F(CodecVfs, TruncatedAndGarbageFilesNeverCrash) {
+TEST_F(CodecVfs, TruncatedAndGarbageFilesNeverCrash)
+{
     const fs::path file = path("short.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "aes256:k", "CREATE TABLE t(a); INSERT INTO t VALUES(7);"), "");
     auto bytes = readFile(file);
-    bytes.resize(1000);   // less than one page
+    bytes.resize(1000);  // less than one page
     writeFile(file, bytes);
     EXPECT_EQ(probe(file, "aes256:k", false), SQLITE_NOTADB);
     std::vector<std::uint8_t> garbage(8192);
     std::mt19937 random(7);
-    for (auto& b : garbage) b = static_cast<std::uint8_t>(random());
+    for (auto& b : garbage)
+        b = static_cast<std::uint8_t>(random());
     writeFile(file, garbage);
-    for (const char* key : {"aes256:k", "aes128:k", "rc4:k"}) EXPECT_EQ(probe(file, key, false), SQLITE_NOTADB) << key;
+    for (const char* key : {"aes256:k", "aes128:k", "rc4:k"})
+        EXPECT_EQ(probe(file, key, false), SQLITE_NOTADB) << key;
 }
 
 // --- journal and WAL ----------------------------------------------------------------------------------------
 
-TEST_F(CodecVfs, HotRollbackJournalIsEncryptedAndRollsBack) {
+TEST_F(CodecVfs, HotRollbackJournalIsEncryptedAndRollsBack)
+{
     const fs::path file = path("journal.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "aes256:j",
                                       "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
@@ -524,7 +558,8 @@ TEST_F(CodecVfs, HotRollbackJournalIsEncryptedAndRollsBack) {
     EXPECT_FALSE(fs::exists(crashed.string() + "-journal"));
 }
 
-TEST_F(CodecVfs, WalFramesAreEncryptedAndRecovered) {
+TEST_F(CodecVfs, WalFramesAreEncryptedAndRecovered)
+{
     const fs::path file = path("wal.db");
     ASSERT_EQ(CreateEncryptedDatabase(file, "aes128:w", "PRAGMA journal_mode=WAL; CREATE TABLE t(v TEXT);"), "");
     const fs::path crashed = path("walcrash.db");
@@ -557,7 +592,8 @@ TEST_F(CodecVfs, WalFramesAreEncryptedAndRecovered) {
 
 // Temporary files (here a temporary table forced to disk) are encrypted with a key of their own.
 // SQLite unlinks them at once, so the test reads them through this process's open descriptors.
-TEST_F(CodecVfs, TemporaryFilesHoldNothingInClear) {
+TEST_F(CodecVfs, TemporaryFilesHoldNothingInClear)
+{
     const fs::path file = path("temp.db");
     Connection db(OpenKeyed(file, "aes256:t", false));
     ASSERT_TRUE(db.db);
@@ -570,9 +606,11 @@ TEST_F(CodecVfs, TemporaryFilesHoldNothingInClear) {
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
         std::error_code error;
         const std::string target = fs::read_symlink(entry.path(), error).string();
-        if (error || target.find(" (deleted)") == std::string::npos) continue;
+        if (error || target.find(" (deleted)") == std::string::npos)
+            continue;
         const auto bytes = readFile(entry.path());
-        if (bytes.size() < 4096) continue;
+        if (bytes.size() < 4096)
+            continue;
         ++deletedFiles;
         EXPECT_FALSE(contains(bytes, "tempsecret-")) << target;
     }
@@ -586,8 +624,8 @@ TEST_F(CodecVfs, TemporaryFilesHoldNothingInClear) {
 // gives a copy in that layout with the same passphrase or key; every other text stays as it is.
 struct SameFormatCase {
     const char* name;
-    const char* file;        // sample file, or "plain" for an unencrypted database
-    const char* keyText;     // what opened it ("" for no key statement)
+    const char* file;     // sample file, or "plain" for an unencrypted database
+    const char* keyText;  // what opened it ("" for no key statement)
     bool hex;
     const char* copyKeyText;
     const char* copyFormat;  // ActiveFormat of a new file keyed with copyKeyText
@@ -596,8 +634,7 @@ struct SameFormatCase {
 const SameFormatCase kSameFormat[] = {
     {"legacy_with_prefix", "sqlcipher-3.0-testkey.db", "aes256:testkey", false, "aes256v3:testkey",
      "aes-256 (1024/sha1)"},
-    {"legacy_without_prefix", "sqlcipher-3.0-testkey.db", "testkey", false, "aes256v3:testkey",
-     "aes-256 (1024/sha1)"},
+    {"legacy_without_prefix", "sqlcipher-3.0-testkey.db", "testkey", false, "aes256v3:testkey", "aes-256 (1024/sha1)"},
     {"legacy_hex_passphrase", "sqlcipher-3.0-testkey.db", "aes256:746573746b6579", true, "aes256v3:746573746b6579",
      "aes-256 (1024/sha1)"},
     {"legacy_already_named", "sqlcipher-3.0-testkey.db", "aes256v3:testkey", false, "aes256v3:testkey",
@@ -609,7 +646,8 @@ const SameFormatCase kSameFormat[] = {
 
 class KeyForACopy : public CodecVfs, public ::testing::WithParamInterface<SameFormatCase> {};
 
-TEST_P(KeyForACopy, NamesTheLayoutTheOriginalOpenedIn) {
+TEST_P(KeyForACopy, NamesTheLayoutTheOriginalOpenedIn)
+{
     const SameFormatCase& c = GetParam();
     fs::path file;
     if (std::string(c.file) == "plain") {
@@ -634,7 +672,8 @@ TEST_P(KeyForACopy, NamesTheLayoutTheOriginalOpenedIn) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyForACopy, ::testing::ValuesIn(kSameFormat),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CodecVfs, KeyOnAnAlreadyKeyedNewFileKeepsOneFormat) {
+TEST_F(CodecVfs, KeyOnAnAlreadyKeyedNewFileKeepsOneFormat)
+{
     const fs::path file = path("rekey.db");
     Connection db(OpenKeyed(file, "aes128:x", false));
     ASSERT_TRUE(db.db);
@@ -648,7 +687,8 @@ TEST_F(CodecVfs, KeyOnAnAlreadyKeyedNewFileKeepsOneFormat) {
 // Connections keyed with the passphrase of a file open at the time share its derived key: a second
 // connection to that file and a new file keyed like it (a recovery's output) cost no derivation,
 // another passphrase still does and still fails, and the key goes when the last connection closes.
-TEST_F(CodecVfs, OpenConnectionsShareTheirDerivedKeyAndNoneOutlivesThem) {
+TEST_F(CodecVfs, OpenConnectionsShareTheirDerivedKeyAndNoneOutlivesThem)
+{
     const fs::path input = path("shared-in.db");
     const fs::path output = path("shared-out.db");
     const fs::path other = path("shared-other.db");

@@ -8,7 +8,8 @@
 
 namespace ostrell::codec::testing {
 
-inline std::vector<std::uint8_t> FromHex(std::string_view hex) {
+inline std::vector<std::uint8_t> FromHex(std::string_view hex)
+{
     std::vector<std::uint8_t> out;
     auto value = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
@@ -16,7 +17,8 @@ inline std::vector<std::uint8_t> FromHex(std::string_view hex) {
     return out;
 }
 
-inline std::string ToHex(const std::uint8_t* data, std::size_t size) {
+inline std::string ToHex(const std::uint8_t* data, std::size_t size)
+{
     static const char* digits = "0123456789abcdef";
     std::string out;
     for (std::size_t i = 0; i < size; ++i) {

@@ -48,8 +48,10 @@ fs::path makeInput(const TempDir& dir)
 {
     const fs::path file = dir.file("in.db");
     runSql(file, "PRAGMA page_size=1024; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kRows) + ")"
-                 " INSERT INTO t SELECT i * 5, 'row ' || i FROM n;");
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<"
+                     + std::to_string(kRows)
+                     + ")"
+                       " INSERT INTO t SELECT i * 5, 'row ' || i FROM n;");
     overwriteBytes(file, 0, 16, 0);
     return file;
 }

@@ -39,14 +39,19 @@ constexpr std::int64_t kSecondBound = kSecondRows * 5;  // row ids 5, 10, ... so
 // enough for "Recovered" lines, progress reports and reading on a second thread.
 void makeInput(const fs::path& file)
 {
-    runSql(file, "PRAGMA page_size=" + std::to_string(kPageSize) + ";"
-                 "CREATE TABLE t1(id INTEGER PRIMARY KEY, name TEXT, amount REAL);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kFirstRows) + ")"
-                 " INSERT INTO t1 SELECT i, 'name ' || i, i * 1.5 FROM n;"
-                 "CREATE TABLE t2(payload BLOB, note TEXT);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<" + std::to_string(kSecondRows) + ")"
-                 " INSERT INTO t2(rowid, payload, note) SELECT i * 5, CAST(printf('%040d', i * 7) AS BLOB),"
-                 " printf('row %d of the second table, padded %040d', i, i) FROM n;");
+    runSql(file, "PRAGMA page_size=" + std::to_string(kPageSize)
+                     + ";"
+                       "CREATE TABLE t1(id INTEGER PRIMARY KEY, name TEXT, amount REAL);"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<"
+                     + std::to_string(kFirstRows)
+                     + ")"
+                       " INSERT INTO t1 SELECT i, 'name ' || i, i * 1.5 FROM n;"
+                       "CREATE TABLE t2(payload BLOB, note TEXT);"
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<"
+                     + std::to_string(kSecondRows)
+                     + ")"
+                       " INSERT INTO t2(rowid, payload, note) SELECT i * 5, CAST(printf('%040d', i * 7) AS BLOB),"
+                       " printf('row %d of the second table, padded %040d', i, i) FROM n;");
 }
 
 // Rows of `table` in `file`, -1 when the table is not there. Opened read-write, so that a journal
@@ -102,8 +107,8 @@ public:
     {
         const std::vector<std::string> all = logLines();
         const auto heading = std::find(all.begin(), all.end(), "Summary:");
-        const auto found = std::find_if(heading, all.end(),
-                                        [&](const std::string& line) { return line.rfind(table + " ", 0) == 0; });
+        const auto found =
+            std::find_if(heading, all.end(), [&](const std::string& line) { return line.rfind(table + " ", 0) == 0; });
         return found == all.end() ? std::string() : *found;
     }
 
@@ -124,8 +129,9 @@ public:
         opened = mInput.open(Database::OpenMode::Protected) && mOutput.create();
         mOutput.denyAttach();
         for (const char* table : {"t1", "t2"}) {
-            mPlan.tables.push_back({table, std::stoll(queryText(input, std::string("SELECT max(rowid) FROM ") + table)),
-                                    queryText(input, std::string("SELECT sql FROM sqlite_master WHERE name='") + table + "'")});
+            mPlan.tables.push_back(
+                {table, std::stoll(queryText(input, std::string("SELECT max(rowid) FROM ") + table)),
+                 queryText(input, std::string("SELECT sql FROM sqlite_master WHERE name='") + table + "'")});
         }
         mPlan.input = &mInput;
         mPlan.output = &mOutput;
@@ -208,8 +214,8 @@ TEST(RecoveryRunWithoutWindow, HealthyFileComesBackRowForRowWithItsLog)
 // ---- a disk that fails ----
 
 enum class When {
-    FromTheStart,     // armed before the run
-    AtSecondTable,    // armed when the run starts the second table, so the first is kept
+    FromTheStart,   // armed before the run
+    AtSecondTable,  // armed when the run starts the second table, so the first is kept
 };
 
 struct FaultCase {
@@ -232,8 +238,8 @@ const FaultCase kFaultCases[] = {
      [](const fs::path&, const fs::path& out) { return Fault::fullAfterPages(out, 20, kPageSize); },
      When::AtSecondTable, 8, true, "database or disk is full"},
     {"InputPageUnreadable",
-     [](const fs::path& in, const fs::path&) { return Fault::failReadOfPage(in, 40, kPageSize); },
-     When::FromTheStart, 0, false, "page 40 could not be read (page cannot be read)"},
+     [](const fs::path& in, const fs::path&) { return Fault::failReadOfPage(in, 40, kPageSize); }, When::FromTheStart,
+     0, false, "page 40 could not be read (page cannot be read)"},
 };
 
 // A case prints as its name in test messages.

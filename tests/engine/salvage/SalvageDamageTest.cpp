@@ -25,8 +25,8 @@ namespace {
 
 struct TableShape {
     const char* name;
-    int rowidColumn;   // the INTEGER PRIMARY KEY column, -1 when none
-    int realColumn;    // a REAL-affinity column, -1 when none
+    int rowidColumn;  // the INTEGER PRIMARY KEY column, -1 when none
+    int realColumn;   // a REAL-affinity column, -1 when none
 };
 
 const TableShape Tables[] = {
@@ -43,10 +43,22 @@ Row fromCorpus(std::int64_t rowid, const corpus::Row& source)
     for (const corpus::FieldValue& value : source) {
         Field f;
         switch (value.type) {
-        case SQLITE_INTEGER: f.kind = ostrell::KindInteger; f.integer = value.integer; break;
-        case SQLITE_FLOAT: f.kind = ostrell::KindReal; f.real = value.real; break;
-        case SQLITE_TEXT: f.kind = ostrell::KindText; f.bytes = value.bytes; break;
-        case SQLITE_BLOB: f.kind = ostrell::KindBlob; f.bytes = value.bytes; break;
+        case SQLITE_INTEGER:
+            f.kind = ostrell::KindInteger;
+            f.integer = value.integer;
+            break;
+        case SQLITE_FLOAT:
+            f.kind = ostrell::KindReal;
+            f.real = value.real;
+            break;
+        case SQLITE_TEXT:
+            f.kind = ostrell::KindText;
+            f.bytes = value.bytes;
+            break;
+        case SQLITE_BLOB:
+            f.kind = ostrell::KindBlob;
+            f.bytes = value.bytes;
+            break;
         default: break;
         }
         row.fields.push_back(std::move(f));
@@ -129,8 +141,9 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 std::vector<Case> DamageCases()
 {
     std::vector<Case> cases;
-    for (const char* name : {"leaf-zeroed", "leaf-random", "leaf-cells-random", "interior-zeroed",
-                             "interior-cross-link", "root-random", "truncated-half", "overflow-zeroed", "overflow-loop"})
+    for (const char* name :
+         {"leaf-zeroed", "leaf-random", "leaf-cells-random", "interior-zeroed", "interior-cross-link", "root-random",
+          "truncated-half", "overflow-zeroed", "overflow-loop"})
         cases.push_back(Case{name, corpus::FindDamageCase(name).apply, true});
     // Page 1 rewritten by SQLite, and the last page (free) cut: every row stays readable.
     for (const char* name : {"healthy", "schema-root-pointer", "truncated-mid-page"})
@@ -171,7 +184,8 @@ std::uint64_t expectIntactRowsBack(PageSource& source, const fs::path& healthy, 
         SCOPED_TRACE(shape.name);
         const corpus::TableLayout& table = layout.tables.at(shape.name);
         WalkStats stats;
-        std::vector<Row> rows = walkedRows(reader, source.textEncoding(), table.rootPage, true, stats, shape.rowidColumn);
+        std::vector<Row> rows =
+            walkedRows(reader, source.textEncoding(), table.rootPage, true, stats, shape.rowidColumn);
         const auto original = corpus::ReadRowsByRowid(healthy, shape.name);
 
         std::set<std::int64_t> seen;
@@ -265,8 +279,9 @@ void writeDatabase(const fs::path& file, int pageSize, const char* encoding, int
                        + "'; PRAGMA journal_mode = DELETE; PRAGMA secure_delete = OFF;");
     execOrFail(db, "BEGIN; CREATE TABLE items(a, b, c); CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT);");
     for (int t = 0; t < extraTables; ++t)
-        execOrFail(db, "CREATE TABLE extra_" + std::to_string(t) + "(first_column_with_a_long_name TEXT, "
-                       "second_column_with_a_long_name INTEGER, third_column_with_a_long_name BLOB);");
+        execOrFail(db, "CREATE TABLE extra_" + std::to_string(t)
+                           + "(first_column_with_a_long_name TEXT, "
+                             "second_column_with_a_long_name INTEGER, third_column_with_a_long_name BLOB);");
     execOrFail(db, "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 600) "
                    "INSERT INTO items SELECT k, 'item ' || k || ' \xc3\xbc\xe2\x82\xac', "
                    "CASE k % 3 WHEN 0 THEN k * 0.25 WHEN 1 THEN randomblob(k % 9) ELSE NULL END FROM n;"
@@ -443,8 +458,9 @@ TEST_P(HeaderRepair, PagesDecideAndEveryTableWalksBack)
     EXPECT_EQ(repaired.encoding, c.repaired.encoding);
     EXPECT_EQ(repaired.pageCount, c.repaired.pageCount);
 
-    const std::vector<TableShape> shapes = c.base == Base::Corpus ? std::vector<TableShape>(std::begin(Tables), std::end(Tables))
-                                                                  : std::vector<TableShape>(std::begin(OwnTables), std::end(OwnTables));
+    const std::vector<TableShape> shapes = c.base == Base::Corpus
+                                               ? std::vector<TableShape>(std::begin(Tables), std::end(Tables))
+                                               : std::vector<TableShape>(std::begin(OwnTables), std::end(OwnTables));
     const std::uint64_t lost = expectIntactRowsBack(*source, healthy, layout, report, shapes);
     // Only lost pages cost rows; a header damage costs none.
     EXPECT_EQ(lost > 0, report.pages.size() > 1 || bytes.size() < healthyBytes.size());
@@ -479,8 +495,10 @@ std::vector<SchemaEntry> oracleSchema(const fs::path& file)
     // Rows SQLite could not run are still rows of its schema table.
     execOrFail(db, "PRAGMA writable_schema = ON;");
     std::vector<SchemaEntry> entries;
-    for (const Row& row : oracleRows(db, "SELECT rowid, type, name, tbl_name, rootpage, sql FROM sqlite_master "
-                                         "ORDER BY rowid;", true)) {
+    for (const Row& row : oracleRows(db,
+                                     "SELECT rowid, type, name, tbl_name, rootpage, sql FROM sqlite_master "
+                                     "ORDER BY rowid;",
+                                     true)) {
         SchemaEntry entry;
         entry.rowid = row.rowid;
         entry.type = row.fields.at(0).bytes;
@@ -831,9 +849,9 @@ TEST(HighestRowidTest, FromTheLastLeafOrDamaged)
             EXPECT_EQ(last.rowid, 3 * std::int64_t(c.rows));
             WalkStats stats;
             std::int64_t walked = 0;
-            rows.walk(t.rootPage, true, [&](std::int64_t rowid, const std::vector<Field>&) {
-                walked = std::max(walked, rowid);
-            }, stats);
+            rows.walk(
+                t.rootPage, true,
+                [&](std::int64_t rowid, const std::vector<Field>&) { walked = std::max(walked, rowid); }, stats);
             EXPECT_EQ(last.rowid, walked);
         }
     }

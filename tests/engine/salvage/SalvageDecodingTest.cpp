@@ -32,23 +32,49 @@ std::string hex(const char* digits)
     return out;
 }
 
-Field integer(std::int64_t v) { Field f; f.kind = KindInteger; f.integer = v; return f; }
-Field real(double v) { Field f; f.kind = KindReal; f.real = v; return f; }
-Field text(std::string v) { Field f; f.kind = KindText; f.bytes = std::move(v); return f; }
-Field blob(std::string v) { Field f; f.kind = KindBlob; f.bytes = std::move(v); return f; }
+Field integer(std::int64_t v)
+{
+    Field f;
+    f.kind = KindInteger;
+    f.integer = v;
+    return f;
+}
+Field real(double v)
+{
+    Field f;
+    f.kind = KindReal;
+    f.real = v;
+    return f;
+}
+Field text(std::string v)
+{
+    Field f;
+    f.kind = KindText;
+    f.bytes = std::move(v);
+    return f;
+}
+Field blob(std::string v)
+{
+    Field f;
+    f.kind = KindBlob;
+    f.bytes = std::move(v);
+    return f;
+}
 Field null() { return Field{}; }
 
 struct RecordCase {
     const char* name;
-    const char* bytes;            // hexadecimal
+    const char* bytes;  // hexadecimal
     bool ok;
-    std::vector<Field> fields;    // all fields when ok, else the leading whole ones
+    std::vector<Field> fields;  // all fields when ok, else the leading whole ones
 };
 
 const RecordCase RecordCases[] = {
-    {"everyIntegerWidth", "07 01 02 03 04 05 06  ff  8000  7fffff  80000000  800000000000  7fffffffffffffff",
-     true, {integer(-1), integer(-32768), integer(8388607), integer(-2147483648LL), integer(-140737488355328LL),
-            integer(std::numeric_limits<std::int64_t>::max())}},
+    {"everyIntegerWidth",
+     "07 01 02 03 04 05 06  ff  8000  7fffff  80000000  800000000000  7fffffffffffffff",
+     true,
+     {integer(-1), integer(-32768), integer(8388607), integer(-2147483648LL), integer(-140737488355328LL),
+      integer(std::numeric_limits<std::int64_t>::max())}},
     {"constantsNullAndEmpty", "06 08 09 00 0c 0d", true, {integer(0), integer(1), null(), blob(""), text("")}},
     {"realBitsExact", "02 07 8000000000000000", true, {real(-0.0)}},
     {"nanReadsAsNull", "02 07 7ff8000000000001", true, {null()}},
@@ -96,10 +122,10 @@ TEST(LocalPayload, SizesOfTheFileFormat)
         std::uint32_t local;
     };
     const Case cases[] = {
-        {4096, true, 5000, 908},     // plus one full overflow page
-        {4096, false, 1500, 489},    // K > X: the minimum stays local
-        {4096, true, 4061, 4061},    // X: all local
-        {4096, true, 4062, 489},      // X + 1: K = 4062 > X
+        {4096, true, 5000, 908},   // plus one full overflow page
+        {4096, false, 1500, 489},  // K > X: the minimum stays local
+        {4096, true, 4061, 4061},  // X: all local
+        {4096, true, 4062, 489},   // X + 1: K = 4062 > X
         {4096, false, 1002, 1002},
         {4096, false, 1003, 489},
         {512, true, 477, 477},
@@ -139,7 +165,7 @@ std::string fileWith(std::uint32_t pageSize, std::uint32_t storedSize, std::uint
     const std::uint32_t usable = pageSize - reserved;
     for (std::uint32_t p = 1; p <= pages; ++p) {
         const std::size_t at = std::size_t(p - 1) * pageSize + (p == 1 ? 100 : 0);
-        bytes[at] = 0x0d;                  // an empty leaf
+        bytes[at] = 0x0d;                   // an empty leaf
         bytes[at + 5] = char(usable >> 8);  // its content starts at the end of the usable bytes
         bytes[at + 6] = char(usable);
     }

@@ -20,11 +20,11 @@ enum class Companion { None, Wal, HotJournal };
 
 struct Scenario {
     const char* name;
-    int pageSize;        // 0: the default (the codec's own for encrypted files)
+    int pageSize;  // 0: the default (the codec's own for encrypted files)
     int reservedBytes;
     const char* encoding;
     Companion companion;
-    const char* key;     // key text for PRAGMA key, "" for a plain file
+    const char* key;  // key text for PRAGMA key, "" for a plain file
 };
 
 const Scenario Scenarios[] = {
@@ -46,7 +46,7 @@ std::string keyStatement(const Scenario& s) { return *s.key ? std::string("PRAGM
 sqlite3* openDb(const fs::path& file, const Scenario& s)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, 
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    *s.key ? ostrell::codec::RegisterCodecVfs() : nullptr);
     EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(db);
     if (*s.key) {
@@ -69,19 +69,25 @@ void insertRows(sqlite3* db, int from, int to, const std::string& tag)
 {
     const std::string range = "WITH RECURSIVE n(k) AS (SELECT " + std::to_string(from)
                               + " UNION ALL SELECT k + 1 FROM n WHERE k < " + std::to_string(to) + ") ";
-    exec(db, range + "INSERT INTO mixed(id, i, r, t, b) SELECT k,"
-                     " CASE k % 9 WHEN 0 THEN NULL WHEN 1 THEN 0 WHEN 2 THEN 1 WHEN 3 THEN -k WHEN 4 THEN k * 1000"
-                     "  WHEN 5 THEN k * 100000000 WHEN 6 THEN 9223372036854775807 - k WHEN 7 THEN -9223372036854775808"
-                     "  ELSE k * 1099511627776 END,"
-                     " CASE k % 5 WHEN 0 THEN NULL WHEN 1 THEN k / 7.0 WHEN 2 THEN -0.0 WHEN 3 THEN 1e308 * 10"
-                     "  ELSE -k * 1.5e-300 END,"
-                     " CASE WHEN k % 25 = 0 THEN printf('%.*c', 2000 + k, 'x') || '" + tag + "' "
-                     "  WHEN k % 7 = 0 THEN '' ELSE 'row ' || k || ' " + tag + " \xc3\xbc\xe2\x82\xac\xf0\x9f\x98\x80' END,"
-                     " CASE WHEN k % 40 = 0 THEN zeroblob(3000 + k) WHEN k % 3 = 0 THEN x'' ELSE randomblob(k % 11) END"
-                     " FROM n;");
-    exec(db, range + "INSERT INTO w(k, v) SELECT 'key ' || k || '" + tag + "',"
-                     " CASE k % 4 WHEN 0 THEN k WHEN 1 THEN k * 0.25 WHEN 2 THEN printf('%.*c', k * 13, 'w')"
-                     "  ELSE NULL END FROM n;");
+    exec(db, range
+                 + "INSERT INTO mixed(id, i, r, t, b) SELECT k,"
+                   " CASE k % 9 WHEN 0 THEN NULL WHEN 1 THEN 0 WHEN 2 THEN 1 WHEN 3 THEN -k WHEN 4 THEN k * 1000"
+                   "  WHEN 5 THEN k * 100000000 WHEN 6 THEN 9223372036854775807 - k WHEN 7 THEN -9223372036854775808"
+                   "  ELSE k * 1099511627776 END,"
+                   " CASE k % 5 WHEN 0 THEN NULL WHEN 1 THEN k / 7.0 WHEN 2 THEN -0.0 WHEN 3 THEN 1e308 * 10"
+                   "  ELSE -k * 1.5e-300 END,"
+                   " CASE WHEN k % 25 = 0 THEN printf('%.*c', 2000 + k, 'x') || '"
+                 + tag
+                 + "' "
+                   "  WHEN k % 7 = 0 THEN '' ELSE 'row ' || k || ' "
+                 + tag
+                 + " \xc3\xbc\xe2\x82\xac\xf0\x9f\x98\x80' END,"
+                   " CASE WHEN k % 40 = 0 THEN zeroblob(3000 + k) WHEN k % 3 = 0 THEN x'' ELSE randomblob(k % 11) END"
+                   " FROM n;");
+    exec(db, range + "INSERT INTO w(k, v) SELECT 'key ' || k || '" + tag
+                 + "',"
+                   " CASE k % 4 WHEN 0 THEN k WHEN 1 THEN k * 0.25 WHEN 2 THEN printf('%.*c', k * 13, 'w')"
+                   "  ELSE NULL END FROM n;");
 }
 
 void buildInput(const fs::path& file, const Scenario& s, const fs::path& liveCopyFolder)
@@ -149,7 +155,8 @@ TEST_P(SalvageOracle, EveryRowAsSqliteReadsIt)
         if (fs::exists(input.string() + suffix))
             fs::copy_file(input.string() + suffix, copy.string() + suffix);
     sqlite3* oracle = openDb(copy, s);
-    const auto schema = oracleRows(oracle, "SELECT rowid, type, name, tbl_name, rootpage, sql FROM sqlite_master;", true);
+    const auto schema =
+        oracleRows(oracle, "SELECT rowid, type, name, tbl_name, rootpage, sql FROM sqlite_master;", true);
     const auto mixed = oracleRows(oracle, "SELECT rowid, * FROM mixed ORDER BY rowid;", true);
     const auto plain = oracleRows(oracle, "SELECT rowid, * FROM plain ORDER BY rowid;", true);
     auto withoutRowid = oracleRows(oracle, "SELECT * FROM w;", false);
@@ -169,7 +176,9 @@ TEST_P(SalvageOracle, EveryRowAsSqliteReadsIt)
     } else {
         EXPECT_EQ(source->usableSize(), source->pageSize() - std::uint32_t(s.reservedBytes));
     }
-    EXPECT_EQ(source->textEncoding(), std::string(s.encoding) == "UTF-8" ? 1 : std::string(s.encoding) == "UTF-16le" ? 2 : 3);
+    EXPECT_EQ(source->textEncoding(), std::string(s.encoding) == "UTF-8"      ? 1
+                                      : std::string(s.encoding) == "UTF-16le" ? 2
+                                                                              : 3);
 
     TableRows reader(*source);
     WalkStats stats;
@@ -210,7 +219,8 @@ TEST_P(SalvageOracle, EveryRowAsSqliteReadsIt)
     EXPECT_TRUE(stats.complete()) << stats.problems.size() << " problems, first at page "
                                   << (stats.problems.empty() ? 0 : stats.problems[0].page);
     EXPECT_EQ(stats.repeatedPages, 0u);
-    EXPECT_EQ(stats.rowsDecoded, schema.size() + mixed.size() + plain.size() + withoutRowid.size() + indexEntries.size());
+    EXPECT_EQ(stats.rowsDecoded,
+              schema.size() + mixed.size() + plain.size() + withoutRowid.size() + indexEntries.size());
     source.reset();
     EXPECT_EQ(snapshot(input), before);
 }
@@ -234,8 +244,9 @@ TEST(SalvageSources, RawFileAndBytesAgreeWithTheProtectedView)
         const auto schema = ReadSchema(reader, source.textEncoding(), stats);
         std::vector<Row> all;
         for (const SchemaEntry& entry : schema) {
-            auto rows = walkedRows(reader, 1, std::uint32_t(entry.rootPage), 
-                                   entry.type == "table" && entry.sql.find("WITHOUT ROWID") == std::string::npos, stats);
+            auto rows =
+                walkedRows(reader, 1, std::uint32_t(entry.rootPage),
+                           entry.type == "table" && entry.sql.find("WITHOUT ROWID") == std::string::npos, stats);
             all.insert(all.end(), rows.begin(), rows.end());
         }
         EXPECT_TRUE(stats.complete());

@@ -60,7 +60,10 @@ inline std::string describe(const Row& row)
         out << (i ? ", " : "");
         switch (f.kind) {
         case KindInteger: out << f.integer; break;
-        case KindReal: out.precision(17); out << f.real << "r"; break;
+        case KindReal:
+            out.precision(17);
+            out << f.real << "r";
+            break;
         case KindText: out << "'" << f.bytes.substr(0, 30) << (f.bytes.size() > 30 ? "...'" : "'"); break;
         case KindBlob: out << "blob[" << f.bytes.size() << "]"; break;
         default: out << "NULL";
@@ -112,8 +115,14 @@ inline std::vector<Row> oracleRows(sqlite3* db, const std::string& sql, bool fir
         for (int c = first; c < sqlite3_column_count(stmt); ++c) {
             Field f;
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER: f.kind = KindInteger; f.integer = sqlite3_column_int64(stmt, c); break;
-            case SQLITE_FLOAT: f.kind = KindReal; f.real = sqlite3_column_double(stmt, c); break;
+            case SQLITE_INTEGER:
+                f.kind = KindInteger;
+                f.integer = sqlite3_column_int64(stmt, c);
+                break;
+            case SQLITE_FLOAT:
+                f.kind = KindReal;
+                f.real = sqlite3_column_double(stmt, c);
+                break;
             case SQLITE_TEXT:
                 f.kind = KindText;
                 f.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
@@ -143,18 +152,21 @@ inline std::vector<Row> walkedRows(TableRows& reader, int encoding, std::uint32_
                                    int rowidColumn = -1)
 {
     std::vector<Row> rows;
-    reader.walk(root, intKey, [&](std::int64_t rowid, const std::vector<Field>& fields) {
-        Row row{rowid, fields};
-        for (Field& f : row.fields)
-            if (f.kind == KindText)
-                f.bytes = textAsUtf8(f.bytes, encoding);
-        if (rowidColumn >= 0 && std::size_t(rowidColumn) < row.fields.size()
-            && row.fields[std::size_t(rowidColumn)].kind == KindNull) {
-            row.fields[std::size_t(rowidColumn)].kind = KindInteger;
-            row.fields[std::size_t(rowidColumn)].integer = rowid;
-        }
-        rows.push_back(std::move(row));
-    }, stats);
+    reader.walk(
+        root, intKey,
+        [&](std::int64_t rowid, const std::vector<Field>& fields) {
+            Row row{rowid, fields};
+            for (Field& f : row.fields)
+                if (f.kind == KindText)
+                    f.bytes = textAsUtf8(f.bytes, encoding);
+            if (rowidColumn >= 0 && std::size_t(rowidColumn) < row.fields.size()
+                && row.fields[std::size_t(rowidColumn)].kind == KindNull) {
+                row.fields[std::size_t(rowidColumn)].kind = KindInteger;
+                row.fields[std::size_t(rowidColumn)].integer = rowid;
+            }
+            rows.push_back(std::move(row));
+        },
+        stats);
     return rows;
 }
 

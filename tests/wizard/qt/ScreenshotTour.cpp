@@ -20,9 +20,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolTip>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <sqlite3.h>
 
@@ -34,191 +34,216 @@ namespace {
 
 QString gOutput;
 
-void Settle(int milliseconds = 400) {
-  QTest::qWait(milliseconds);  // let the X server draw what was asked before shooting
+void Settle(int milliseconds = 400)
+{
+    QTest::qWait(milliseconds);  // let the X server draw what was asked before shooting
 }
 
-void Shoot(const QString& name) {
-  Settle();
-  const QString path = QDir(gOutput).filePath(name + QStringLiteral(".png"));
-  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-  std::printf("%s\n", qPrintable(path));
+void Shoot(const QString& name)
+{
+    Settle();
+    const QString path = QDir(gOutput).filePath(name + QStringLiteral(".png"));
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
+    std::printf("%s\n", qPrintable(path));
 }
 
 // Shoots the first modal window that comes up while `open` runs, then closes it; returns whether
 // one came up.
-bool ShootModal(const QString& name, const std::function<void()>& open) {
-  bool shot = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&watch, &shot, name] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      watch.stop();
-      Shoot(name);
-      shot = true;
-      modal->close();
-    }
-  });
-  watch.start(100);
-  open();
-  return shot;
+bool ShootModal(const QString& name, const std::function<void()>& open)
+{
+    bool shot = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&watch, &shot, name] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            watch.stop();
+            Shoot(name);
+            shot = true;
+            modal->close();
+        }
+    });
+    watch.start(100);
+    open();
+    return shot;
 }
 
 // Shoots what `open` brings up: a modal window, or else the new top-level windows (then closed).
-void ShootWindow(const QString& name, const std::function<void()>& open) {
-  const QWidgetList before = QApplication::topLevelWidgets();
-  if (ShootModal(name, open)) return;
-  Shoot(name);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (!before.contains(w) && w->isVisible()) w->close();
+void ShootWindow(const QString& name, const std::function<void()>& open)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    if (ShootModal(name, open))
+        return;
+    Shoot(name);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!before.contains(w) && w->isVisible())
+            w->close();
 }
 
-void MakeFixture(const QString& file) {
-  sqlite3* db = nullptr;
-  sqlite3_open(file.toUtf8().constData(), &db);
-  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  const char* names[] = {"albums", "artists", "customers", "employees", "genres", "invoice_items",
-                         "invoices", "media_types", "playlist_track", "playlists", "tracks", "settings",
-                         "table_with_a_rather_long_name_kept_for_the_orders_of_2023",
-                         "table_with_a_rather_long_name_kept_for_the_orders_of_2024"};
-  for (const char* name : names) {
-    const std::string sql = std::string("CREATE TABLE ") + name +
-                            "(id INTEGER PRIMARY KEY, name TEXT, value REAL);"
-                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 40) "
-                            "INSERT INTO " + name + " SELECT i, 'row ' || i, i * 0.5 FROM n;";
-    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  }
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
+void MakeFixture(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    const char* names[] = {"albums",
+                           "artists",
+                           "customers",
+                           "employees",
+                           "genres",
+                           "invoice_items",
+                           "invoices",
+                           "media_types",
+                           "playlist_track",
+                           "playlists",
+                           "tracks",
+                           "settings",
+                           "table_with_a_rather_long_name_kept_for_the_orders_of_2023",
+                           "table_with_a_rather_long_name_kept_for_the_orders_of_2024"};
+    for (const char* name : names) {
+        const std::string sql = std::string("CREATE TABLE ") + name
+                                + "(id INTEGER PRIMARY KEY, name TEXT, value REAL);"
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 40) "
+                                  "INSERT INTO "
+                                + name + " SELECT i, 'row ' || i, i * 0.5 FROM n;";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 // One table long enough for a run to be caught in its middle.
-void MakeLargeFixture(const QString& file) {
-  sqlite3* db = nullptr;
-  sqlite3_open(file.toUtf8().constData(), &db);
-  sqlite3_exec(db,
-               "CREATE TABLE order_lines(id INTEGER PRIMARY KEY, item TEXT, amount REAL);"
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 300000) "
-               "INSERT INTO order_lines SELECT i, 'item ' || i, i * 0.25 FROM n;",
-               nullptr, nullptr, nullptr);
-  sqlite3_close(db);
+void MakeLargeFixture(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE order_lines(id INTEGER PRIMARY KEY, item TEXT, amount REAL);"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i < 300000) "
+                 "INSERT INTO order_lines SELECT i, 'item ' || i, i * 0.25 FROM n;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  App app(argc, argv);
-  if (app.arguments().size() < 2) {
-    std::fprintf(stderr, "usage: ostrell_screenshot_tour OUTPUT_DIR [POINTS]\n");
-    return 2;
-  }
-  gOutput = app.arguments().at(1);
-  if (app.arguments().size() > 2) {
-    QFont desktop = QApplication::font();
-    desktop.setPointSizeF(app.arguments().at(2).toDouble());
-    QApplication::setFont(desktop);
-  }
-  QDir().mkpath(gOutput);
-  QTemporaryDir dir;
-  QDir(dir.path()).mkpath(QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1"));
-  const QString input = dir.filePath(
-      QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1/customer-orders.sqlite"));
-  const QString output = dir.filePath(QStringLiteral("recovered.sqlite"));
-  MakeFixture(input);
+int main(int argc, char** argv)
+{
+    App app(argc, argv);
+    if (app.arguments().size() < 2) {
+        std::fprintf(stderr, "usage: ostrell_screenshot_tour OUTPUT_DIR [POINTS]\n");
+        return 2;
+    }
+    gOutput = app.arguments().at(1);
+    if (app.arguments().size() > 2) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(app.arguments().at(2).toDouble());
+        QApplication::setFont(desktop);
+    }
+    QDir().mkpath(gOutput);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1"));
+    const QString input =
+        dir.filePath(QStringLiteral("backups/2024-10-18/nightly-snapshots/server-eu-west-1/customer-orders.sqlite"));
+    const QString output = dir.filePath(QStringLiteral("recovered.sqlite"));
+    MakeFixture(input);
 
-  app.InstallMenuBar();
-  app.RegisterMenuHandlers();
-  app.Event_Open();
-  MainWindowWidget* w = MainWindowWidget::instance(app.menuBar());
-  (void)QTest::qWaitForWindowExposed(w);
-  auto* next = qobject_cast<QPushButton*>(w->widget(Control::NextStepButton));
+    app.InstallMenuBar();
+    app.RegisterMenuHandlers();
+    app.Event_Open();
+    MainWindowWidget* w = MainWindowWidget::instance(app.menuBar());
+    (void)QTest::qWaitForWindowExposed(w);
+    auto* next = qobject_cast<QPushButton*>(w->widget(Control::NextStepButton));
 
-  Shoot(QStringLiteral("1-step1-start"));
+    Shoot(QStringLiteral("1-step1-start"));
 
-  WizardDialogs::setNextFileAnswer(input);
-  qobject_cast<QPushButton*>(w->widget(Control::Step1_SelectButton))->click();
-  WizardDialogs::setNextFileAnswer(output);
-  qobject_cast<QPushButton*>(w->widget(Control::Step1_CreateButton))->click();
-  auto* key = qobject_cast<QLineEdit*>(w->widget(Control::Step1_DatabaseKeyField));
-  key->setText(QStringLiteral("secret key"));
-  Shoot(QStringLiteral("2-step1-chosen"));
-  ShootModal(QStringLiteral("3-step1-wrong-key"), [next] { next->click(); });
-  key->clear();
+    WizardDialogs::setNextFileAnswer(input);
+    qobject_cast<QPushButton*>(w->widget(Control::Step1_SelectButton))->click();
+    WizardDialogs::setNextFileAnswer(output);
+    qobject_cast<QPushButton*>(w->widget(Control::Step1_CreateButton))->click();
+    auto* key = qobject_cast<QLineEdit*>(w->widget(Control::Step1_DatabaseKeyField));
+    key->setText(QStringLiteral("secret key"));
+    Shoot(QStringLiteral("2-step1-chosen"));
+    ShootModal(QStringLiteral("3-step1-wrong-key"), [next] { next->click(); });
+    key->clear();
 
-  next->click();
-  Shoot(QStringLiteral("4-step2-tables"));
-  // The tooltip of a long name, where the pointer rests on it.
-  QTableWidget* list = w->tablesListbox();
-  const int longRow = list->rowCount() - 2;
-  const QRect longCell = list->visualItemRect(list->item(longRow, 0));
-  QToolTip::showText(list->viewport()->mapToGlobal(longCell.center()), list->item(longRow, 0)->toolTip(),
-                     list->viewport(), longCell);
-  Shoot(QStringLiteral("4b-step2-long-name-tooltip"));
-  QToolTip::hideText();
+    next->click();
+    Shoot(QStringLiteral("4-step2-tables"));
+    // The tooltip of a long name, where the pointer rests on it.
+    QTableWidget* list = w->tablesListbox();
+    const int longRow = list->rowCount() - 2;
+    const QRect longCell = list->visualItemRect(list->item(longRow, 0));
+    QToolTip::showText(list->viewport()->mapToGlobal(longCell.center()), list->item(longRow, 0)->toolTip(),
+                       list->viewport(), longCell);
+    Shoot(QStringLiteral("4b-step2-long-name-tooltip"));
+    QToolTip::hideText();
 
-  // Open the Edit menu over the list, then edit one bound in place.
-  QMenu* edit = app.MenuItem(QStringLiteral("EditMenu"))->menu();
-  edit->popup(w->mapToGlobal(QPoint(40, 20)));
-  Shoot(QStringLiteral("5-edit-menu"));
-  edit->close();
-  w->setCell(3, 2, "CREATE TABLE employees(");  // one table the output refuses: one error
+    // Open the Edit menu over the list, then edit one bound in place.
+    QMenu* edit = app.MenuItem(QStringLiteral("EditMenu"))->menu();
+    edit->popup(w->mapToGlobal(QPoint(40, 20)));
+    Shoot(QStringLiteral("5-edit-menu"));
+    edit->close();
+    w->setCell(3, 2, "CREATE TABLE employees(");  // one table the output refuses: one error
 
-  w->setCell(1, 1, "240000");
-  // Mid-run: the worker is held after a few tables' log lines, so that the pictures of the run
-  // show it running however fast the machine is.
-  w->holdWorkerAfter(30);
-  next->click();
-  while (!w->workerHeld()) QTest::qWait(20);
-  Shoot(QStringLiteral("6-step3-running"));
-  // The Help commands stay available while the run goes on.
-  QMenu* help = app.MenuItem(QStringLiteral("HelpMenu"))->menu();
-  help->popup(w->mapToGlobal(QPoint(80, 0)));
-  Shoot(QStringLiteral("6b-help-menu-during-run"));
-  help->close();
-  ShootModal(QStringLiteral("7-step3-summary"), [w, next] {
-    w->releaseWorker();
-    while (!next->isEnabled()) QTest::qWait(50);
-  });
-  Shoot(QStringLiteral("8-step3-finished"));
+    w->setCell(1, 1, "240000");
+    // Mid-run: the worker is held after a few tables' log lines, so that the pictures of the run
+    // show it running however fast the machine is.
+    w->holdWorkerAfter(30);
+    next->click();
+    while (!w->workerHeld())
+        QTest::qWait(20);
+    Shoot(QStringLiteral("6-step3-running"));
+    // The Help commands stay available while the run goes on.
+    QMenu* help = app.MenuItem(QStringLiteral("HelpMenu"))->menu();
+    help->popup(w->mapToGlobal(QPoint(80, 0)));
+    Shoot(QStringLiteral("6b-help-menu-during-run"));
+    help->close();
+    ShootModal(QStringLiteral("7-step3-summary"), [w, next] {
+        w->releaseWorker();
+        while (!next->isEnabled())
+            QTest::qWait(50);
+    });
+    Shoot(QStringLiteral("8-step3-finished"));
 
-  ShootWindow(QStringLiteral("9-help-about"), [&app] { app.MenuItem(QStringLiteral("HelpAboutOstrell"))->trigger(); });
-  ShootWindow(QStringLiteral("10-help-help"), [&app] { app.MenuItem(QStringLiteral("HelpOstrellHelp"))->trigger(); });
-  ShootModal(QStringLiteral("11-help-report"),
-             [&app] { app.MenuItem(QStringLiteral("HelpReportabugtoKimbrel"))->trigger(); });
-  // The message of a run that could not go on (the box only; such a file is hard to come by).
-  ShootModal(QStringLiteral("12-unrecoverable-message"), [w] {
-    w->showMessage(std::string("Database is severely corrupted and cannot be recovered.\n\n"
-                               "The recovery process has been interrupted.\n\n"
-                               "Try to use the .recover option in the official SQLite cli. More at ") +
-                   ostrell::MainWindow::kSqliteCliDocumentation);
-  });
+    ShootWindow(QStringLiteral("9-help-about"),
+                [&app] { app.MenuItem(QStringLiteral("HelpAboutOstrell"))->trigger(); });
+    ShootWindow(QStringLiteral("10-help-help"), [&app] { app.MenuItem(QStringLiteral("HelpOstrellHelp"))->trigger(); });
+    ShootModal(QStringLiteral("11-help-report"),
+               [&app] { app.MenuItem(QStringLiteral("HelpReportabugtoKimbrel"))->trigger(); });
+    // The message of a run that could not go on (the box only; such a file is hard to come by).
+    ShootModal(QStringLiteral("12-unrecoverable-message"), [w] {
+        w->showMessage(std::string("Database is severely corrupted and cannot be recovered.\n\n"
+                                   "The recovery process has been interrupted.\n\n"
+                                   "Try to use the .recover option in the official SQLite cli. More at ")
+                       + ostrell::MainWindow::kSqliteCliDocumentation);
+    });
 
-  w->waitForWorker();
-  delete w;
+    w->waitForWorker();
+    delete w;
 
-  // A run cancelled with Escape in the middle of a long table, in a window of its own.
-  const QString large = dir.filePath(QStringLiteral("large.sqlite"));
-  MakeLargeFixture(large);
-  auto* second = new MainWindowWidget();
-  second->show();
-  (void)QTest::qWaitForWindowExposed(second);
-  auto* next2 = qobject_cast<QPushButton*>(second->widget(Control::NextStepButton));
-  WizardDialogs::setNextFileAnswer(large);
-  qobject_cast<QPushButton*>(second->widget(Control::Step1_SelectButton))->click();
-  WizardDialogs::setNextFileAnswer(dir.filePath(QStringLiteral("recovered-large.sqlite")));
-  qobject_cast<QPushButton*>(second->widget(Control::Step1_CreateButton))->click();
-  next2->click();
-  second->holdWorkerAtNextProgress();
-  next2->click();
-  while (!second->workerHeld()) QTest::qWait(20);
-  Shoot(QStringLiteral("13-step3-long-run"));
-  QTest::keyClick(second->widget(Control::LogArea), Qt::Key_Escape);
-  Shoot(QStringLiteral("14-step3-cancelling"));
-  ShootModal(QStringLiteral("15-step3-cancelled-summary"), [second, next2] {
-    second->releaseWorker();
-    while (!next2->isEnabled()) QTest::qWait(50);
-  });
-  Shoot(QStringLiteral("16-step3-cancelled-log"));
-  second->waitForWorker();
-  delete second;
-  return 0;
+    // A run cancelled with Escape in the middle of a long table, in a window of its own.
+    const QString large = dir.filePath(QStringLiteral("large.sqlite"));
+    MakeLargeFixture(large);
+    auto* second = new MainWindowWidget();
+    second->show();
+    (void)QTest::qWaitForWindowExposed(second);
+    auto* next2 = qobject_cast<QPushButton*>(second->widget(Control::NextStepButton));
+    WizardDialogs::setNextFileAnswer(large);
+    qobject_cast<QPushButton*>(second->widget(Control::Step1_SelectButton))->click();
+    WizardDialogs::setNextFileAnswer(dir.filePath(QStringLiteral("recovered-large.sqlite")));
+    qobject_cast<QPushButton*>(second->widget(Control::Step1_CreateButton))->click();
+    next2->click();
+    second->holdWorkerAtNextProgress();
+    next2->click();
+    while (!second->workerHeld())
+        QTest::qWait(20);
+    Shoot(QStringLiteral("13-step3-long-run"));
+    QTest::keyClick(second->widget(Control::LogArea), Qt::Key_Escape);
+    Shoot(QStringLiteral("14-step3-cancelling"));
+    ShootModal(QStringLiteral("15-step3-cancelled-summary"), [second, next2] {
+        second->releaseWorker();
+        while (!next2->isEnabled())
+            QTest::qWait(50);
+    });
+    Shoot(QStringLiteral("16-step3-cancelled-log"));
+    second->waitForWorker();
+    delete second;
+    return 0;
 }
