@@ -12,7 +12,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev
     sqlite3 sqlcipher
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream groff-base
   )

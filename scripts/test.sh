@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test
 
+# One code style: any C++ file that differs from the root .clang-format fails the run.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 # The test build has the test-only crash points compiled in; the program users start never has.
 scripts/build.sh build-test -DOSTRELL_TEST_HOOKS=ON
 
