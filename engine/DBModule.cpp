@@ -50,6 +50,13 @@ std::string SQLiteEscape(std::string_view text)
     return out;
 }
 
+std::string KeyPragma(const std::string& key, bool hex)
+{
+    if (key.empty())
+        return {};
+    return std::string(hex ? "PRAGMA hexkey=" : "PRAGMA key=") + SQLiteEscape(key) + ";";
+}
+
 std::int64_t DatabaseIntTypeToSQLite(std::int64_t kindCode)
 {
     switch (kindCode) {

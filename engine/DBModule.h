@@ -24,6 +24,9 @@ inline constexpr std::int64_t ClassText = 92;
 // byte passes unchanged. Also used for table names (SQLite reads a quoted token where only a table
 // name can stand as that name).
 std::string SQLiteEscape(std::string_view text);
+// The statement that keys a connection: `PRAGMA key='...';`, or with `hex` `PRAGMA hexkey='...';`,
+// the key (with its cipher prefix) quoted as a literal; "" for an empty key.
+std::string KeyPragma(const std::string& key, bool hex);
 
 // Sorts a kind code into its class: 0 -> 100 (null); 1, 2, 3, 19 -> 90 (integer);
 // 6, 7, 11, 13 -> 93 (real); 14, 15, 16, 17 -> 91 (blob); every other code -> 92 (text).

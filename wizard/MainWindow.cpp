@@ -56,13 +56,6 @@ bool IsInternalTable(const std::string& name)
     return true;
 }
 
-std::string KeyStatement(const std::string& key, bool hex)
-{
-    if (key.empty())
-        return {};
-    return std::string(hex ? "PRAGMA hexkey=" : "PRAGMA key=") + DBModule::SQLiteEscape(key) + ";";
-}
-
 // How long the input's first read waits for another program that holds the file.
 constexpr int kInputBusyMilliseconds = 3000;
 
@@ -283,8 +276,8 @@ bool MainWindow::SanityCheckStep1()
         // of an encrypted database reaches the disk in clear.
         // The output is written in the input's own format, so that the tools that read the input read it.
         const std::string outputKey = codec::KeyTextForSameFormat(db1->handle(), winningKey);
-        if (!db2->execute("PRAGMA key=" + DBModule::SQLiteEscape(outputKey) + ";")
-            || !db1->execute("PRAGMA temp_store=MEMORY;") || !db2->execute("PRAGMA temp_store=MEMORY;")) {
+        if (!db2->execute(DBModule::KeyPragma(outputKey, false)) || !db1->execute("PRAGMA temp_store=MEMORY;")
+            || !db2->execute("PRAGMA temp_store=MEMORY;")) {
             return ShowError("Unable to create database file " + FileName(*f2) + ".", db2->errorMessage());
         }
     }
@@ -386,7 +379,7 @@ bool MainWindow::IsValidDatabaseKey(Database& db, const std::string& key, bool h
 {
     if (!key.empty()) {
         // A key statement that fails leaves the connection unkeyed: the probe below then tells.
-        (void)db.execute(std::string(hex ? "PRAGMA hexkey=" : "PRAGMA key=") + DBModule::SQLiteEscape(key) + ";");
+        (void)db.execute(DBModule::KeyPragma(key, hex));
     }
     {
         auto probe = db.select("SELECT * FROM sqlite_master LIMIT 1;");
@@ -515,7 +508,7 @@ bool MainWindow::SetUpTablesFromPages()
     std::shared_ptr<salvage::PageSource> source = mPages;
     if (!source) {
         // SQLite's own view first (-wal, hot journal, the key), the bytes as they are when it has none.
-        source = salvage::PageSource::openProtected(*f1, KeyStatement(mInputKey, mInputKeyHex));
+        source = salvage::PageSource::openProtected(*f1, DBModule::KeyPragma(mInputKey, mInputKeyHex));
         if (!source && mInputKey.empty())
             source = salvage::PageSource::openFile(*f1);
     }

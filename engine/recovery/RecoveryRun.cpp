@@ -1128,11 +1128,7 @@ RunAccount RecoveryRun::run()
     std::unique_ptr<salvage::TableRows> pages;
     std::map<std::string, std::uint32_t> rootPages;
     if (!mPlan.tables.empty()) {
-        std::string keyStatement;
-        if (!mPlan.inputKey.empty())
-            keyStatement = std::string(mPlan.inputKeyHex ? "PRAGMA hexkey=" : "PRAGMA key=")
-                           + DBModule::SQLiteEscape(mPlan.inputKey) + ";";
-        pageSource = salvage::PageSource::openProtected(input, keyStatement);
+        pageSource = salvage::PageSource::openProtected(input, DBModule::KeyPragma(mPlan.inputKey, mPlan.inputKeyHex));
         if (pageSource) {
             pages = std::make_unique<salvage::TableRows>(*pageSource);
             for (auto rows = input.select("SELECT name, rootpage FROM sqlite_master WHERE type='table';");
