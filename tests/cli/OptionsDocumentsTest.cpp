@@ -7,7 +7,9 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/Options.h"
 
@@ -42,14 +44,15 @@ struct Document {
     const char* name;
     const char* path;
     std::string (*text)(const std::string& file);
+    bool quotesUsage;  // shows the usage lines as the program prints them
 };
 
 void PrintTo(const Document& document, std::ostream* out) { *out << document.path; }
 
 const Document kDocuments[] = {
-    {"ManPage", "resources/man/ostrell-cli.1", manText},
-    {"HelpPage", "resources/Help/cli.html", [](const std::string& file) { return file; }},
-    {"Readme", "README.md", readmeSection},
+    {"ManPage", "resources/man/ostrell-cli.1", manText, false},
+    {"HelpPage", "resources/Help/cli.html", [](const std::string& file) { return file; }, true},
+    {"Readme", "README.md", readmeSection, true},
 };
 
 // Every "--name" in `text`, without its dashes.
@@ -95,6 +98,33 @@ TEST_P(OptionsDocuments, GiveTheOneLetterForms)
             EXPECT_TRUE(namesLetter(text, o.letter))
                 << document.path << " does not give -" << o.letter << " for --" << o.name;
         }
+    }
+}
+
+// The lines of the usage the program prints after a mistake, without "usage: " and the hint.
+std::vector<std::string> usageLines()
+{
+    std::vector<std::string> lines;
+    std::istringstream usage(cli::Usage());
+    for (std::string line; std::getline(usage, line);) {
+        const size_t start = line.find("ostrell-cli ");
+        if (start != std::string::npos && line.rfind("Try ", 0) != 0)
+            lines.push_back(line.substr(start));
+    }
+    return lines;
+}
+
+// The manual page sets the usage in its own type; the others quote it as printed.
+TEST(CliOptionsDocuments, QuoteTheUsageAsPrinted)
+{
+    const std::vector<std::string> lines = usageLines();
+    ASSERT_EQ(lines.size(), 2u) << cli::Usage();
+    for (const Document& document : kDocuments) {
+        if (!document.quotesUsage)
+            continue;
+        const std::string text = document.text(readSource(document.path));
+        for (const std::string& line : lines)
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << document.path << " lacks the usage line\n" << line;
     }
 }
 
