@@ -2,15 +2,12 @@
 // arguments, prints the table list, the run log and the summary, and exits with a status that
 // says how the run went.
 #include <fcntl.h>
-#include <getopt.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +18,7 @@
 #include <vector>
 
 #include "CliControls.h"
+#include "Options.h"
 #include "RunReport.h"
 #include "StopSignals.h"
 #include "engine/Database.h"
@@ -37,125 +35,13 @@ namespace fs = std::filesystem;
 using ostrell::Control;
 using ostrell::MainWindow;
 using ostrell::cli::ErrorLine;
+using ostrell::cli::Options;
 
 enum Exit { kRecovered = 0, kRecoveredWithErrors = 1, kUnrecoverable = 2, kCannotStart = 3 };
 
-const char* const kUsage = "usage: ostrell-cli [--key KEY | --key - | --key-file FILE] [--force] [--quiet] "
-                           "[--report FILE] [--bound TABLE=N]... INPUT OUTPUT\n"
-                           "       ostrell-cli --list [--key KEY | --key - | --key-file FILE] INPUT\n"
-                           "Try 'ostrell-cli --help' for more.\n";
-
-const char* const kHelp = "ostrell-cli - copy every row that can still be read from a damaged SQLite database\n"
-                          "into a new database file.\n"
-                          "\n"
-                          "Usage:\n"
-                          "  ostrell-cli [OPTIONS] INPUT OUTPUT   recover INPUT into the new file OUTPUT\n"
-                          "  ostrell-cli --list [OPTIONS] INPUT   only show the tables of INPUT\n"
-                          "\n"
-                          "INPUT is the damaged database. It is only read: no byte of it, of its -wal or of its\n"
-                          "-journal file is ever written. OUTPUT is the new database to create; it must not exist\n"
-                          "yet (see --force) and cannot be INPUT itself.\n"
-                          "\n"
-                          "What happens:\n"
-                          "  1. INPUT is opened (with the key, if you give one) and OUTPUT is created.\n"
-                          "  2. The tables of INPUT are listed with their highest row id, the 'bound'. Where no\n"
-                          "     bound can be found, N/A is shown and 100000 is used.\n"
-                          "  3. Every table is created in OUTPUT and every row of it that can be read is copied,\n"
-                          "     in row id order; the bound only measures the progress. Rows that cannot be read\n"
-                          "     are counted as errors and skipped. A log is printed as the copy goes on, then a\n"
-                          "     summary.\n"
-                          "\n"
-                          "Options (a value follows as the next argument or after '=': --bound=orders=500):\n"
-                          "  --key KEY        the encryption key of INPUT. Ostrell tries it with the ciphers\n"
-                          "                   aes128, rc4 and aes256, as passphrase and as hexadecimal key,\n"
-                          "                   and gives OUTPUT the key that worked. A key typed on the command\n"
-                          "                   line can be seen by other users of this computer (for example in\n"
-                          "                   'ps'); prefer one of the next two forms.\n"
-                          "  --key -          read the key from the first line of standard input; on a\n"
-                          "                   terminal it is asked for and not shown as you type.\n"
-                          "  --key-file FILE  read the key from the first line of FILE.\n"
-                          "                   An empty key, or one holding a NUL byte, is refused.\n"
-                          "  --force          replace OUTPUT if it already exists (it is deleted first).\n"
-                          "  --bound TABLE=N  measure the progress of TABLE against row id N instead of the\n"
-                          "                   bound found; N is a whole number. Rows past N are copied all\n"
-                          "                   the same. May be given once per table.\n"
-                          "  --list           print the tables of INPUT with their bounds and stop. Nothing is\n"
-                          "                   written; OUTPUT is not needed.\n"
-                          "  -q, --quiet      print only the summary and errors: no table list, no log, no\n"
-                          "                   progress line.\n"
-                          "  --report FILE    write what the run did as JSON to FILE: the files, the key's\n"
-                          "                   cipher (never the key), per table its bound, rows copied, added\n"
-                          "                   from pages, unreadable and refused, the reasons and the outcome,\n"
-                          "                   and the run's outcome. It is written whatever the outcome, also\n"
-                          "                   when the run is stopped; not when it cannot start (status 3).\n"
-                          "                   The fields are described in the Help pages and the README.\n"
-                          "  --report -       write the report to standard output, which then carries nothing\n"
-                          "                   else: the run is quiet (as with --quiet) and the summary goes to\n"
-                          "                   standard error.\n"
-                          "  -h, --help       show this help.\n"
-                          "  --version        show the program's name and version.\n"
-                          "\n"
-                          "Output: the table list, the log and the summary go to standard output; errors and\n"
-                          "warnings go to standard error, each as one line starting with 'ostrell-cli:'. While\n"
-                          "a long table is copied, a progress line is drawn on standard error when it is a\n"
-                          "terminal.\n"
-                          "\n"
-                          "Stopping: Ctrl-C (SIGINT) or SIGTERM while the rows are copied stops the copy after\n"
-                          "the current row. What was copied is committed: OUTPUT is a valid database, with no\n"
-                          "journal left beside it. One line on standard error says where the copy stopped, and\n"
-                          "the status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends the program at once;\n"
-                          "the table being copied is then lost. Before the copy starts, both signals end the\n"
-                          "program as usual.\n"
-                          "\n"
-                          "Exit status:\n"
-                          "  0  recovered without errors\n"
-                          "  1  recovered, but some rows or tables could not be copied (see the error count)\n"
-                          "  2  stopped: the database is too damaged to go on; OUTPUT is removed\n"
-                          "  3  could not start: wrong usage, INPUT unreadable, wrong or unreadable key,\n"
-                          "     OUTPUT not creatable, the report file not writable\n"
-                          "  130  stopped by SIGINT (Ctrl-C); see Stopping\n"
-                          "  143  stopped by SIGTERM\n"
-                          "\n"
-                          "Examples:\n"
-                          "  ostrell-cli shop.sqlite shop-recovered.sqlite\n"
-                          "  ostrell-cli --list shop.sqlite\n"
-                          "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
-                          "  ostrell-cli --report - shop.sqlite shop-recovered.sqlite > shop-report.json\n"
-                          "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
-
-struct Options {
-    std::optional<std::string> key;
-    std::optional<std::string> keyFile;  // "-" for standard input
-    int keyOptions = 0;                  // --key and --key-file given, together
-    bool force = false;
-    bool list = false;
-    bool quiet = false;
-    bool help = false;
-    bool version = false;
-    std::optional<std::string> report;  // "-" for standard output
-    std::vector<std::pair<std::string, int64_t>> bounds;
-    std::vector<std::string> files;
-};
-
-// Codes of the options without a one-letter form; the others use their letter.
-enum OptionCode { kKey = 256, kKeyFile, kForce, kBound, kList, kVersion, kReport };
-
-const option kLongOptions[] = {
-    {"key", required_argument, nullptr, kKey},
-    {"key-file", required_argument, nullptr, kKeyFile},
-    {"force", no_argument, nullptr, kForce},
-    {"bound", required_argument, nullptr, kBound},
-    {"list", no_argument, nullptr, kList},
-    {"quiet", no_argument, nullptr, 'q'},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersion},
-    {"report", required_argument, nullptr, kReport},
-    {nullptr, 0, nullptr, 0},
-};
-
 int usageError(const std::string& problem)
 {
-    std::cerr << ErrorLine(problem) << kUsage;
+    std::cerr << ErrorLine(problem) << ostrell::cli::Usage();
     return kCannotStart;
 }
 
@@ -163,124 +49,6 @@ int startError(const std::string& problem)
 {
     std::cerr << ErrorLine(problem);
     return kCannotStart;
-}
-
-// "--name" of the long option with code `code`.
-std::string optionName(int code)
-{
-    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-        if (o->val == code)
-            return std::string("--") + o->name;
-    }
-    return "-" + std::string(1, static_cast<char>(code));
-}
-
-// Why getopt_long refused the argument `word` (the word that holds it, "--name[=value]").
-std::string unknownLongOption(const std::string& word)
-{
-    const std::string name = word.substr(2, word.find('=') - 2);
-    std::string matches;
-    for (const option* o = kLongOptions; o->name != nullptr; ++o) {
-        if (!name.empty() && std::strncmp(o->name, name.c_str(), name.size()) == 0) {
-            matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
-        }
-    }
-    if (matches.find(',') != std::string::npos)
-        return "ambiguous option --" + name + " (" + matches + ")";
-    return "unknown option --" + name;
-}
-
-// Why `text` is no bound: "" for a whole number (an optional sign and decimal digits, nothing
-// else) within 64 bits, whose value then goes into `value`.
-std::string boundProblem(const std::string& text, int64_t& value)
-{
-    const size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    if (digits == text.size()
-        || !std::all_of(text.begin() + digits, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
-        return "'" + text + "' is not a whole number";
-    }
-    const char* const first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes '-' only
-    if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc()) {
-        return "'" + text + "' is beyond the 64-bit range of row ids";
-    }
-    return "";
-}
-
-bool parse(int argc, char** argv, Options& options, std::string& problem)
-{
-    opterr = 0;  // the messages are ours, in the program's one style
-    optind = 1;
-    for (int code; (code = getopt_long(argc, argv, ":hq", kLongOptions, nullptr)) != -1;) {
-        switch (code) {
-        case 'h': options.help = true; break;
-        case 'q': options.quiet = true; break;
-        case kVersion: options.version = true; break;
-        case kForce: options.force = true; break;
-        case kList: options.list = true; break;
-        case kKey:
-            ++options.keyOptions;
-            (std::strcmp(optarg, "-") == 0 ? options.keyFile : options.key) = optarg;
-            break;
-        case kKeyFile:
-            ++options.keyOptions;
-            options.keyFile = optarg;
-            break;
-        case kReport:
-            if (*optarg == '\0') {
-                problem = "--report wants a file, or - for standard output";
-                return false;
-            }
-            options.report = optarg;
-            break;
-        case kBound: {
-            const std::string value = optarg;
-            const size_t eq = value.rfind('=');
-            if (eq == std::string::npos || eq == 0) {
-                problem = "--bound wants TABLE=N, not '" + value + "'";
-                return false;
-            }
-            int64_t bound = 0;
-            const std::string why = boundProblem(value.substr(eq + 1), bound);
-            if (!why.empty()) {
-                problem = "--bound " + value + ": " + why;
-                return false;
-            }
-            options.bounds.emplace_back(value.substr(0, eq), bound);
-            break;
-        }
-        case ':': problem = optionName(optopt) + " needs a value"; return false;
-        default:  // '?'
-            if (optopt == 0) {
-                problem = unknownLongOption(argv[optind - 1]);
-            } else if (optopt >= kKey || optopt == 'h' || optopt == 'q') {
-                problem = optionName(optopt) + " takes no value";
-            } else {
-                problem = "unknown option -" + std::string(1, static_cast<char>(optopt));
-            }
-            return false;
-        }
-    }
-    for (int i = optind; i < argc; ++i)
-        options.files.emplace_back(argv[i]);
-    if (options.help || options.version)
-        return true;
-    if (options.keyOptions > 1) {
-        problem = "give the key only once";
-        return false;
-    }
-    if (options.list && options.report) {
-        problem = "--report goes with a recovery; --list only shows the tables";
-        return false;
-    }
-    // Standard output carries the report alone.
-    if (options.report == "-")
-        options.quiet = true;
-    const size_t wanted = options.list ? 1 : 2;
-    if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
-        problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
-        return false;
-    }
-    return true;
 }
 
 // The first line of what `fd` holds, without its line end, into `key`; false with `problem` set
@@ -610,10 +378,10 @@ int main(int argc, char** argv)
 {
     Options options;
     std::string problem;
-    if (!parse(argc, argv, options, problem))
+    if (!ostrell::cli::Parse(argc, argv, options, problem))
         return usageError(problem);
     if (options.help) {
-        std::fputs(kHelp, stdout);
+        std::fputs(ostrell::cli::Help().c_str(), stdout);
         return 0;
     }
     if (options.version) {

@@ -1,0 +1,371 @@
+#include "Options.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+namespace ostrell::cli {
+namespace {
+
+const char* const kProgram = "ostrell-cli";
+
+// Why `text` is no bound: "" for a whole number (an optional sign and decimal digits, nothing
+// else) within 64 bits, whose value then goes into `value`.
+std::string boundProblem(const std::string& text, int64_t& value)
+{
+    const size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (digits == text.size()
+        || !std::all_of(text.begin() + digits, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return "'" + text + "' is not a whole number";
+    }
+    const char* const first = text.data() + (text[0] == '+' ? 1 : 0);  // from_chars takes '-' only
+    if (std::from_chars(first, text.data() + text.size(), value).ec != std::errc()) {
+        return "'" + text + "' is beyond the 64-bit range of row ids";
+    }
+    return "";
+}
+
+bool takeKey(Options& options, const std::string& value, std::string&)
+{
+    ++options.keyOptions;
+    (value == "-" ? options.keyFile : options.key) = value;
+    return true;
+}
+
+bool takeKeyFile(Options& options, const std::string& value, std::string&)
+{
+    ++options.keyOptions;
+    options.keyFile = value;
+    return true;
+}
+
+bool takeBound(Options& options, const std::string& value, std::string& problem)
+{
+    const size_t eq = value.rfind('=');
+    if (eq == std::string::npos || eq == 0) {
+        problem = "--bound wants TABLE=N, not '" + value + "'";
+        return false;
+    }
+    int64_t bound = 0;
+    const std::string why = boundProblem(value.substr(eq + 1), bound);
+    if (!why.empty()) {
+        problem = "--bound " + value + ": " + why;
+        return false;
+    }
+    options.bounds.emplace_back(value.substr(0, eq), bound);
+    return true;
+}
+
+bool takeReport(Options& options, const std::string& value, std::string& problem)
+{
+    if (value.empty()) {
+        problem = "--report wants a file, or - for standard output";
+        return false;
+    }
+    options.report = value;
+    return true;
+}
+
+const char* const kHelpHead = "ostrell-cli - copy every row that can still be read from a damaged SQLite database\n"
+                              "into a new database file.\n"
+                              "\n"
+                              "Usage:\n"
+                              "  ostrell-cli [OPTIONS] INPUT OUTPUT   recover INPUT into the new file OUTPUT\n"
+                              "  ostrell-cli --list [OPTIONS] INPUT   only show the tables of INPUT\n"
+                              "\n"
+                              "INPUT is the damaged database. It is only read: no byte of it, of its -wal or of its\n"
+                              "-journal file is ever written. OUTPUT is the new database to create; it must not exist\n"
+                              "yet (see --force) and cannot be INPUT itself.\n"
+                              "\n"
+                              "What happens:\n"
+                              "  1. INPUT is opened (with the key, if you give one) and OUTPUT is created.\n"
+                              "  2. The tables of INPUT are listed with their highest row id, the 'bound'. Where no\n"
+                              "     bound can be found, N/A is shown and 100000 is used.\n"
+                              "  3. Every table is created in OUTPUT and every row of it that can be read is copied,\n"
+                              "     in row id order; the bound only measures the progress. Rows that cannot be read\n"
+                              "     are counted as errors and skipped. A log is printed as the copy goes on, then a\n"
+                              "     summary.\n"
+                              "\n"
+                              "Options (a value follows as the next argument or after '=': --bound=orders=500):\n";
+
+const char* const kHelpTail = "\n"
+                              "Output: the table list, the log and the summary go to standard output; errors and\n"
+                              "warnings go to standard error, each as one line starting with 'ostrell-cli:'. While\n"
+                              "a long table is copied, a progress line is drawn on standard error when it is a\n"
+                              "terminal.\n"
+                              "\n"
+                              "Stopping: Ctrl-C (SIGINT) or SIGTERM while the rows are copied stops the copy after\n"
+                              "the current row. What was copied is committed: OUTPUT is a valid database, with no\n"
+                              "journal left beside it. One line on standard error says where the copy stopped, and\n"
+                              "the status is 130 (SIGINT) or 143 (SIGTERM). A second signal ends the program at once;\n"
+                              "the table being copied is then lost. Before the copy starts, both signals end the\n"
+                              "program as usual.\n"
+                              "\n"
+                              "Exit status:\n"
+                              "  0  recovered without errors\n"
+                              "  1  recovered, but some rows or tables could not be copied (see the error count)\n"
+                              "  2  stopped: the database is too damaged to go on; OUTPUT is removed\n"
+                              "  3  could not start: wrong usage, INPUT unreadable, wrong or unreadable key,\n"
+                              "     OUTPUT not creatable, the report file not writable\n"
+                              "  130  stopped by SIGINT (Ctrl-C); see Stopping\n"
+                              "  143  stopped by SIGTERM\n"
+                              "\n"
+                              "Examples:\n"
+                              "  ostrell-cli shop.sqlite shop-recovered.sqlite\n"
+                              "  ostrell-cli --list shop.sqlite\n"
+                              "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
+                              "  ostrell-cli --report - shop.sqlite shop-recovered.sqlite > shop-report.json\n"
+                              "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
+
+// getopt_long's code of the option at `index` of the table: its letter, else a code above every
+// character.
+int codeOf(size_t index)
+{
+    const char letter = OptionTable()[index].letter;
+    return letter != '\0' ? letter : 256 + static_cast<int>(index);
+}
+
+const OptionSpec* optionOf(int code)
+{
+    for (size_t i = 0; i < OptionTable().size(); ++i) {
+        if (codeOf(i) == code)
+            return &OptionTable()[i];
+    }
+    return nullptr;
+}
+
+// "--name" of the option with code `code`.
+std::string optionName(int code)
+{
+    if (const OptionSpec* o = optionOf(code))
+        return std::string("--") + o->name;
+    return "-" + std::string(1, static_cast<char>(code));
+}
+
+// Why getopt_long refused the argument `word` (the word that holds it, "--name[=value]").
+std::string unknownLongOption(const std::string& word)
+{
+    const std::string name = word.substr(2, word.find('=') - 2);
+    std::string matches;
+    for (const OptionSpec& o : OptionTable()) {
+        if (!name.empty() && std::strncmp(o.name, name.c_str(), name.size()) == 0) {
+            matches += std::string(matches.empty() ? "" : ", ") + "--" + o.name;
+        }
+    }
+    if (matches.find(',') != std::string::npos)
+        return "ambiguous option --" + name + " (" + matches + ")";
+    return "unknown option --" + name;
+}
+
+// "--name VALUE", or with `value` nullptr "--name"; the help puts the letter first.
+std::string form(const OptionSpec& o, const char* value, bool withLetter)
+{
+    std::string text = withLetter && o.letter != '\0' ? std::string("-") + o.letter + ", " : "";
+    text += std::string("--") + o.name;
+    if (value != nullptr)
+        text += std::string(" ") + value;
+    return text;
+}
+
+// The bracketed options of a usage line that shows the options for which `shown` holds.
+template <typename Shown>
+std::string usageOptions(Shown shown)
+{
+    std::vector<std::string> once;
+    std::vector<std::string> repeated;
+    std::vector<std::string>* open = nullptr;  // the group whose last brackets the next alternative joins
+    for (const OptionSpec& o : OptionTable()) {
+        if (!shown(o.usage)) {
+            open = nullptr;
+            continue;
+        }
+        std::string alternatives = form(o, o.value, false);
+        for (const SpecialValue& special : o.specials) {
+            if (special.inUsage)
+                alternatives += " | " + form(o, special.value, false);
+        }
+        if (o.sharesBrackets && open != nullptr) {
+            open->back() += " | " + alternatives;
+        } else {
+            open = o.repeats ? &repeated : &once;
+            open->push_back(alternatives);
+        }
+    }
+    std::string text;
+    for (const std::string& group : once)
+        text += " [" + group + "]";
+    for (const std::string& group : repeated)
+        text += " [" + group + "]...";
+    return text;
+}
+
+}  // namespace
+
+const std::vector<OptionSpec>& OptionTable()
+{
+    static const std::vector<OptionSpec> table = {
+        {.name = "key",
+         .value = "KEY",
+         .help = {"the encryption key of INPUT. Ostrell tries it with the ciphers",
+                  "aes128, rc4 and aes256, as passphrase and as hexadecimal key,",
+                  "and gives OUTPUT the key that worked. A key typed on the command",
+                  "line can be seen by other users of this computer (for example in",
+                  "'ps'); prefer one of the next two forms."},
+         .specials = {{"-",
+                       true,
+                       {"read the key from the first line of standard input; on a",
+                        "terminal it is asked for and not shown as you type."}}},
+         .take = takeKey,
+         .usage = InUsage::kRecoveryAndList},
+        {.name = "key-file",
+         .value = "FILE",
+         .help = {"read the key from the first line of FILE.", "An empty key, or one holding a NUL byte, is refused."},
+         .take = takeKeyFile,
+         .usage = InUsage::kRecoveryAndList,
+         .sharesBrackets = true},
+        {.name = "force",
+         .help = {"replace OUTPUT if it already exists (it is deleted first)."},
+         .flag = &Options::force,
+         .usage = InUsage::kRecovery},
+        {.name = "bound",
+         .value = "TABLE=N",
+         .help = {"measure the progress of TABLE against row id N instead of the",
+                  "bound found; N is a whole number. Rows past N are copied all",
+                  "the same. May be given once per table."},
+         .take = takeBound,
+         .usage = InUsage::kRecovery,
+         .repeats = true},
+        {.name = "list",
+         .help = {"print the tables of INPUT with their bounds and stop. Nothing is", "written; OUTPUT is not needed."},
+         .flag = &Options::list,
+         .usage = InUsage::kStartsList},
+        {.name = "quiet",
+         .letter = 'q',
+         .help = {"print only the summary and errors: no table list, no log, no", "progress line."},
+         .flag = &Options::quiet,
+         .usage = InUsage::kRecovery},
+        {.name = "report",
+         .value = "FILE",
+         .help = {"write what the run did as JSON to FILE: the files, the key's",
+                  "cipher (never the key), per table its bound, rows copied, added",
+                  "from pages, unreadable and refused, the reasons and the outcome,",
+                  "and the run's outcome. It is written whatever the outcome, also",
+                  "when the run is stopped; not when it cannot start (status 3).",
+                  "The fields are described in the Help pages and the README."},
+         .specials = {{"-",
+                       false,
+                       {"write the report to standard output, which then carries nothing",
+                        "else: the run is quiet (as with --quiet) and the summary goes to", "standard error."}}},
+         .take = takeReport,
+         .usage = InUsage::kRecovery},
+        {.name = "help", .letter = 'h', .help = {"show this help."}, .flag = &Options::help},
+        {.name = "version", .help = {"show the program's name and version."}, .flag = &Options::version},
+    };
+    return table;
+}
+
+std::string Usage()
+{
+    std::string text = std::string("usage: ") + kProgram;
+    text += usageOptions([](InUsage u) { return u == InUsage::kRecovery || u == InUsage::kRecoveryAndList; });
+    text += " INPUT OUTPUT\n";
+    text += std::string("       ") + kProgram;
+    for (const OptionSpec& o : OptionTable()) {
+        if (o.usage == InUsage::kStartsList)
+            text += " " + form(o, o.value, false);
+    }
+    text += usageOptions([](InUsage u) { return u == InUsage::kRecoveryAndList; });
+    text += " INPUT\n";
+    return text + "Try '" + kProgram + " --help' for more.\n";
+}
+
+std::string Help()
+{
+    struct Entry {
+        std::string form;
+        const std::vector<const char*>* lines;
+    };
+    std::vector<Entry> entries;
+    for (const OptionSpec& o : OptionTable()) {
+        entries.push_back({form(o, o.value, true), &o.help});
+        for (const SpecialValue& special : o.specials)
+            entries.push_back({form(o, special.value, true), &special.help});
+    }
+    size_t width = 0;
+    for (const Entry& entry : entries)
+        width = std::max(width, entry.form.size());
+    // The explanations share one column, two spaces right of the longest option.
+    const std::string indent(2 + width + 2, ' ');
+    std::string text = kHelpHead;
+    for (const Entry& entry : entries) {
+        for (size_t i = 0; i < entry.lines->size(); ++i) {
+            text += i == 0 ? "  " + entry.form + std::string(width + 2 - entry.form.size(), ' ') : indent;
+            text += std::string((*entry.lines)[i]) + "\n";
+        }
+    }
+    return text + kHelpTail;
+}
+
+bool Parse(int argc, char** argv, Options& options, std::string& problem)
+{
+    const std::vector<OptionSpec>& table = OptionTable();
+    std::vector<option> longOptions;
+    std::string letters = ":";  // ':' first: a missing value is told apart from an unknown option
+    for (size_t i = 0; i < table.size(); ++i) {
+        const bool hasValue = table[i].value != nullptr;
+        longOptions.push_back({table[i].name, hasValue ? required_argument : no_argument, nullptr, codeOf(i)});
+        if (table[i].letter != '\0')
+            letters += std::string(1, table[i].letter) + (hasValue ? ":" : "");
+    }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+
+    opterr = 0;  // the messages are ours, in the program's one style
+    optind = 1;
+    for (int code; (code = getopt_long(argc, argv, letters.c_str(), longOptions.data(), nullptr)) != -1;) {
+        if (code == ':') {
+            problem = optionName(optopt) + " needs a value";
+            return false;
+        }
+        const OptionSpec* const o = optionOf(code);
+        if (o == nullptr) {  // '?'
+            if (optopt == 0) {
+                problem = unknownLongOption(argv[optind - 1]);
+            } else if (optionOf(optopt) != nullptr) {
+                problem = optionName(optopt) + " takes no value";
+            } else {
+                problem = "unknown option -" + std::string(1, static_cast<char>(optopt));
+            }
+            return false;
+        }
+        if (o->flag != nullptr)
+            options.*(o->flag) = true;
+        else if (!o->take(options, optarg, problem))
+            return false;
+    }
+    for (int i = optind; i < argc; ++i)
+        options.files.emplace_back(argv[i]);
+    if (options.help || options.version)
+        return true;
+    if (options.keyOptions > 1) {
+        problem = "give the key only once";
+        return false;
+    }
+    if (options.list && options.report) {
+        problem = "--report goes with a recovery; --list only shows the tables";
+        return false;
+    }
+    // Standard output carries the report alone.
+    if (options.report == "-")
+        options.quiet = true;
+    const size_t wanted = options.list ? 1 : 2;
+    if (options.files.size() != wanted && !(options.list && options.files.size() == 2)) {
+        problem = options.list ? "--list wants INPUT" : "INPUT and OUTPUT are needed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ostrell::cli
