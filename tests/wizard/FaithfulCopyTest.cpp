@@ -115,8 +115,7 @@ TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas)
         return encrypted ? runTool(dir, db, c.toolKey, query) : queryText(db, query);
     };
     if (encrypted) {
-        w.window.db1.reset();
-        w.window.db2.reset();
+        w.window.CloseDatabases();
         const std::string expected = toolSnapshot(dir, input, c.toolKey);
         EXPECT_NE(expected.find("\npeople|11|text:'caf"), std::string::npos)
             << "no rows read from the input: " << expected;
