@@ -1,4 +1,5 @@
-// A whole recovery through the wizard's logic with controls that only record, for the corpus tests.
+// A whole recovery as the front-ends make it, for the corpus tests: the planner's steps 1 and 2,
+// then the engine's run with its reports recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,70 +7,20 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <mutex>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "TestDatabases.h"
-#include "wizard/MainWindow.h"
-#include "wizard/WizardControls.h"
+#include "engine/recovery/RecoveryPlanner.h"
+#include "engine/recovery/RecoveryRun.h"
+#include "wizard/StepMessages.h"
 
 namespace ostrell::corpus {
 
 namespace fs = std::filesystem;
-
-// Keeps the log, the error label and every message; the worker and the deferred call run at once.
-class RecordingControls : public WizardControls {
-public:
-    std::string log, errLabel, key;
-    std::vector<std::string> messages;
-    std::vector<std::vector<std::string>> rows;
-
-    std::string text(Control c) const override { return c == Control::Step1_DatabaseKeyField ? key : ""; }
-    void setText(Control, const std::string&) override {}
-    void setVisible(Control, bool) override {}
-    void setEnabled(Control, bool) override {}
-    bool isEnabled(Control) const override { return false; }
-    void setValue(Control, int) override {}
-    void refresh(Control) override {}
-    int selectedPage() const override { return 0; }
-    void selectPage(int) override {}
-    void removeAllRows() override { rows.clear(); }
-    int rowCount() const override { return int(rows.size()); }
-    void addRow(const std::string& column0) override { rows.push_back({column0, "", ""}); }
-    std::string cell(int row, int column) const override { return rows.at(size_t(row)).at(size_t(column)); }
-    void setCell(int row, int column, const std::string& text) override
-    {
-        rows.at(size_t(row)).at(size_t(column)) = text;
-    }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    std::optional<std::string> askOpenFile(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> askSaveFile(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    void quit() override {}
-    void startWorker(std::function<void()> run) override { run(); }
-    void runLater(int, std::function<void()> fn) override { fn(); }
-    void postText(Control c, const std::string& text) override
-    {
-        std::lock_guard lock(mMutex);
-        (c == Control::LogArea ? log : errLabel) = text;
-    }
-    void postAppendText(Control, const std::string& text) override
-    {
-        std::lock_guard lock(mMutex);
-        log += text;
-    }
-    void postVisible(Control, bool) override {}
-
-private:
-    std::mutex mMutex;
-};
 
 using TempFolder = ostrell::test::TempDir;
 
@@ -85,20 +36,65 @@ inline void RunSql(const fs::path& file, const std::string& sql)
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-struct WizardRun {
-    RecordingControls controls;
-    MainWindow window{controls};
+// Steps 1 and 2 with the key in `key` and the bounds as found, then the run. The messages are
+// the ones the wizard shows for the steps' warnings and the summary, the error label the one it
+// shows during the run.
+struct PlannedRun {
+    std::string key;
+    std::string log;
+    std::string errLabel;
+    std::vector<std::string> messages;
+    std::int64_t errorCount = 0;
+    recovery::RunAccount account;
+    recovery::RecoveryPlanner planner;
+
     void Recover(const fs::path& input, const fs::path& output)
     {
-        window.f1 = input.string();
-        window.f2 = output.string();
-        ASSERT_TRUE(window.SanityCheckStep1());
-        window.SetUpTablesListBox();
-        window.SanityCheckStep2();
-        window.SetUpPreRecover();
-        window.RecoveringThread_Run();
+        const std::string in = input.string();
+        const std::string out = output.string();
+        recovery::PlanOutcome step = recovery::RecoveryPlanner::CheckOutput(in, out);
+        if (step.ok())
+            step = planner.openInput(in, key);
+        if (step.ok())
+            step = planner.createOutput(out);
+        ASSERT_TRUE(step.ok()) << PlanMessage(step, in, out).text();
+        recovery::TableList list;
+        step = planner.listTables(list);
+        if (!step.ok()) {
+            planner.removeOutput();
+            messages.push_back(PlanMessage(step, in, out).text());
+            return;
+        }
+        if (list.noDeclaration)
+            messages.push_back(NoDeclarationMessage());
+        else if (list.boundMissing())
+            messages.push_back(MissingBoundsMessage());
+        std::vector<recovery::TablePlan> tables;
+        for (const recovery::TableEntry& table : list.tables) {
+            const std::int64_t bound = table.bound.value_or(recovery::kDefaultBound);
+            tables.push_back({table.name, bound == 0 ? recovery::kDefaultBound : bound, table.create});
+        }
+        Recorder recorder(*this);
+        recovery::RecoveryRun run(planner.plan(std::move(tables)), recorder);
+        account = run.run();
+        messages.push_back(RunSummary(account.unrecoverable, errorCount, account.seconds));
     }
-    bool LogHas(const std::string& line) const { return controls.log.find(line + "\n") != std::string::npos; }
+    bool LogHas(const std::string& line) const { return log.find(line + "\n") != std::string::npos; }
+
+private:
+    class Recorder final : public recovery::RecoveryObserver {
+    public:
+        explicit Recorder(PlannedRun& run) : mRun(run) {}
+        void log(const std::string& text) override { mRun.log += text; }
+        void progress(const std::string&, std::int64_t, std::int64_t) override {}
+        void error(const std::string&, const std::string&) override
+        {
+            mRun.errLabel = "Errors: " + std::to_string(++mRun.errorCount);
+        }
+
+    private:
+        PlannedRun& mRun;
+    };
 };
 
 }  // namespace ostrell::corpus
