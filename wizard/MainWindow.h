@@ -2,8 +2,8 @@
 //
 // The window holds the steps of one recovery: the two files, the table list taken from step 2 and
 // the results of the run. Opening, checking and listing are the RecoveryPlanner's; the window maps
-// what it answers to messages and moves between the steps. Its handlers are called by a front-end (the Qt window, the
-// console program, tests) and reach controls only through WizardControls.
+// what it answers to messages and moves between the steps. Its handlers are called by a
+// front-end (the Qt window, tests) and reach controls only through WizardControls.
 //
 // Threads: every method runs on the user-interface thread except RecoveringThread_Run, DoRecover,
 // DoLogError and DoUpdateErrorCount, which run on the worker started by NextStepButton_Action.
@@ -89,9 +89,10 @@ public:
     void Step1_SelectButton_Action();
     // Asks for the output file (nothing is created yet); cancelling clears f2.
     void Step1_CreateButton_Action();
-    // Refuses an output that would harm the input or is no regular file, opens the input (trying the key forms when a
-    // key was typed), deletes any old output file, creates the output and keys it alike. Shows one message and returns
-    // false on the first failure; true leaves db1 and db2 open.
+    // Refuses an output that would harm the input or is no regular file, opens the input (trying
+    // the key forms when a key was typed), deletes any old output file, creates the output and keys
+    // it alike. Shows one message and returns false on the first failure; true leaves db1 and db2
+    // open.
     bool SanityCheckStep1();
     // Opens the input on f1 (the steps of SanityCheckStep1 before the output is touched) with the
     // key typed; on failure one message has been shown and false is returned.
