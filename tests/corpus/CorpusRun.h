@@ -7,16 +7,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "PlannedRecovery.h"
 #include "TestDatabases.h"
-#include "engine/recovery/RecoveryPlanner.h"
-#include "engine/recovery/RecoveryRun.h"
-#include "wizard/StepMessages.h"
 
 namespace ostrell::corpus {
 
@@ -36,65 +33,6 @@ inline void RunSql(const fs::path& file, const std::string& sql)
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-// Steps 1 and 2 with the key in `key` and the bounds as found, then the run. The messages are
-// the ones the wizard shows for the steps' warnings and the summary, the error label the one it
-// shows during the run.
-struct PlannedRun {
-    std::string key;
-    std::string log;
-    std::string errLabel;
-    std::vector<std::string> messages;
-    std::int64_t errorCount = 0;
-    recovery::RunAccount account;
-    recovery::RecoveryPlanner planner;
-
-    void Recover(const fs::path& input, const fs::path& output)
-    {
-        const std::string in = input.string();
-        const std::string out = output.string();
-        recovery::PlanOutcome step = recovery::RecoveryPlanner::CheckOutput(in, out);
-        if (step.ok())
-            step = planner.openInput(in, key);
-        if (step.ok())
-            step = planner.createOutput(out);
-        ASSERT_TRUE(step.ok()) << PlanMessage(step, in, out).text();
-        recovery::TableList list;
-        step = planner.listTables(list);
-        if (!step.ok()) {
-            planner.removeOutput();
-            messages.push_back(PlanMessage(step, in, out).text());
-            return;
-        }
-        if (list.noDeclaration)
-            messages.push_back(NoDeclarationMessage());
-        else if (list.boundMissing())
-            messages.push_back(MissingBoundsMessage());
-        std::vector<recovery::TablePlan> tables;
-        for (const recovery::TableEntry& table : list.tables) {
-            const std::int64_t bound = table.bound.value_or(recovery::kDefaultBound);
-            tables.push_back({table.name, bound == 0 ? recovery::kDefaultBound : bound, table.create});
-        }
-        Recorder recorder(*this);
-        recovery::RecoveryRun run(planner.plan(std::move(tables)), recorder);
-        account = run.run();
-        messages.push_back(RunSummary(account.unrecoverable, errorCount, account.seconds));
-    }
-    bool LogHas(const std::string& line) const { return log.find(line + "\n") != std::string::npos; }
-
-private:
-    class Recorder final : public recovery::RecoveryObserver {
-    public:
-        explicit Recorder(PlannedRun& run) : mRun(run) {}
-        void log(const std::string& text) override { mRun.log += text; }
-        void progress(const std::string&, std::int64_t, std::int64_t) override {}
-        void error(const std::string&, const std::string&) override
-        {
-            mRun.errLabel = "Errors: " + std::to_string(++mRun.errorCount);
-        }
-
-    private:
-        PlannedRun& mRun;
-    };
-};
+using PlannedRun = ostrell::test::PlannedRecovery;
 
 }  // namespace ostrell::corpus
