@@ -1,6 +1,6 @@
-// ostrell-cli: the recovery wizard without a display. It answers the wizard's dialogs from its
-// arguments, prints the table list, the run log and the summary, and exits with a status that
-// says how the run went.
+// ostrell-cli: the recovery wizard's steps without a display. The files and the key come from its
+// arguments; it prints the table list, the run log and the summary in the wizard's words, and
+// exits with a status that says how the run went.
 #include <fcntl.h>
 #include <getopt.h>
 #include <sys/stat.h>
