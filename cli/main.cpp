@@ -1,6 +1,6 @@
-// ostrell-cli: the recovery wizard without a display. It answers the wizard's dialogs from its
-// arguments, prints the table list, the run log and the summary, and exits with a status that
-// says how the run went.
+// ostrell-cli: the recovery wizard's steps without a display. The files and the key come from its
+// arguments; it prints the table list, the run log and the summary in the wizard's words, and
+// exits with a status that says how the run went.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,13 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "CliControls.h"
 #include "Options.h"
+#include "RunPrinter.h"
 #include "RunReport.h"
 #include "StopSignals.h"
-#include "engine/Database.h"
+#include "engine/recovery/RecoveryPlanner.h"
+#include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RunText.h"
-#include "wizard/MainWindow.h"
+#include "wizard/OutputFolder.h"
+#include "wizard/StepMessages.h"
 
 #ifndef OSTRELL_VERSION
 #error "OSTRELL_VERSION must give the program's version"
@@ -32,10 +35,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ostrell::Control;
-using ostrell::MainWindow;
 using ostrell::cli::ErrorLine;
 using ostrell::cli::Options;
+using ostrell::recovery::PlanOutcome;
+using ostrell::recovery::RecoveryPlanner;
 
 enum Exit { kRecovered = 0, kRecoveredWithErrors = 1, kUnrecoverable = 2, kCannotStart = 3 };
 
@@ -141,20 +144,60 @@ bool keyFromOptions(const Options& options, std::string& key, std::string& probl
     return keyFromFile(*options.keyFile, key, problem);
 }
 
-void printTables(const ostrell::WizardControls& ui)
+// A table of step 2 as the console lists it: its bound as text, "N/A" where none was found.
+struct TableRow {
+    std::string name;
+    std::string bound;
+    std::string create;
+};
+
+void printTables(const std::vector<TableRow>& rows)
 {
     size_t width = 5;
-    for (int row = 0; row < ui.rowCount(); ++row)
-        width = std::max(width, ui.cell(row, 0).size());
+    for (const TableRow& row : rows)
+        width = std::max(width, row.name.size());
     std::string out = "Tables found:\n";
     out += "  Table" + std::string(width - 5, ' ') + "  Max RowID\n";
-    for (int row = 0; row < ui.rowCount(); ++row) {
-        const std::string name = ui.cell(row, 0);
-        out += "  " + name + std::string(width - name.size(), ' ') + "  " + ui.cell(row, 1) + "\n";
-    }
+    for (const TableRow& row : rows)
+        out += "  " + row.name + std::string(width - row.name.size(), ' ') + "  " + row.bound + "\n";
     std::fputs(out.c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
+}
+
+// Step 2: the table list, its warnings on standard error. False when there is none: the message
+// has been shown and the output removed.
+bool listTables(RecoveryPlanner& planner, const std::string& input, const std::string& output,
+                std::vector<TableRow>& rows, bool& fromPages)
+{
+    ostrell::recovery::TableList list;
+    const PlanOutcome listed = planner.listTables(list);
+    if (!listed.ok()) {
+        // The output created in step 1 would stay behind empty: nothing will ever be written to it.
+        planner.removeOutput();
+        std::cerr << ErrorLine(ostrell::PlanMessage(listed, input, output).text());
+        return false;
+    }
+    for (ostrell::recovery::TableEntry& table : list.tables)
+        rows.push_back({table.name, table.bound ? std::to_string(*table.bound) : "N/A", std::move(table.create)});
+    fromPages = list.fromPages;
+    if (list.noDeclaration)
+        std::cerr << ErrorLine(ostrell::NoDeclarationMessage());
+    else if (list.boundMissing())
+        std::cerr << ErrorLine(ostrell::MissingBoundsMessage());
+    return true;
+}
+
+// The bound the run measures a table against: a bound typed or found, the default where none was
+// found or it reads as 0.
+int64_t runBound(const std::string& text)
+{
+    if (text == "N/A")
+        return ostrell::recovery::kDefaultBound;
+    int64_t bound = 0;
+    const char* const first = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    (void)std::from_chars(first, text.data() + text.size(), bound);
+    return bound == 0 ? ostrell::recovery::kDefaultBound : bound;
 }
 
 // The report's file, opened before the run so that a run is not made for a report that cannot be
@@ -229,7 +272,7 @@ std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIG
 // The line that says where a signal stopped the run.
 std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, const std::string& output)
 {
-    const std::string name = MainWindow::FileName(output);
+    const std::string name = ostrell::FileName(output);
     const std::string head = "interrupted by " + signalName(signal) + ": ";
     if (account.unrecoverable)
         return head + "no table could be read; " + name + " was removed.";
@@ -248,16 +291,6 @@ std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, c
            + "; every row copied until then is kept in " + name + ".";
 }
 
-// Removes the output this run created when it cannot go on.
-void dropOutput(MainWindow& window)
-{
-    if (!window.db2)
-        return;
-    window.db2->close();
-    std::error_code ignored;
-    fs::remove(window.db2->file(), ignored);
-}
-
 int run(const Options& options)
 {
     std::string key;
@@ -267,29 +300,25 @@ int run(const Options& options)
 
     const std::string input = options.files[0];
     const bool reportToStdout = options.report == "-";
-    ostrell::cli::CliControls ui(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
-                                 reportToStdout ? stderr : stdout);
-    MainWindow window(ui);
-    window.Event_Open();
-    ui.inputFile = input;
-    window.Step1_SelectButton_Action();
-    ui.setText(Control::Step1_DatabaseKeyField, key);
+    RecoveryPlanner planner;
 
     if (options.list) {
-        std::string winningKey;
-        if (!window.OpenInputDatabase(key, winningKey))
+        if (const PlanOutcome opened = planner.openInput(input, key); !opened.ok())
+            return startError(ostrell::PlanMessage(opened, input, "").text());
+        std::vector<TableRow> rows;
+        bool fromPages = false;
+        if (!listTables(planner, input, "", rows, fromPages))
             return kCannotStart;
-        window.SetUpTablesListBox();
-        if (ui.quitRequested())
-            return kCannotStart;
-        printTables(ui);
+        printTables(rows);
         return kRecovered;
     }
 
     const std::string output = options.files[1];
-    if (const auto clash = MainWindow::OutputClashWithInput(input, output)) {
-        return startError(*clash);
-    }
+    if (const PlanOutcome clash = RecoveryPlanner::OutputClash(input, output); !clash.ok())
+        return startError(ostrell::PlanMessage(clash, input, output).message);
+    // Replacing is no reason to delete a folder, a pipe or a device that stands where the output goes.
+    if (const PlanOutcome check = RecoveryPlanner::CheckOutput(input, output); !check.ok())
+        return startError(ostrell::PlanMessage(check, input, output).text());
     std::error_code ec;
     if (fs::exists(fs::symlink_status(output, ec)) && !options.force) {
         return startError(output + " already exists; add --force to replace it.");
@@ -297,7 +326,7 @@ int run(const Options& options)
     ReportFile reportFile;
     if (options.report && !reportToStdout) {
         const std::string& report = *options.report;
-        if (MainWindow::OutputClashWithInput(input, report) || MainWindow::OutputClashWithInput(output, report)) {
+        if (RecoveryPlanner::TouchesInput(input, report) || RecoveryPlanner::TouchesInput(output, report)) {
             return startError("the report cannot be written to " + report
                               + ": it is INPUT, OUTPUT or one of their -wal, -journal, -shm files.");
         }
@@ -305,62 +334,79 @@ int run(const Options& options)
             return startError(problem);
     }
 
-    ui.outputFile = output;
-    window.Step1_CreateButton_Action();
-    window.NextStepButton_Action();  // step 1: open, key, create
-    if (ui.selectedPage() != 1)
-        return kCannotStart;
-    if (ui.quitRequested()) {
-        dropOutput(window);
-        return kCannotStart;
+    // Step 1: a folder that cannot be written is told before the input is opened.
+    if (const auto folderProblem = ostrell::OutputFolderProblem(output)) {
+        const PlanOutcome uncreatable{ostrell::recovery::PlanStatus::OutputUncreatable, *folderProblem};
+        return startError(ostrell::PlanMessage(uncreatable, input, output).text());
     }
-    if (ui.rowCount() == 0 && !window.FromPages()) {
-        std::cerr << ErrorLine("Database file " + MainWindow::FileName(input) + " holds no tables to recover.");
-        dropOutput(window);
+    if (const PlanOutcome check = RecoveryPlanner::CheckOutput(input, output); !check.ok())
+        return startError(ostrell::PlanMessage(check, input, output).text());
+    if (const PlanOutcome opened = planner.openInput(input, key); !opened.ok())
+        return startError(ostrell::PlanMessage(opened, input, output).text());
+    if (const PlanOutcome created = planner.createOutput(output); !created.ok())
+        return startError(ostrell::PlanMessage(created, input, output).text());
+
+    // Step 2.
+    std::vector<TableRow> rows;
+    bool fromPages = false;
+    if (!listTables(planner, input, output, rows, fromPages))
+        return kCannotStart;
+    if (rows.empty() && !fromPages) {
+        std::cerr << ErrorLine("Database file " + ostrell::FileName(input) + " holds no tables to recover.");
+        planner.removeOutput();
         return kCannotStart;
     }
     for (const auto& [table, bound] : options.bounds) {
         bool found = false;
-        for (int row = 0; row < ui.rowCount(); ++row) {
-            if (ui.cell(row, 0) == table) {
-                ui.setCell(row, 1, std::to_string(bound));
+        for (TableRow& row : rows) {
+            if (row.name == table) {
+                row.bound = std::to_string(bound);
                 found = true;
             }
         }
         if (!found) {
-            std::cerr << ErrorLine("--bound names " + table + ", which is not a table of " + MainWindow::FileName(input)
+            std::cerr << ErrorLine("--bound names " + table + ", which is not a table of " + ostrell::FileName(input)
                                    + ".");
-            dropOutput(window);
+            planner.removeOutput();
             return kCannotStart;
         }
     }
     if (!options.quiet)
-        printTables(ui);
+        printTables(rows);
 
+    // Step 3: the run.
+    std::vector<ostrell::recovery::TablePlan> tables;
+    ostrell::cli::ReportFacts facts;
+    for (const TableRow& row : rows) {
+        tables.push_back({row.name, runBound(row.bound), row.create});
+        facts.tables.push_back(row.name);
+        facts.bounds.push_back(tables.back().bound);
+    }
+    ostrell::cli::RunPrinter printer(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
+                                     reportToStdout ? stderr : stdout);
+    ostrell::recovery::RecoveryRun recovery(planner.plan(std::move(tables)), printer);
+    ostrell::recovery::RunAccount account;
     int signal = 0;
     {
         // From here until the run has ended a signal stops the run instead of the program.
-        ostrell::cli::StopSignals signals([&window] { window.StopRecovering(); });
-        window.NextStepButton_Action();  // step 2 -> the run
-        ui.runUntil([&] { return ui.isEnabled(Control::NextStepButton); });
+        ostrell::cli::StopSignals signals([&recovery] { recovery.requestStop(); });
+        account = recovery.run();
+        printer.summary(ostrell::RunSummary(account.unrecoverable, printer.errors(), account.seconds));
         signal = signals.received();
     }
 
-    int status = window.DBIsUnrecoverable ? kUnrecoverable : window.errorCount > 0 ? kRecoveredWithErrors : kRecovered;
+    int status = account.unrecoverable ? kUnrecoverable : printer.errors() > 0 ? kRecoveredWithErrors : kRecovered;
     if (signal != 0) {
-        std::cerr << ErrorLine(stopLine(signal, window.account, output));
+        std::cerr << ErrorLine(stopLine(signal, account, output));
         status = 128 + signal;
     }
     if (options.report) {
-        ostrell::cli::ReportFacts facts;
         facts.input = fs::absolute(input).lexically_normal().string();
         facts.output = fs::absolute(output).lexically_normal().string();
         facts.outputKept = fs::exists(fs::symlink_status(output, ec));
-        facts.cipher = window.InputCipher();
-        facts.tables = window.names;
-        facts.bounds = window.rvalues;
+        facts.cipher = planner.inputCipher();
         // Names and reasons come from a damaged file: bytes that are not UTF-8 become U+FFFD.
-        const std::string text = ostrell::cli::RunReport(facts, window.account)
+        const std::string text = ostrell::cli::RunReport(facts, account)
                                      .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                                  + "\n";
         const bool written = reportToStdout ? ReportFile::writeAll(STDOUT_FILENO, text, "standard output", problem)

@@ -1,7 +1,7 @@
 // The whole probe-and-copy path of one recovery, run over one input file without a display:
 // the step-1 check (input opened protected, output created), the step-2 table list with its
-// probes, the bounds as a user could have edited them (both driven through MainWindow exactly as
-// the front-ends drive them), then the engine's recovery run on what those steps left.
+// probes, the bounds as a user could have edited them (all through the RecoveryPlanner the
+// front-ends use), then the engine's recovery run on what those steps left.
 #pragma once
 
 #include <cstdint>

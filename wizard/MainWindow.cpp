@@ -1,133 +1,23 @@
 #include "wizard/MainWindow.h"
 
-#include <sqlite3.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
-#include "engine/DBModule.h"
-#include "engine/Database.h"
-#include "engine/codec/Codec.h"
 #include "engine/recovery/RunText.h"
-#include "engine/salvage/PageSource.h"
-#include "engine/salvage/SchemaScan.h"
 #include "wizard/OutputFolder.h"
 
 namespace ostrell {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kLineEnd = "\n";
-
-struct KeyAttempt {
-    const char* prefix;
-    bool hex;
-};
-constexpr KeyAttempt kKeyAttempts[] = {
-    {"aes128:", false}, {"aes128:", true}, {"rc4:", false}, {"rc4:", true}, {"aes256:", false}, {"aes256:", true},
-};
-
-// A file SQLite does not read as a database is taken for one damaged when at least this many of
-// its pages are well-formed b-tree pages: one such page may come from chance in other data.
-constexpr uint32_t kBtreePagesToAccept = 2;
-
-// Tables SQLite keeps for itself: their exact prefix, in any letter case.
-bool IsInternalTable(const std::string& name)
-{
-    static const std::string prefix = "sqlite_";
-    if (name.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i])
-            return false;
-    return true;
-}
-
-// How long the input's first read waits for another program that holds the file.
-constexpr int kInputBusyMilliseconds = 3000;
-
-// Same file by device and inode, when both exist.
-bool SameInode(const fs::path& a, const fs::path& b)
-{
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-bool SamePlace(const fs::path& a, const fs::path& b)
-{
-    std::error_code ec1;
-    std::error_code ec2;
-    const fs::path ca = fs::weakly_canonical(fs::absolute(a), ec1);
-    const fs::path cb = fs::weakly_canonical(fs::absolute(b), ec2);
-    if (!ec1 && !ec2 && ca == cb)
-        return true;
-    return SameInode(a, b);
-}
-
-// What the input is when it is not a regular file (after following links); nullopt for a regular
-// file and for a path that cannot be examined, which the open then reports. Opening a pipe would
-// block and a folder or a device is no database, so they are refused before any open.
-std::optional<std::string> NotARegularFile(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
-        return std::nullopt;
-    if (S_ISDIR(status.st_mode))
-        return "a folder";
-    if (S_ISFIFO(status.st_mode))
-        return "a named pipe";
-    if (S_ISSOCK(status.st_mode))
-        return "a socket";
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return "a device";
-    return "not a file";
-}
-
-// Whether the key messages fit a file that SQLite calls "not a database": encrypted pages look
-// random, so the first pages come close to 8 bits of entropy per byte, while text, zeros and other
-// plain formats are far below that. A file that begins with SQLite's own header is a database
-// (damaged, or opened with a key it does not need) whatever its bytes.
-bool MayNeedAKey(const std::string& path)
-{
-    constexpr size_t kSample = 16384;      // the first pages
-    constexpr size_t kSmallestPage = 512;  // an encrypted database holds at least one page
-    constexpr double kRandomBits = 7.0;    // random bytes of this sample size give 7.6 and more
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(kSample, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    if (bytes.rfind(std::string("SQLite format 3\0", 16), 0) == 0)
-        return true;
-    if (bytes.size() < kSmallestPage)
-        return false;
-    size_t counts[256] = {};
-    for (const char c : bytes)
-        ++counts[static_cast<unsigned char>(c)];
-    double bits = 0;
-    for (const size_t count : counts) {
-        if (count == 0)
-            continue;
-        const double share = static_cast<double>(count) / static_cast<double>(bytes.size());
-        bits -= share * std::log2(share);
-    }
-    return bits >= kRandomBits;
-}
 
 }  // namespace
 
@@ -248,147 +138,33 @@ void MainWindow::Step1_CreateButton_Action()
 bool MainWindow::SanityCheckStep1()
 {
     const std::string key = mControls.text(Control::Step1_DatabaseKeyField);
-    db1.reset();
-    db2.reset();
+    mPlanner.reset();
     if (!f1 || !f2)
         return false;  // the button is only enabled with both files chosen
 
-    // The output file is deleted below: it must not be the input or one of its companions.
-    if (const auto clash = OutputClashWithInput(*f1, *f2)) {
-        return ShowError(*clash, "Please choose another location for the output database.");
-    }
-
-    std::string winningKey;
-    if (!OpenInputDatabase(key, winningKey))
+    // The output file is deleted below: it must harm no file of the input.
+    if (const recovery::PlanOutcome check = recovery::RecoveryPlanner::CheckOutput(*f1, *f2); !check.ok())
+        return ShowError(PlanMessage(check, *f1, *f2));
+    if (!OpenInputDatabase(key))
         return false;
-
-    std::error_code ignored;
-    if (!fs::is_directory(*f2, ignored))
-        fs::remove(*f2, ignored);
-
-    db2 = std::make_unique<Database>(*f2);
-    if (!db2->create()) {
-        return ShowError("Unable to create database file " + FileName(*f2) + ".", db2->errorMessage());
-    }
-    db2->denyAttach();
-    if (!winningKey.empty()) {
-        // Temporary files and statement journals are not encrypted: keep them in memory so no row
-        // of an encrypted database reaches the disk in clear.
-        // The output is written in the input's own format, so that the tools that read the input read it.
-        const std::string outputKey = codec::KeyTextForSameFormat(db1->handle(), winningKey);
-        if (!db2->execute(DBModule::KeyPragma(outputKey, false)) || !db1->execute("PRAGMA temp_store=MEMORY;")
-            || !db2->execute("PRAGMA temp_store=MEMORY;")) {
-            return ShowError("Unable to create database file " + FileName(*f2) + ".", db2->errorMessage());
-        }
-    }
+    if (const recovery::PlanOutcome created = mPlanner.createOutput(*f2); !created.ok())
+        return ShowError(PlanMessage(created, *f1, *f2));
     return true;
 }
 
-bool MainWindow::OpenInputDatabase(const std::string& key, std::string& winningKey)
+bool MainWindow::OpenInputDatabase(const std::string& key)
 {
-    winningKey.clear();
-    mInputKey.clear();
-    mInputKeyHex = false;
-    mPages.reset();
-    mPagesSchema.clear();
-    mPagesSchemaScanned = false;
-    mAcceptedFromPages = false;
-    mRunFromPages = false;
-    if (!f1)
+    if (!f1) {
+        mPlanner.reset();
         return false;
-    const std::string name = FileName(*f1);
-
-    if (const auto what = NotARegularFile(*f1)) {
-        return ShowError("Database file " + name + " is not a regular file: it is " + *what + ".",
-                         "Please choose the database file itself.");
     }
-
-    auto openInput = [&]() {
-        db1.reset();
-        db1 = std::make_unique<Database>(*f1);
-        if (db1->open(Database::OpenMode::Protected)) {
-            // A program writing the file in rollback mode holds it for a moment; wait that long. Without
-            // the wait (the pragma cannot fail on an open connection) the probe only says busy sooner.
-            (void)db1->execute("PRAGMA busy_timeout=" + std::to_string(kInputBusyMilliseconds) + ";");
-            return true;
-        }
-        return ShowError("Unable to open database file " + name + ".", db1->errorMessage());
-    };
-    // After the probe the input is held for reading, so later statements need not wait.
-    auto probed = [&](bool valid) {
-        if (db1->errorCode() == SQLITE_BUSY)
-            return false;
-        if (valid)
-            (void)db1->execute("PRAGMA busy_timeout=0;");
-        return valid;
-    };
-    auto inUse = [&]() {
-        return ShowError("Database file " + name + " is in use by another program.",
-                         "Please close the program that is writing it, or wait until it has finished, and try again.");
-    };
-    auto notADatabase = [&]() {
-        return ShowError("Database file " + name + " is not a database.",
-                         "Its first bytes are neither an SQLite database nor encrypted data.");
-    };
-
-    if (key.empty()) {
-        if (!openInput())
-            return false;
-        const bool valid = IsValidDatabaseKey(*db1, "", false);
-        if (probed(valid))
-            return true;
-        if (db1->errorCode() == SQLITE_BUSY)
-            return inUse();
-        if (AcceptFromPages())
-            return true;
-        if (!MayNeedAKey(*f1))
-            return notADatabase();
-        return ShowError("Database file " + name + " seems encrypted.", "Please provide a valid encryption key.");
-    }
-
-    for (const KeyAttempt& attempt : kKeyAttempts) {
-        if (!openInput())
-            return false;
-        const std::string prefixed = attempt.prefix + key;
-        const bool valid = IsValidDatabaseKey(*db1, prefixed, attempt.hex);
-        if (probed(valid)) {
-            winningKey = prefixed;
-            mInputKey = prefixed;
-            mInputKeyHex = attempt.hex;
-            return true;
-        }
-        if (db1->errorCode() == SQLITE_BUSY)
-            return inUse();
-    }
-    if (!MayNeedAKey(*f1))
-        return notADatabase();
-    return ShowError("Password for database file " + name + " is wrong.", "Please provide a valid encryption key.");
-}
-
-bool MainWindow::AcceptFromPages()
-{
-    std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(*f1);
-    if (!source || salvage::CountBtreePages(*source, kBtreePagesToAccept) < kBtreePagesToAccept)
-        return false;
-    mPages = std::move(source);
-    mAcceptedFromPages = true;
+    const recovery::PlanOutcome opened = mPlanner.openInput(*f1, key);
+    if (!opened.ok())
+        return ShowError(PlanMessage(opened, *f1, f2.value_or(std::string())));
     return true;
 }
 
-bool MainWindow::IsValidDatabaseKey(Database& db, const std::string& key, bool hex)
-{
-    if (!key.empty()) {
-        // A key statement that fails leaves the connection unkeyed: the probe below then tells.
-        (void)db.execute(DBModule::KeyPragma(key, hex));
-    }
-    {
-        auto probe = db.select("SELECT * FROM sqlite_master LIMIT 1;");
-        const int code = db.errorCode();
-        if (probe)
-            probe->close();
-        return code != SQLITE_NOTADB;
-    }
-}
+bool MainWindow::ShowError(const StepMessage& message) { return ShowError(message.message, message.detail); }
 
 bool MainWindow::ShowError(const std::string& message, const std::string& detail)
 {
@@ -402,178 +178,28 @@ bool MainWindow::ShowError(const std::string& message, const std::string& detail
 void MainWindow::SetUpTablesListBox()
 {
     mControls.removeAllRows();
-    mRunFromPages = false;
-    std::unique_ptr<Cursor> tables = db1 && !mAcceptedFromPages ? DBModule::GetTables(*db1) : nullptr;
-    // Only a schema row SQLite cannot parse is skipped so: the same setting would also let SQLite read
-    // past a header whose page count or page size does not fit the file, and read wrong pages.
-    if (!tables && db1 && !mAcceptedFromPages
-        && db1->errorMessage().find("malformed database schema") != std::string::npos && SchemaReadsWhenLenient())
-        tables = DBModule::GetTables(*db1);
-    if (!tables && SetUpTablesFromPages())
-        return;
-    if (!tables) {
+    recovery::TableList list;
+    const recovery::PlanOutcome listed = mPlanner.listTables(list);
+    if (!listed.ok()) {
         // The output created in step 1 would stay behind empty: nothing will ever be written to it.
-        db2.reset();
-        if (f2) {
-            std::error_code ignored;
-            fs::remove(*f2, ignored);
-        }
-        mControls.showMessage(std::string("Database is severely corrupted and Ostrell is not able to retrieve tables.")
-                              + kLineEnd + kLineEnd
-                              + "This is probably due to a failed write operation that resulted in a database header "
-                                "corruption. There is no way to recover this problem and application must Quit.");
+        mPlanner.removeOutput();
+        mControls.showMessage(PlanMessage(listed, f1.value_or(std::string()), f2.value_or(std::string())).text());
         mControls.quit();
         return;
     }
-
-    // Every table's CREATE statement in one pass over the schema: asking for each by name scans the
-    // whole schema each time, which grows with the square of the number of tables. The answers are
-    // DBModule::GetSQL's (first table row of that name, NULL as ""); if the pass fails, GetSQL is asked.
-    std::unordered_map<std::string, std::string> createStatements;
-    bool haveCreateStatements = false;
-    if (auto schema = db1->select("SELECT name, sql FROM sqlite_master WHERE type='table';")) {
-        for (; !schema->atEnd(); schema->next())
-            createStatements.emplace(schema->field(1).textValue(), schema->field(2).textValue());
-        haveCreateStatements = db1->errorCode() == 0;
-    }
-    const auto createStatementOf = [&](const std::string& name) {
-        if (!haveCreateStatements)
-            return DBModule::GetSQL(*db1, name);
-        const auto found = createStatements.find(name);
-        return found == createStatements.end() ? std::string() : found->second;
-    };
-
-    bool missing = false;
-    for (; !tables->atEnd(); tables->next()) {
-        const std::string name = tables->field(1).textValue();
-        if (name.empty())
-            continue;
-        mControls.addRow(name);
+    for (const recovery::TableEntry& table : list.tables) {
+        mControls.addRow(table.name);
         const int row = mControls.rowCount() - 1;
-        const int64_t bound = DBModule::GetMaxRowID(*db1, name);
-        if (bound == -1) {
-            mControls.setCell(row, 1, "N/A");
-            missing = true;
-        } else {
-            mControls.setCell(row, 1, std::to_string(bound));
-        }
-        mControls.setCell(row, 2, createStatementOf(name));
+        mControls.setCell(row, 1, table.bound ? std::to_string(*table.bound) : std::string("N/A"));
+        mControls.setCell(row, 2, table.create);
     }
-    tables->close();
-
-    if (mControls.rowCount() > 0)
+    // From the pages the run goes on even without a table: the rows go to lost_and_found.
+    if (list.fromPages || mControls.rowCount() > 0)
         mControls.setEnabled(Control::NextStepButton, true);
-    if (missing) {
-        mControls.showMessage(std::string("Unable to retrieve MaxRowID columns for some tables.") + kLineEnd + kLineEnd
-                              + "You can manually set that values inside the list or a default "
-                              + std::to_string(kDefaultBound) + " value will be used.");
-    }
-}
-
-// One row SQLite refuses (a declaration it cannot parse) makes the whole schema unreadable; with
-// schema errors skipped, the rows it can parse are known again. The input connection stays
-// read-only: the setting only changes how the schema is read.
-bool MainWindow::SchemaReadsWhenLenient()
-{
-    if (!db1->execute("PRAGMA writable_schema=ON;"))
-        return false;
-    // The first statement after the switch may still report the error it met loading the schema.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        auto count = db1->select("SELECT count(*) FROM sqlite_master WHERE type='table';");
-        if (!count || count->atEnd() || db1->errorCode() != 0)
-            continue;
-        const int64_t tables = count->field(1).integerValue();
-        count->close();
-        // Every row of the schema table must read: a damaged schema tree goes to the pages instead.
-        auto all = db1->select("SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master;");
-        if (!all)
-            break;
-        while (!all->atEnd())
-            all->next();
-        if (db1->errorCode() != 0)
-            break;
-        all->close();
-        if (tables > 0)
-            return true;
-        break;
-    }
-    (void)db1->execute("PRAGMA writable_schema=OFF;");
-    return false;
-}
-
-bool MainWindow::SetUpTablesFromPages()
-{
-    if (!f1)
-        return false;
-    std::shared_ptr<salvage::PageSource> source = mPages;
-    if (!source) {
-        // SQLite's own view first (-wal, hot journal, the key), the bytes as they are when it has none.
-        source = salvage::PageSource::openProtected(*f1, DBModule::KeyPragma(mInputKey, mInputKeyHex));
-        if (!source && mInputKey.empty())
-            source = salvage::PageSource::openFile(*f1);
-    }
-    if (!source || salvage::CountBtreePages(*source, 1) == 0)
-        return false;
-    salvage::WalkStats stats;
-    salvage::FoundSchema found = salvage::FindSchema(*source, stats);
-    std::vector<const salvage::SchemaEntry*> tables;
-    for (const salvage::SchemaEntry& entry : found.entries) {
-        if (entry.type == "table" && !entry.name.empty() && !IsInternalTable(entry.name) && entry.rootPage > 0
-            && entry.rootPage <= static_cast<int64_t>(source->pageCount()))
-            tables.push_back(&entry);
-    }
-    // No declaration survives, yet the pages hold b-trees: their rows can still be kept, nameless, in
-    // lost_and_found; that beats quitting with them unread.
-    if (tables.empty() && salvage::CountBtreePages(*source, 2) < 2)
-        return false;
-    std::stable_sort(tables.begin(), tables.end(),
-                     [](const salvage::SchemaEntry* a, const salvage::SchemaEntry* b) { return a->name < b->name; });
-
-    // The bound: the highest row id the table's tree hands out. Its last leaf tells, a few pages read;
-    // only when the path down to it is damaged is every row of the tree walked.
-    salvage::TableRows rows(*source);
-    bool missing = false;
-    for (const salvage::SchemaEntry* table : tables) {
-        const salvage::HighestRowid last = rows.highestRowid(static_cast<uint32_t>(table->rootPage));
-        bool any = last.outcome == salvage::HighestRowid::Found;
-        int64_t highest = last.rowid;
-        if (last.outcome == salvage::HighestRowid::Damaged) {
-            salvage::WalkStats walked;
-            rows.walk(
-                static_cast<uint32_t>(table->rootPage), true,
-                [&](int64_t rowid, const std::vector<salvage::Field>&) {
-                    if (!any || rowid > highest)
-                        highest = rowid;
-                    any = true;
-                },
-                walked);
-        }
-        mControls.addRow(table->name);
-        const int row = mControls.rowCount() - 1;
-        if (any) {
-            mControls.setCell(row, 1, std::to_string(highest));
-        } else {
-            mControls.setCell(row, 1, "N/A");
-            missing = true;
-        }
-        mControls.setCell(row, 2, table->hasSql ? table->sql : std::string());
-    }
-    mPages = std::move(source);
-    mPagesSchema = std::move(found.entries);
-    mPagesSchemaScanned = !found.fromTree;
-    mRunFromPages = true;
-
-    mControls.setEnabled(Control::NextStepButton, true);
-    if (tables.empty()) {
-        mControls.showMessage(std::string("No table declaration survives in this file.") + kLineEnd + kLineEnd
-                              + "The rows found on its pages will be kept in table lost_and_found of the new database, "
-                                "with the page and cell each came from.");
-    } else if (missing) {
-        mControls.showMessage(std::string("Unable to retrieve MaxRowID columns for some tables.") + kLineEnd + kLineEnd
-                              + "You can manually set that values inside the list or a default "
-                              + std::to_string(kDefaultBound) + " value will be used.");
-    }
-    return true;
+    if (list.noDeclaration)
+        mControls.showMessage(NoDeclarationMessage());
+    else if (list.boundMissing())
+        mControls.showMessage(MissingBoundsMessage());
 }
 
 bool MainWindow::SanityCheckStep2()
@@ -638,18 +264,10 @@ void MainWindow::ThreadFinished()
     mControls.setEnabled(Control::NextStepButton, true);
     SetUpProgress(false);
     mControls.setVisible(Control::SaveLogButton, true);
-    if (DBIsUnrecoverable) {
-        mControls.showMessage(std::string("Database is severely corrupted and cannot be recovered.") + kLineEnd
-                              + kLineEnd + "The recovery process has been interrupted." + kLineEnd + kLineEnd
-                              + "Try to use the .recover option in the official SQLite cli. More at "
-                              + kSqliteCliDocumentation);
-    } else if (mCancelled && account.stopped) {
+    if (mCancelled && account.stopped && !DBIsUnrecoverable)
         mControls.showMessage(CancelledSummary());
-    } else if (errorCount == 0) {
-        mControls.showMessage("Database recovering completed in " + FormatSeconds(recoveringTime) + " seconds.");
-    } else {
-        mControls.showMessage("Database recovering completed with " + std::to_string(errorCount) + " errors.");
-    }
+    else
+        mControls.showMessage(RunSummary(DBIsUnrecoverable, errorCount, recoveringTime));
 }
 
 std::string MainWindow::CancelledSummary() const
@@ -742,29 +360,11 @@ private:
 
 recovery::RecoveryPlan MainWindow::BuildRunPlan() const
 {
-    recovery::RecoveryPlan plan;
-    plan.input = db1.get();
-    plan.output = db2.get();
-    plan.inputKey = mInputKey;
-    plan.inputKeyHex = mInputKeyHex;
+    std::vector<recovery::TablePlan> tables;
     const int64_t last = std::min<int64_t>(count, static_cast<int64_t>(names.size()) - 1);
     for (int64_t i = 0; i <= last; ++i)
-        plan.tables.push_back({names[i], rvalues[i], svalues[i]});
-    if (mRunFromPages) {
-        plan.pages = mPages;
-        plan.schema = mPagesSchema;
-        plan.schemaFromScan = mPagesSchemaScanned;
-        for (recovery::TablePlan& table : plan.tables) {
-            for (const salvage::SchemaEntry& entry : mPagesSchema) {
-                if (entry.type == "table" && entry.name == table.name && entry.rootPage > 0
-                    && entry.rootPage <= std::numeric_limits<uint32_t>::max()) {
-                    table.rootPage = static_cast<uint32_t>(entry.rootPage);
-                    break;
-                }
-            }
-        }
-    }
-    return plan;
+        tables.push_back({names[i], rvalues[i], svalues[i]});
+    return mPlanner.plan(std::move(tables));
 }
 
 void MainWindow::DoRecover()
@@ -838,38 +438,6 @@ int64_t MainWindow::LeadingNumber(const std::string& text)
         }
     }
     return value;
-}
-
-std::string MainWindow::InputCipher() const
-{
-    // The key that worked carries its cipher as prefix: "aes256:...".
-    const size_t colon = mInputKey.find(':');
-    return colon == std::string::npos ? std::string() : mInputKey.substr(0, colon);
-}
-
-std::string MainWindow::FileName(const std::string& path) { return fs::path(path).filename().string(); }
-
-std::optional<std::string> MainWindow::OutputClashWithInput(const std::string& input, const std::string& output)
-{
-    if (SamePlace(input, output)) {
-        return "The output database file " + FileName(output) + " is the input database file " + FileName(input) + ".";
-    }
-    // SQLite names the companions after the file it opens, links followed; those named after the
-    // path as typed are kept clear too.
-    std::vector<std::string> bases{input};
-    std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(input), error);
-    if (!error)
-        bases.push_back(resolved.string());
-    for (const std::string& base : bases) {
-        for (const char* suffix : {"-wal", "-journal", "-shm"}) {
-            if (SamePlace(base + suffix, output)) {
-                return "The output database file " + FileName(output) + " belongs to the input database file "
-                       + FileName(input) + ".";
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace ostrell

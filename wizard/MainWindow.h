@@ -1,13 +1,14 @@
 // MainWindow: the wizard's state and procedures, free of any toolkit.
 //
-// The window holds the whole recovery: the two files and connections, the table list taken from
-// step 2, and the results of the run. Its handlers are called by a front-end (the Qt window, the
-// console program, tests) and reach controls only through WizardControls.
+// The window holds the steps of one recovery: the two files, the table list taken from step 2 and
+// the results of the run. Opening, checking and listing are the RecoveryPlanner's; the window maps
+// what it answers to messages and moves between the steps. Its handlers are called by a
+// front-end (the Qt window, tests) and reach controls only through WizardControls.
 //
 // Threads: every method runs on the user-interface thread except RecoveringThread_Run, DoRecover,
 // DoLogError and DoUpdateErrorCount, which run on the worker started by NextStepButton_Action.
 // While the worker runs, NextStepButton is disabled and the user-interface thread keeps out of
-// db1, db2, the table arrays and the run results; the worker's last act asks for ThreadFinished
+// the planner, the table arrays and the run results; the worker's last act asks for ThreadFinished
 // through WizardControls::runLater, which hands those over again. No lock is needed.
 #pragma once
 
@@ -18,8 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/recovery/RecoveryPlanner.h"
 #include "engine/recovery/RecoveryRun.h"
-#include "engine/salvage/TableRows.h"
+#include "wizard/StepMessages.h"
 #include "wizard/WizardControls.h"
 
 namespace ostrell {
@@ -29,11 +31,11 @@ class Database;
 class MainWindow {
 public:
     // Row id bound used where step 2 found none ("N/A") and for a bound that reads as 0.
-    static constexpr int64_t kDefaultBound = 100000;
+    static constexpr int64_t kDefaultBound = recovery::kDefaultBound;
     // Background of the even rows of TablesListbox (red 237, green 243, blue 254).
     static constexpr uint32_t kTablesListboxBandColour = 0xEDF3FE;
     // Where the unrecoverable message sends the user.
-    static constexpr const char* kSqliteCliDocumentation = "https://sqlite.org/cli.html";
+    static constexpr const char* kSqliteCliDocumentation = ::ostrell::kSqliteCliDocumentation;
 
     // `controls` must outlive the window.
     explicit MainWindow(WizardControls& controls);
@@ -44,8 +46,6 @@ public:
     // ---- state ----
     std::optional<std::string> f1;     // damaged input file (full native path), or absent
     std::optional<std::string> f2;     // output file to create (full native path), or absent
-    std::unique_ptr<Database> db1;     // input connection, only read (opened protected)
-    std::unique_ptr<Database> db2;     // output connection
     std::vector<std::string> names;    // table names, from SetUpPreRecover
     std::vector<int64_t> rvalues;      // last row id to copy per table
     std::vector<std::string> svalues;  // CREATE statement per table
@@ -53,8 +53,15 @@ public:
     int64_t errorCount = 0;            // errors recorded by the run
     double recoveringTime = 0;         // seconds the whole run took, set at its normal end
     bool DBIsUnrecoverable = false;    // no table of the input could be read; the output was removed
+    // Input connection, only read (opened protected); null before step 1 has opened it.
+    Database* db1() const { return mPlanner.input(); }
+    // Output connection; null before step 1 has created it and after it was removed.
+    Database* db2() const { return mPlanner.output(); }
+    // Closes both connections (the files stay).
+    void CloseDatabases() { mPlanner.reset(); }
     // The input is read from its pages alone (SQLite cannot read its schema); set by step 2.
-    bool FromPages() const { return mRunFromPages; }
+    bool FromPages() const { return mPlanner.fromPages(); }
+    const recovery::RecoveryPlanner& planner() const { return mPlanner; }
     recovery::RunAccount account;  // what the run did, table by table
 
     // ---- window events ----
@@ -82,26 +89,20 @@ public:
     void Step1_SelectButton_Action();
     // Asks for the output file (nothing is created yet); cancelling clears f2.
     void Step1_CreateButton_Action();
-    // Refuses an output that is the input, opens the input (trying the key forms when a key was
-    // typed), deletes any old output file, creates the output and keys it alike. Shows one
-    // message and returns false on the first failure; true leaves db1 and db2 open.
+    // Refuses an output that would harm the input or is no regular file, opens the input (trying
+    // the key forms when a key was typed), deletes any old output file, creates the output and keys
+    // it alike. Shows one message and returns false on the first failure; true leaves db1 and db2
+    // open.
     bool SanityCheckStep1();
-    // Opens db1 on f1 (steps of SanityCheckStep1 before the output is touched): with an empty key
-    // one plain open and probe, else the six prefix and form attempts. On success `winningKey`
-    // holds the prefixed key that opened the input ("" without key); on failure one message has
-    // been shown and false is returned. Anything but a regular file is refused before it is
-    // opened; a probe that another program's lock holds up waits a few seconds, then the input is
-    // said to be in use; a file SQLite does not read as a database is said to be encrypted only
-    // when its bytes could be.
-    bool OpenInputDatabase(const std::string& key, std::string& winningKey);
-    // Applies `key` (when not empty) with the key or, when `hex`, the hexkey pragma, then probes
-    // the connection; false only when the probe fails with code 26 (not a database / wrong key).
-    bool IsValidDatabaseKey(Database& db, const std::string& key, bool hex);
+    // Opens the input on f1 (the steps of SanityCheckStep1 before the output is touched) with the
+    // key typed; on failure one message has been shown and false is returned.
+    bool OpenInputDatabase(const std::string& key);
     // Shows message, an empty line and detail in one message box; returns false.
     bool ShowError(const std::string& message, const std::string& detail);
+    bool ShowError(const StepMessage& message);
 
     // ---- step 2 ----
-    // Fills TablesListbox from db1: name, bound ("N/A" when none was found), CREATE statement.
+    // Fills TablesListbox from the input: name, bound ("N/A" when none was found), CREATE statement.
     // A table list that cannot be read ends the application after a message.
     void SetUpTablesListBox();
     // Replaces every "N/A" bound by the default bound; always true.
@@ -148,22 +149,13 @@ public:
     // before it), fraction cut off towards zero, saturated to the 64-bit range; 0 when none.
     static int64_t LeadingNumber(const std::string& text);
     // The last path component of `path`, as messages name a file.
-    static std::string FileName(const std::string& path);
-    // Why `output` cannot be written without harming `input` (the same file through any path or
-    // link, or one of the input's -wal, -journal, -shm companions); nullopt when it can.
-    static std::optional<std::string> OutputClashWithInput(const std::string& input, const std::string& output);
+    static std::string FileName(const std::string& path) { return ::ostrell::FileName(path); }
     // The cipher family of the key that opened the input ("aes256", "aes128", "rc4"); "" when the
     // input needed no key. Never the key itself.
-    std::string InputCipher() const;
+    std::string InputCipher() const { return mPlanner.inputCipher(); }
 
 private:
     void AppendLog(const std::string& text);
-    // Step 1, an input SQLite does not read as a database: accepted when its pages hold b-trees.
-    bool AcceptFromPages();
-    // Step 2: true when SQLite lists the tables once schema errors are skipped.
-    bool SchemaReadsWhenLenient();
-    // Step 2: the table list from the pages' own schema; false when the pages give no table.
-    bool SetUpTablesFromPages();
 
     WizardControls& mControls;
     bool mLogStarted = false;
@@ -173,17 +165,7 @@ private:
     std::mutex mRunMutex;        // guards mRun, which StopRecovering reaches from another thread
     recovery::RecoveryRun* mRun = nullptr;
     bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set
-    // The key text (with its prefix) and form that opened the input, for the run's own readers;
-    // empty when the input needed no key.
-    std::string mInputKey;
-    bool mInputKeyHex = false;
-    // Reading from the pages: the source (kept from step 1 when it accepted the input), the schema
-    // found on it, and whether the run reads from it.
-    std::shared_ptr<salvage::PageSource> mPages;
-    std::vector<salvage::SchemaEntry> mPagesSchema;
-    bool mPagesSchemaScanned = false;
-    bool mAcceptedFromPages = false;
-    bool mRunFromPages = false;
+    recovery::RecoveryPlanner mPlanner;
 };
 
 }  // namespace ostrell

@@ -1,7 +1,9 @@
 // ostrell-cli end to end: the built executable on real database files.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -474,6 +476,67 @@ TEST(Cli, RefusesTheInputAsOutputEvenWithForce)
         EXPECT_EQ(readBytes(input), before) << output;
     }
     EXPECT_TRUE(fs::is_symlink(dir.file("alias.db")));
+}
+
+// An input named or linked as one of the output's companions would be deleted or overwritten by
+// the copy; an output that is no regular file is not deleted to make room. Both are refused, also
+// with --force, and nothing at either place changes.
+TEST(Cli, NeverHarmsTheInputNorWhatStandsAtTheOutputsPlace)
+{
+    struct Case {
+        std::string input;
+        std::string output;
+        std::function<void(const TempDir&)> setUp;  // after the shop is written to `input`
+        std::string line;
+    };
+    const auto socketAt = [](const fs::path& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(path.string().size(), sizeof address.sun_path);
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    };
+    const std::string anotherPlace = " Please choose another location for the output database.\n";
+    const Case cases[] = {
+        {"data.db-journal", "data.db", [](const TempDir&) {},
+         "ostrell-cli: The output database file data.db belongs to the input database file data.db-journal.\n"},
+        {"data.db-wal", "data.db", [](const TempDir&) {},
+         "ostrell-cli: The output database file data.db belongs to the input database file data.db-wal.\n"},
+        {"real.db-shm", "link.db",
+         [](const TempDir& d) {
+             std::ofstream(d.file("real.db")) << "old output";
+             fs::create_symlink("real.db", d.file("link.db"));
+         },
+         "ostrell-cli: The output database file link.db belongs to the input database file real.db-shm.\n"},
+        {"shop.db", "out.db", [](const TempDir& d) { fs::create_hard_link(d.file("shop.db"), d.file("out.db-wal")); },
+         "ostrell-cli: The output database file out.db belongs to the input database file shop.db.\n"},
+        {"shop.db", "pipe.db", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.db").c_str(), 0600), 0); },
+         "ostrell-cli: The output database file pipe.db is not a regular file: it is a named pipe." + anotherPlace},
+        {"shop.db", "folder.db", [](const TempDir& d) { fs::create_directory(d.file("folder.db")); },
+         "ostrell-cli: The output database file folder.db is not a regular file: it is a folder." + anotherPlace},
+        {"shop.db", "socket.db", [&](const TempDir& d) { socketAt(d.file("socket.db")); },
+         "ostrell-cli: The output database file socket.db is not a regular file: it is a socket." + anotherPlace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input + " -> " + c.output);
+        TempDir dir;
+        fs::rename(makeShop(dir), dir.file(c.input));
+        c.setUp(dir);
+        const std::string before = readBytes(dir.file(c.input));
+        const fs::file_type outputType = fs::symlink_status(dir.file(c.output)).type();
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{c.input, c.output}, std::vector<std::string>{"--force", c.input, c.output}}) {
+            const CliRun run = runCli(dir, args);
+            EXPECT_EQ(run.exitCode, 3);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, c.line);
+            EXPECT_EQ(readBytes(dir.file(c.input)), before);
+            EXPECT_EQ(fs::symlink_status(dir.file(c.output)).type(), outputType);
+        }
+    }
 }
 
 // The input's companions are those of the file it links to, which SQLite opens: none of them

@@ -76,14 +76,14 @@ TEST(FromPages, EncryptedFileWithASchemaPageDestroyed)
     std::fill_n(bytes.begin() + std::ptrdiff_t(uint64_t(schemaLeaf - 1) * pageSize), pageSize, 0);
     WriteBytes(input, bytes);
 
-    WizardRun run;
-    run.controls.key = "correct horse";
+    PlannedRun run;
+    run.key = "correct horse";
     run.Recover(input, folder / "out.db");
-    ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
-    EXPECT_TRUE(run.window.FromPages());
+    ASSERT_FALSE(run.account.unrecoverable) << run.log;
+    EXPECT_TRUE(run.planner.fromPages());
     EXPECT_EQ(ReadBytes(input), bytes);
     EXPECT_TRUE(run.LogHas("The schema's pages are damaged: the tables were found from the records left on the pages."))
-        << run.controls.log;
+        << run.log;
 
     Database out((folder / "out.db").string());
     ASSERT_TRUE(out.open());
@@ -136,18 +136,17 @@ TEST(FromPages, TablesWithAndWithoutRowIdsUnderADamagedHeader)
     std::fill_n(bytes.begin(), 16, uint8_t('x'));
     WriteBytes(input, bytes);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
-    EXPECT_TRUE(run.window.FromPages());
+    ASSERT_FALSE(run.account.unrecoverable) << run.log;
+    EXPECT_TRUE(run.planner.fromPages());
     EXPECT_EQ(ReadBytes(input), bytes);
     size_t withoutRowIds = 0;
-    for (size_t at = 0;
-         (at = run.controls.log.find("Table has no row ids: copying it by one scan in primary key order.\n", at))
-         != std::string::npos;
+    for (size_t at = 0; (at = run.log.find("Table has no row ids: copying it by one scan in primary key order.\n", at))
+                        != std::string::npos;
          ++at)
         ++withoutRowIds;
-    EXPECT_EQ(withoutRowIds, size_t(kMixed / 2)) << run.controls.log;
+    EXPECT_EQ(withoutRowIds, size_t(kMixed / 2)) << run.log;
 
     Database out((folder / "out.db").string());
     ASSERT_TRUE(out.open());

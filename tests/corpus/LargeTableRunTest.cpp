@@ -31,10 +31,10 @@ TEST(LargeTableRun, HealthyTableComesBackWhole)
     TempFolder folder;
     RunSql(folder / "in.db", std::string("CREATE TABLE big (id INTEGER PRIMARY KEY, v TEXT, r REAL, b BLOB);") + kFill
                                  + "INSERT INTO big SELECT x, 'row ' || x, x / 7.0, randomblob(x % 50) FROM k;");
-    WizardRun run;
+    PlannedRun run;
     run.Recover(folder / "in.db", folder / "out.db");
-    EXPECT_EQ(run.window.errorCount, 0);
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(run.errorCount, 0);
+    EXPECT_FALSE(run.account.unrecoverable);
     EXPECT_TRUE(run.LogHas("Recovered 12000/30000 records"));
     EXPECT_TRUE(run.LogHas("Recovered 24000/30000 records"));
     EXPECT_EQ(ReadRows(folder / "out.db", "big"), ReadRows(folder / "in.db", "big"));
@@ -51,14 +51,14 @@ TEST(LargeTableRun, RejectedRowsAreEachCounted)
                  "PRAGMA writable_schema = ON;"
                  "UPDATE sqlite_master SET sql = 'CREATE TABLE big (id INTEGER PRIMARY KEY, n INTEGER "
                  "NOT NULL)' WHERE name = 'big';");
-    WizardRun run;
+    PlannedRun run;
     run.Recover(folder / "in.db", folder / "out.db");
-    EXPECT_EQ(run.window.errorCount, kRows / 10);
-    EXPECT_EQ(run.controls.errLabel, "Errors: " + std::to_string(kRows / 10));
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(run.errorCount, kRows / 10);
+    EXPECT_EQ(run.errLabel, "Errors: " + std::to_string(kRows / 10));
+    EXPECT_FALSE(run.account.unrecoverable);
     EXPECT_EQ(ReadRows(folder / "out.db", "big").size(), size_t(kRows - kRows / 10));
-    ASSERT_EQ(run.controls.messages.size(), 1u);
-    EXPECT_EQ(run.controls.messages[0], "Database recovering completed with 3000 errors.");
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0], "Database recovering completed with 3000 errors.");
 }
 
 // A malformed page half-way costs its own rows only: every row on another page comes back, the
@@ -81,10 +81,10 @@ TEST(LargeTableRun, MalformedPageHalfWayCostsItsOwnRowsOnly)
             lost.insert(rowid);
     ASSERT_FALSE(lost.empty());
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
-    EXPECT_GE(run.window.errorCount, 1);
+    EXPECT_FALSE(run.account.unrecoverable);
+    EXPECT_GE(run.errorCount, 1);
     EXPECT_TRUE(run.LogHas("Recovered 12000/30000 records"));
     EXPECT_FALSE(run.LogHas("Database recovering aborted."));
     const std::vector<Row> rows = ReadRows(folder / "out.db", "big");
@@ -118,11 +118,11 @@ std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& folder)
 
 // Recovers `input` into `output` and checks that no file beside the input changed, appeared or
 // went away; returns the rows of table "big" in the output.
-std::vector<Row> RecoverLeavingTheFolderAlone(WizardRun& run, const fs::path& input, const fs::path& output)
+std::vector<Row> RecoverLeavingTheFolderAlone(PlannedRun& run, const fs::path& input, const fs::path& output)
 {
     const auto before = Snapshot(input.parent_path());
     run.Recover(input, output);
-    EXPECT_EQ(run.window.errorCount, 0);
+    EXPECT_EQ(run.errorCount, 0);
     EXPECT_EQ(Snapshot(input.parent_path()), before);
     return ReadRows(output, "big");
 }
@@ -149,9 +149,9 @@ TEST(LargeTableRun, RowsOnlyInTheWalAreReadAndTheWalIsLeftAlone)
     sqlite3_close(db);
     ASSERT_TRUE(fs::exists(input.string() + "-wal"));
 
-    WizardRun run;
+    PlannedRun run;
     const auto rows = RecoverLeavingTheFolderAlone(run, input, output / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_FALSE(run.account.unrecoverable);
     ASSERT_EQ(rows.size(), size_t(kRows));
     EXPECT_EQ(rows.back()[1].bytes, "in the wal 30000");
 }
@@ -176,7 +176,7 @@ TEST(LargeTableRun, HotJournalIsRolledBackInMemoryOnly)
     sqlite3_close(db);
     ASSERT_TRUE(fs::exists(input.string() + "-journal"));
 
-    WizardRun run;
+    PlannedRun run;
     const auto rows = RecoverLeavingTheFolderAlone(run, input, output / "out.db");
     ASSERT_EQ(rows.size(), size_t(kRows));
     for (const auto& row : rows)
@@ -200,11 +200,11 @@ TEST(LargeTableRun, EncryptedInputIsReadWithItsKeyThroughout)
     const std::vector<uint8_t> before = ReadBytes(input);
     ASSERT_EQ(std::string(before.begin(), before.begin() + 15).find("SQLite format"), std::string::npos);
 
-    WizardRun run;
-    run.controls.key = "correct horse";
+    PlannedRun run;
+    run.key = "correct horse";
     run.Recover(input, folder / "out.db");
-    EXPECT_EQ(run.window.errorCount, 0);
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_EQ(run.errorCount, 0);
+    EXPECT_FALSE(run.account.unrecoverable);
     EXPECT_EQ(ReadBytes(input), before);
 
     Database out((folder / "out.db").string());

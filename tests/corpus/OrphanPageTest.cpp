@@ -112,11 +112,11 @@ TEST_P(OrphanInterior, RowsOfOrphanLeavesGoBackToTheirTable)
     FillPage(input, damagedPage, layout.pageSize, c.random);
     const auto before = ReadBytes(input);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
-    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {damagedPage}, folder / "out.db"), 0u) << run.controls.log;
-    EXPECT_NE(run.controls.log.find("placed from orphan pages"), std::string::npos) << run.controls.log;
+    EXPECT_FALSE(run.account.unrecoverable);
+    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {damagedPage}, folder / "out.db"), 0u) << run.log;
+    EXPECT_NE(run.log.find("placed from orphan pages"), std::string::npos) << run.log;
     EXPECT_TRUE(Query(folder / "out.db", "SELECT * FROM lost_and_found").empty());
     EXPECT_EQ(ReadBytes(input), before);
 }
@@ -212,12 +212,12 @@ TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable)
     }
     const auto before = ReadBytes(input);
 
-    WizardRun run;
+    PlannedRun run;
     if (c.key)
-        run.controls.key = std::string(c.key).substr(std::string(c.key).find(':') + 1);
+        run.key = std::string(c.key).substr(std::string(c.key).find(':') + 1);
     run.Recover(input, folder / "out.db");
-    ASSERT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
-    EXPECT_EQ(run.window.FromPages(), c.headerZeroed);
+    ASSERT_FALSE(run.account.unrecoverable) << run.log;
+    EXPECT_EQ(run.planner.fromPages(), c.headerZeroed);
     EXPECT_EQ(ReadBytes(input), before);
     fs::path out = folder / "out.db";
     if (c.key) {
@@ -227,8 +227,8 @@ TEST_P(OrphanRead, RowsOfOrphanLeavesGoBackToTheirTable)
         out = folder / "out-plain.db";
     }
     EXPECT_EQ(Query(out, "PRAGMA encoding"), (std::vector<std::vector<std::string>>{{c.encoding}}));
-    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {damagedPage}, out), 0u) << run.controls.log;
-    EXPECT_NE(run.controls.log.find("placed from orphan pages"), std::string::npos) << run.controls.log;
+    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {damagedPage}, out), 0u) << run.log;
+    EXPECT_NE(run.log.find("placed from orphan pages"), std::string::npos) << run.log;
     EXPECT_TRUE(Query(out, "SELECT * FROM lost_and_found").empty());
 }
 
@@ -261,7 +261,7 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound)
     fs::copy_file(healthy, input);
     FillPage(input, inner[0], layout.pageSize, false);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
     const auto original = ReadRowsByRowid(healthy, "p");
     const auto recovered = ReadRowsByRowid(folder / "out.db", "p");
@@ -317,14 +317,14 @@ TEST(Orphans, PartlyReadableRecordKeptUnderAFreeName)
     const fs::path input = folder / "in.db";
     WriteBytes(input, bytes);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
     const fs::path out = folder / "out.db";
     EXPECT_EQ(Query(out, "SELECT * FROM lost_and_found"), (std::vector<std::vector<std::string>>{{"mine"}}));
     const auto kept = Query(out, "SELECT source_page, row_id, field_count, reason, c0, c1 FROM lost_and_found_1");
     EXPECT_EQ(kept, (std::vector<std::vector<std::string>>{
                         {std::to_string(leaf), std::to_string(victim), "2", "partly readable", "NULL", text}}))
-        << run.controls.log;
+        << run.log;
     const auto inTable = Query(out, "SELECT v FROM a WHERE id = " + std::to_string(victim));
     EXPECT_TRUE(inTable.empty() || inTable[0][0] == text);
 }
@@ -356,9 +356,9 @@ TEST(Orphans, FreelistTrunkListingALiveLeaf)
     const fs::path input = folder / "in.db";
     WriteBytes(input, bytes);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {inner[0]}, folder / "out.db"), 0u) << run.controls.log;
+    EXPECT_EQ(ExpectRowsInTheirTables(healthy, layout, {inner[0]}, folder / "out.db"), 0u) << run.log;
 }
 
 // Every table's root destroyed: no tree gives a row, yet every leaf is intact. The run is not given
@@ -384,13 +384,13 @@ TEST(Orphans, EveryRootDestroyedRowsComeBackByShape)
         FillPage(input, layout.tables.at(table).rootPage, layout.pageSize, false);
     }
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable) << run.controls.log;
+    EXPECT_FALSE(run.account.unrecoverable) << run.log;
     for (const char* table : {"child", "parent"}) {
         const auto original = ReadRowsByRowid(healthy, table);
         const auto recovered = ReadRowsByRowid(folder / "out.db", table);
-        ASSERT_EQ(recovered.size(), original.size()) << table << "\n" << run.controls.log;
+        ASSERT_EQ(recovered.size(), original.size()) << table << "\n" << run.log;
         for (const auto& [rowid, row] : original) {
             const auto found = recovered.find(rowid);
             ASSERT_NE(found, recovered.end()) << table << " " << rowid;
@@ -569,10 +569,10 @@ TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey)
     FillPage(input, damagedIndex, layout.pageSize, c.random);
     const auto before = ReadBytes(input);
 
-    WizardRun run;
+    PlannedRun run;
     const fs::path out = folder / "out.db";
     run.Recover(input, out);
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_FALSE(run.account.unrecoverable);
     const std::map<Row, Row> original = RowsByKey(healthy, "w");
     const std::map<Row, Row> recovered = RowsByKey(out, "w");
     ASSERT_EQ(tree.pageOf.size(), original.size());
@@ -615,10 +615,10 @@ TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey)
     EXPECT_EQ(kept.size(), c.autoVacuum ? 0u : fromOrphans);
     // The pointer map proves every orphan page's tree: nothing is left for lost_and_found, the
     // index's entries included.
-    EXPECT_EQ(lostAndFound, !c.autoVacuum) << run.controls.log;
+    EXPECT_EQ(lostAndFound, !c.autoVacuum) << run.log;
     const std::string placed =
         "Table w: " + recovery::GroupedNumber(int64_t(fromOrphans)) + " rows placed from orphan pages.";
-    EXPECT_EQ(run.controls.log.find(placed) != std::string::npos, c.autoVacuum) << run.controls.log;
+    EXPECT_EQ(run.log.find(placed) != std::string::npos, c.autoVacuum) << run.log;
     EXPECT_EQ(RowsByKey(out, "w2"), RowsByKey(healthy, "w2"));
     EXPECT_EQ(ReadRowsByRowid(out, "r"), ReadRowsByRowid(healthy, "r"));
     EXPECT_EQ(ReadBytes(input), before);

@@ -82,12 +82,12 @@ TEST(PagePass, LeafOfEachOfTwoTablesZeroed)
         ZeroPage(input, page, layout.pageSize);
     const auto before = ReadBytes(input);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_FALSE(run.account.unrecoverable);
     EXPECT_GT(ExpectIntactRowsBack(healthy, layout, "a", damaged, folder / "out.db"), 0u);
     EXPECT_GT(ExpectIntactRowsBack(healthy, layout, "b", damaged, folder / "out.db"), 0u);
-    EXPECT_EQ(run.window.errorCount, 2) << run.controls.log;  // one unreadable page each
+    EXPECT_EQ(run.errorCount, 2) << run.log;  // one unreadable page each
     EXPECT_EQ(ReadBytes(input), before);
 }
 
@@ -104,9 +104,9 @@ TEST(PagePass, IndexPageDamagedCostsNoRow)
         uint32_t(std::stoul(ostrell::test::queryText(healthy, "SELECT rootpage FROM sqlite_master WHERE name='a_v'")));
     ZeroPage(input, indexRoot, layout.pageSize);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
-    EXPECT_EQ(run.window.errorCount, 0) << run.controls.log;
+    EXPECT_EQ(run.errorCount, 0) << run.log;
     EXPECT_EQ(ExpectIntactRowsBack(healthy, layout, "a", {}, folder / "out.db"), 0u);
     EXPECT_EQ(ExpectIntactRowsBack(healthy, layout, "b", {}, folder / "out.db"), 0u);
 }
@@ -136,7 +136,7 @@ TEST(PagePass, LeafOfTableWithoutRowIdsZeroed)
     const auto [page, cells] = leaves[leaves.size() / 2];
     ZeroPage(input, page, 1024);
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, folder / "out.db");
     ASSERT_EQ(sqlite3_open((folder / "out.db").c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT k, v FROM w", -1, &s, nullptr), SQLITE_OK);
@@ -149,7 +149,7 @@ TEST(PagePass, LeafOfTableWithoutRowIdsZeroed)
     sqlite3_close(db);
     EXPECT_EQ(rows, 2000 - cells);
     EXPECT_TRUE(run.LogHas("Recovering table: w"));
-    EXPECT_EQ(run.window.errorCount, 1) << run.controls.log;
+    EXPECT_EQ(run.errorCount, 1) << run.log;
 }
 
 // The newest rows live only in the -wal while a leaf of the file itself is zeroed: the committed
@@ -182,7 +182,7 @@ TEST(PagePass, DamagedFileWithNewestRowsInTheWal)
     sqlite3_close(db);
     const auto file = ReadBytes(copy), wal = ReadBytes(copy.string() + "-wal");
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(copy, folder / "out.db");
     const auto recovered = ReadRowsByRowid(folder / "out.db", "t");
     EXPECT_EQ(recovered.count(5000), 1u);
@@ -228,11 +228,11 @@ TEST(PagePass, EncryptedFileWithALeafDestroyed)
     ZeroPage(input, middle, pageSize);
     const auto before = ReadBytes(input);
 
-    WizardRun run;
-    run.controls.key = "correct horse";
+    PlannedRun run;
+    run.key = "correct horse";
     run.Recover(input, folder / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
-    EXPECT_GE(run.window.errorCount, 1) << run.controls.log;
+    EXPECT_FALSE(run.account.unrecoverable);
+    EXPECT_GE(run.errorCount, 1) << run.log;
     EXPECT_EQ(ReadBytes(input), before);
 
     Database out((folder / "out.db").string());
@@ -276,9 +276,9 @@ TEST(PagePass, HotJournalOverADamagedFile)
     ZeroPage(input, leaf, 1024);
     const auto file = ReadBytes(input), journal = ReadBytes(input.string() + "-journal");
 
-    WizardRun run;
+    PlannedRun run;
     run.Recover(input, output / "out.db");
-    EXPECT_FALSE(run.window.DBIsUnrecoverable);
+    EXPECT_FALSE(run.account.unrecoverable);
     EXPECT_EQ(ReadBytes(input), file);
     EXPECT_EQ(ReadBytes(input.string() + "-journal"), journal);
     Database out((output / "out.db").string());

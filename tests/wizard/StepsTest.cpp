@@ -1,10 +1,13 @@
 // Steps 1 and 2 and the navigation between the steps, on the recording fake.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -146,9 +149,9 @@ TEST(Navigation, FailedStepOneCheckStaysOnStepOne)
     w.window.Step1_SelectButton_Action();
     EXPECT_TRUE(w.toStep2());
     EXPECT_EQ(w.ui.messages.size(), 1u);
-    ASSERT_TRUE(w.window.db1 && w.window.db2);
-    EXPECT_TRUE(w.window.db1->isOpen());
-    EXPECT_TRUE(w.window.db2->isOpen());
+    ASSERT_TRUE(w.window.db1() && w.window.db2());
+    EXPECT_TRUE(w.window.db1()->isOpen());
+    EXPECT_TRUE(w.window.db2()->isOpen());
 }
 
 TEST(Navigation, ClosingTheWindowQuits)
@@ -217,8 +220,8 @@ TEST_P(StepOneCheck, ShowsItsMessageOrPasses)
     if (GetParam().expected.empty()) {
         EXPECT_TRUE(passed);
         EXPECT_TRUE(w.ui.messages.empty());
-        ASSERT_TRUE(w.window.db2);
-        EXPECT_TRUE(w.window.db2->isOpen());
+        ASSERT_TRUE(w.window.db2());
+        EXPECT_TRUE(w.window.db2()->isOpen());
         EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master"), "0");
     } else {
         EXPECT_FALSE(passed);
@@ -433,8 +436,119 @@ TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput)
     EXPECT_FALSE(w.toStep2());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readBytes(input), before);
-    EXPECT_FALSE(w.window.db2);
+    EXPECT_FALSE(w.window.db2());
 }
+
+// A unix socket bound at `path`, left in place when the descriptor is closed.
+void makeSocket(const fs::path& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+std::string notARegularOutputMessage(const std::string& output, const std::string& what)
+{
+    return "The output database file " + output + " is not a regular file: it is " + what
+           + ".\n\nPlease choose another location for the output database.";
+}
+
+struct HarmCase {
+    const char* name;
+    // Makes the input (a healthy database) and what stands at the output's place.
+    std::function<void(const TempDir&, fs::path& input, fs::path& output)> setUp;
+    std::string expected;
+};
+
+class StepOneNeverHarms : public ::testing::TestWithParam<HarmCase> {};
+
+// Writing the output would delete or overwrite the input (named or linked as one of the output's
+// companions), or the output is no file that may be deleted: step 1 refuses before anything is
+// opened, and neither the input nor what stands at the output's place changes.
+TEST_P(StepOneNeverHarms, RefusesAndLeavesEverythingAsItWas)
+{
+    TempDir dir;
+    fs::path input;
+    fs::path output;
+    GetParam().setUp(dir, input, output);
+    ASSERT_TRUE(fs::is_regular_file(input));
+    const std::string inputBefore = readBytes(input);
+    const fs::file_type outputType = fs::symlink_status(output).type();
+
+    Wizard w;
+    w.chooseFiles(input, output);
+    ASSERT_EQ(w.ui.messages, std::vector<std::string>{}) << "the output's folder is writable";
+    EXPECT_FALSE(w.toStep2());
+    EXPECT_EQ(w.ui.messages, std::vector<std::string>{GetParam().expected});
+    EXPECT_EQ(readBytes(input), inputBefore);
+    EXPECT_EQ(fs::symlink_status(output).type(), outputType);
+    EXPECT_FALSE(w.window.db1());
+    EXPECT_FALSE(w.window.db2());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepOneNeverHarms,
+                         ::testing::Values(HarmCase{"InputIsTheOutputsJournal",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d, "data.db-journal");
+                                                        out = d.file("data.db");
+                                                    },
+                                                    companionClashMessage("data.db", "data.db-journal")},
+                                           HarmCase{"InputIsTheOutputsWal",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d, "data.db-wal");
+                                                        out = d.file("data.db");
+                                                    },
+                                                    companionClashMessage("data.db", "data.db-wal")},
+                                           HarmCase{"InputIsTheShmOfTheFileTheOutputLinksTo",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        std::ofstream(d.file("real.db")) << "old output";
+                                                        in = makeInput(d, "real.db-shm");
+                                                        out = d.file("link.db");
+                                                        fs::create_symlink("real.db", out);
+                                                    },
+                                                    companionClashMessage("link.db", "real.db-shm")},
+                                           HarmCase{"OutputsJournalIsAHardLinkToTheInput",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d);
+                                                        fs::create_hard_link(in, d.file("out.db-journal"));
+                                                        out = d.file("out.db");
+                                                    },
+                                                    companionClashMessage("out.db", "input.db")},
+                                           HarmCase{"OutputIsANamedPipe",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d);
+                                                        out = d.file("pipe.db");
+                                                        ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
+                                                    },
+                                                    notARegularOutputMessage("pipe.db", "a named pipe")},
+                                           HarmCase{"OutputIsAFolder",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d);
+                                                        out = d.file("folder.db");
+                                                        fs::create_directory(out);
+                                                    },
+                                                    notARegularOutputMessage("folder.db", "a folder")},
+                                           HarmCase{"OutputIsALinkToAFolder",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d);
+                                                        fs::create_directory(d.file("folder"));
+                                                        out = d.file("link.db");
+                                                        fs::create_directory_symlink(d.file("folder"), out);
+                                                    },
+                                                    notARegularOutputMessage("link.db", "a folder")},
+                                           HarmCase{"OutputIsASocket",
+                                                    [](const TempDir& d, fs::path& in, fs::path& out) {
+                                                        in = makeInput(d);
+                                                        out = d.file("socket.db");
+                                                        makeSocket(out);
+                                                    },
+                                                    notARegularOutputMessage("socket.db", "a socket")}),
+                         [](const ::testing::TestParamInfo<HarmCase>& info) { return std::string(info.param.name); });
 
 // A program writing the input in rollback mode holds it for a moment: step 1 waits a few seconds,
 // then says the input is in use. The protecting layer's locks belong to its own open file, so a
@@ -479,8 +593,8 @@ TEST(StepOne, UnencryptedInputWithoutKeyLeavesTheOutputPlain)
     Wizard w;
     w.chooseFiles(input, dir.file("out.db"));
     ASSERT_TRUE(w.window.SanityCheckStep1());
-    ASSERT_TRUE(w.window.db2->execute("CREATE TABLE t(x);"));
-    w.window.db2->close();
+    ASSERT_TRUE(w.window.db2()->execute("CREATE TABLE t(x);"));
+    w.window.db2()->close();
     EXPECT_EQ(readBytes(dir.file("out.db")).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
@@ -505,8 +619,8 @@ TEST(StepOne, OutputCannotAttachOtherDatabases)
     w.chooseFiles(input, dir.file("out.db"));
     ASSERT_TRUE(w.window.SanityCheckStep1());
     const fs::path other = dir.file("other.db");
-    (void)w.window.db2->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
-    EXPECT_TRUE(w.window.db2->error());
+    (void)w.window.db2()->execute("ATTACH DATABASE " + std::string("'") + other.string() + "' AS other;");
+    EXPECT_TRUE(w.window.db2()->error());
     EXPECT_FALSE(fs::exists(other));
 }
 

@@ -3,9 +3,7 @@
 // stop asked in the middle of a table keeps what was written until then.
 #include "engine/recovery/RecoveryRun.h"
 
-#include "engine/Database.h"
-#include "engine/salvage/PageSource.h"
-#include "engine/salvage/SchemaScan.h"
+#include "engine/recovery/RecoveryPlanner.h"
 
 #include "TestDatabases.h"
 
@@ -58,22 +56,21 @@ fs::path makeInput(const TempDir& dir)
 
 RunAccount runFromPages(const fs::path& input, const fs::path& output, Recorder& recorder)
 {
-    std::shared_ptr<salvage::PageSource> pages = salvage::PageSource::openFile(input.string());
-    EXPECT_TRUE(pages);
-    if (!pages)
-        return {};
-    salvage::WalkStats stats;
-    salvage::FoundSchema schema = salvage::FindSchema(*pages, stats);
-    Database out(output.string());
-    EXPECT_TRUE(out.create());
-    RecoveryPlan plan;
-    plan.output = &out;
-    plan.pages = pages;
-    plan.schema = schema.entries;
-    for (const salvage::SchemaEntry& entry : schema.entries)
-        if (entry.name == "t")
-            plan.tables.push_back({"t", kBound, entry.sql, static_cast<std::uint32_t>(entry.rootPage)});
+    recovery::RecoveryPlanner planner;
+    EXPECT_TRUE(planner.openInput(input.string(), "").ok());
+    EXPECT_TRUE(planner.createOutput(output.string()).ok());
+    recovery::TableList list;
+    EXPECT_TRUE(planner.listTables(list).ok());
+    EXPECT_TRUE(list.fromPages);
+    std::vector<recovery::TablePlan> tables;
+    for (const recovery::TableEntry& table : list.tables)
+        if (table.name == "t")
+            tables.push_back({"t", kBound, table.create});
+    EXPECT_EQ(tables.size(), 1u);
+    RecoveryPlan plan = planner.plan(std::move(tables));
     EXPECT_EQ(plan.tables.size(), 1u);
+    if (plan.tables.size() != 1u || !plan.pages || !plan.output)
+        return {};
     RecoveryRun run(std::move(plan), recorder);
     recorder.run = &run;
     return run.run();

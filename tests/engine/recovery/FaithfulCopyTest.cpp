@@ -11,8 +11,8 @@
 #include <regex>
 #include <sstream>
 
+#include "PlannedRecovery.h"
 #include "TestDatabases.h"
-#include "WizardHarness.h"
 
 namespace ostrell::test {
 namespace {
@@ -27,7 +27,7 @@ struct FixtureCase {
     // Queries that must answer alike on the input and the output.
     std::vector<std::string> sameAnswers;
     // Not empty: the input is written by the sqlcipher tool (3.x, its own defaults) under this
-    // passphrase, the wizard is given it, and the tool reads input and output alike.
+    // passphrase, the recovery is given it, and the tool reads input and output alike.
     std::string toolKey = {};
     // Not empty: a line the run's log must hold (what was changed to bring the case back).
     std::string logLine = {};
@@ -105,18 +105,17 @@ TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas)
         runSql(input, c.sql);
     }
     const std::string before = readBytes(input);
-    Wizard w;
-    w.chooseFiles(input, output, c.toolKey);
-    ASSERT_TRUE(w.toStep2()) << (w.ui.messages.empty() ? "" : w.ui.messages.back());
-    w.runToEnd();
-    EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
-    EXPECT_TRUE(std::regex_match(w.ui.messages.back(), kCompletedMessage)) << w.ui.messages.back();
+    PlannedRecovery run;
+    run.key = c.toolKey;
+    ASSERT_TRUE(run.Prepare(input, output)) << (run.messages.empty() ? "" : run.messages.back());
+    run.Run();
+    EXPECT_EQ(run.errorCount, 0) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(std::regex_match(run.messages.back(), kCompletedMessage)) << run.messages.back();
     const auto answer = [&](const fs::path& db, const std::string& query) {
         return encrypted ? runTool(dir, db, c.toolKey, query) : queryText(db, query);
     };
     if (encrypted) {
-        w.window.db1.reset();
-        w.window.db2.reset();
+        run.planner.reset();
         const std::string expected = toolSnapshot(dir, input, c.toolKey);
         EXPECT_NE(expected.find("\npeople|11|text:'caf"), std::string::npos)
             << "no rows read from the input: " << expected;
@@ -130,7 +129,7 @@ TEST_P(FaithfulCopy, HealthyDatabaseComesBackAsItWas)
         EXPECT_EQ(answer(output, query), expected) << query;
     }
     if (!c.logLine.empty()) {
-        const auto lines = w.logLines();
+        const auto lines = run.LogLines();
         EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logLine), 1) << ::testing::PrintToString(lines);
     }
     EXPECT_EQ(readBytes(input), before);
@@ -318,9 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kStandIn}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
-bool logHas(const Wizard& w, const std::string& line)
+bool logHas(const PlannedRecovery& run, const std::string& line)
 {
-    const auto lines = w.logLines();
+    const auto lines = run.LogLines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -335,12 +334,12 @@ TEST(FaithfulCopy, UnknownCollationComparesAsBinary)
                   "CREATE INDEX coll_n ON coll(n);"
                   "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'nocase', 'mine') "
                   "WHERE name = 'coll';");
-    Wizard w;
-    w.recover(input, output);
-    EXPECT_EQ(w.window.errorCount, 0) << ::testing::PrintToString(w.logLines());
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 0) << ::testing::PrintToString(run.LogLines());
     EXPECT_TRUE(sameDatabase(input, output));
-    EXPECT_TRUE(logHas(w, "Collation mine is not known here: it compares as BINARY in the new database."))
-        << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(logHas(run, "Collation mine is not known here: it compares as BINARY in the new database."))
+        << ::testing::PrintToString(run.LogLines());
 }
 
 // An expression index calling a function this SQLite lacks cannot be built over rows: the table and
@@ -353,12 +352,12 @@ TEST(FaithfulCopy, UnknownFunctionIndexOverRowsIsReported)
     runSql(input, "CREATE TABLE fi(a); INSERT INTO fi VALUES(-2), (5); CREATE INDEX fi_a ON fi(abs(a));"
                   "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'abs', 'Mine')"
                   " WHERE name = 'fi_a';");
-    Wizard w;
-    w.recover(input, output);
-    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-    EXPECT_TRUE(logHas(w, kStandIn)) << ::testing::PrintToString(w.logLines());
-    EXPECT_TRUE(logHas(w, "Index fi_a could not be recreated: function Mine is not known here"))
-        << ::testing::PrintToString(w.logLines());
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(logHas(run, kStandIn)) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(logHas(run, "Index fi_a could not be recreated: function Mine is not known here"))
+        << ::testing::PrintToString(run.LogLines());
     EXPECT_TRUE(sameRows(input, output));
     EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || a, ',') FROM fi"), "1:-2,2:5");
 }
@@ -373,11 +372,11 @@ TEST(FaithfulCopy, UniqueVirtualColumnOverUnknownFunctionRefusesTheRows)
     runSql(input, "CREATE TABLE gu(a, b AS (abs(a) + 1) VIRTUAL UNIQUE); INSERT INTO gu(a) VALUES(1), (-2);"
                   "CREATE TABLE other(v); INSERT INTO other VALUES('kept');"
                       + kAbsToMine);
-    Wizard w;
-    w.recover(input, output);
-    const auto lines = w.logLines();
+    PlannedRecovery run;
+    run.Recover(input, output);
+    const auto lines = run.LogLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), generatedLine("gu")), 0) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(logHas(w, "Rows: 0 copied, 2 refused by the new database. Why: function Mine is not known here."))
+    EXPECT_TRUE(logHas(run, "Rows: 0 copied, 2 refused by the new database. Why: function Mine is not known here."))
         << ::testing::PrintToString(lines);
     EXPECT_EQ(queryText(output, "SELECT count(*) FROM gu"), "0");
     EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 'gu'"),
@@ -400,14 +399,14 @@ TEST(FaithfulCopy, StoredColumnsOverUnknownFunctionComeBackFromDamagedTable)
     const int64_t leaf = std::stoll(queryText(
         input, "SELECT pageno FROM dbstat WHERE name = 'gs' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 5"));
     overwritePage(input, leaf, 1024, 0);
-    Wizard w;
-    w.recover(input, output);
-    EXPECT_FALSE(w.window.DBIsUnrecoverable);
-    EXPECT_TRUE(logHas(w, generatedLine("gs"))) << ::testing::PrintToString(w.logLines());
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_FALSE(run.account.unrecoverable);
+    EXPECT_TRUE(logHas(run, generatedLine("gs"))) << ::testing::PrintToString(run.LogLines());
     // Both ways in: through SQLite up to the damage, and from the pages past it.
-    ASSERT_EQ(w.window.account.tables.size(), 1u);
-    EXPECT_GT(w.window.account.tables[0].copied, 0);
-    EXPECT_GT(w.window.account.tables[0].addedFromPages, 0);
+    ASSERT_EQ(run.account.tables.size(), 1u);
+    EXPECT_GT(run.account.tables[0].copied, 0);
+    EXPECT_GT(run.account.tables[0].addedFromPages, 0);
     const int64_t kept = std::stoll(queryText(output, "SELECT count(*) FROM gs"));
     EXPECT_GT(kept, 300);
     EXPECT_LT(kept, 400);
@@ -430,18 +429,18 @@ TEST(FaithfulCopy, MissingModuleCostsThatTableOnly)
                   "PRAGMA writable_schema = ON;"
                   "INSERT INTO sqlite_master VALUES('table', 'ghost', 'ghost', 0, 'CREATE VIRTUAL TABLE ghost USING "
                   "nosuch(a)');");
-    Wizard w;
-    w.recover(input, output);
-    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-    EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_EQ(run.messages.back(), "Database recovering completed with 1 errors.");
     // The run's account names the table and why it is missing.
-    const auto& tables = w.window.account.tables;
+    const auto& tables = run.account.tables;
     const auto ghost = std::find_if(tables.begin(), tables.end(), [](const auto& t) { return t.name == "ghost"; });
     ASSERT_NE(ghost, tables.end());
     EXPECT_FALSE(ghost->created);
     EXPECT_EQ(ghost->reasons, std::vector<std::string>{"no such module: nosuch"});
-    EXPECT_TRUE(logHas(w, "ghost       0           0           0        0  not created"))
-        << ::testing::PrintToString(w.logLines());
+    EXPECT_TRUE(logHas(run, "ghost       0           0           0        0  not created"))
+        << ::testing::PrintToString(run.LogLines());
     EXPECT_EQ(queryText(output, "SELECT v FROM keep"), "kept");
     EXPECT_EQ(queryText(output, "SELECT rowid FROM docs WHERE docs MATCH 'found'"), "1");
     EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master WHERE name = 'ghost'"), "0");
@@ -458,11 +457,11 @@ TEST(FaithfulCopy, FailingIndexIsReportedAndTheRunGoesOn)
                   "CREATE VIEW dv AS SELECT x FROM d; CREATE TRIGGER d_t AFTER INSERT ON d BEGIN SELECT 1; END;"
                   "PRAGMA writable_schema = ON;"
                   "UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX d_x ON d(x)' WHERE name = 'd_x';");
-    Wizard w;
-    w.recover(input, output);
-    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-    EXPECT_TRUE(logHas(w, "Index d_x could not be recreated: UNIQUE constraint failed: d.x"))
-        << ::testing::PrintToString(w.logLines());
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(logHas(run, "Index d_x could not be recreated: UNIQUE constraint failed: d.x"))
+        << ::testing::PrintToString(run.LogLines());
     EXPECT_EQ(
         queryText(output, "SELECT group_concat(type || ':' || name, ',') FROM sqlite_master WHERE type <> 'table'"),
         "view:dv,trigger:d_t");
@@ -480,11 +479,11 @@ TEST(FaithfulCopy, ConflictClauseCannotHideARefusedRow)
            "CREATE TABLE ci(a, b); INSERT INTO ci VALUES(1, 'p'), (NULL, 'q'), (3, 'r');"
            "PRAGMA writable_schema = ON;"
            "UPDATE sqlite_master SET sql = 'CREATE TABLE ci(a NOT NULL ON CONFLICT IGNORE, b)' WHERE name = 'ci';");
-    Wizard w;
-    w.recover(input, output);
-    EXPECT_EQ(w.window.errorCount, 1) << ::testing::PrintToString(w.logLines());
-    EXPECT_TRUE(logHas(w, "Rows: 2 copied, 1 refused by the new database. Why: NOT NULL constraint failed: ci.a."))
-        << ::testing::PrintToString(w.logLines());
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(logHas(run, "Rows: 2 copied, 1 refused by the new database. Why: NOT NULL constraint failed: ci.a."))
+        << ::testing::PrintToString(run.LogLines());
     EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || a || b, ',') FROM ci"), "11p,33r");
 }
 

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "PlannedRecovery.h"
 #include "TestDatabases.h"
-#include "WizardHarness.h"
 
 namespace ostrell::test {
 namespace {
@@ -25,12 +25,12 @@ TEST_P(RowIdRange, EveryRowComesBackWithItsRowIdQuickly)
     TempDir dir;
     const fs::path input = dir.file("in.db");
     runSql(input, GetParam().sql);
-    Wizard w;
+    PlannedRecovery run;
     const auto start = std::chrono::steady_clock::now();
-    w.recover(input, dir.file("out.db"));
+    run.Recover(input, dir.file("out.db"));
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(w.window.errorCount, 0);
-    EXPECT_FALSE(w.window.DBIsUnrecoverable);
+    EXPECT_EQ(run.errorCount, 0);
+    EXPECT_FALSE(run.account.unrecoverable);
     expectSameRows(input, dir.file("out.db"));
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(rowid) FROM t"),
               queryText(input, "SELECT group_concat(rowid) FROM t"));
@@ -63,9 +63,9 @@ TEST(RowIdRangeAllNamesTaken, RowsComeBackFromThePages)
     TempDir dir;
     const fs::path input = dir.file("in.db");
     runSql(input, "CREATE TABLE t(rowid TEXT, oid INT, _rowid_ REAL); INSERT INTO t VALUES('a',1,1.5),('b',2,2.5);");
-    Wizard w;
-    w.recover(input, dir.file("out.db"));
-    EXPECT_EQ(w.window.errorCount, 0);
+    PlannedRecovery run;
+    run.Recover(input, dir.file("out.db"));
+    EXPECT_EQ(run.errorCount, 0);
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(rowid || oid || _rowid_, ',') FROM t"), "a11.5,b22.5");
 }
 

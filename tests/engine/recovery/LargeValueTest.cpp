@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "PlannedRecovery.h"
 #include "TestDatabases.h"
-#include "WizardHarness.h"
 
 namespace ostrell::test {
 namespace {
@@ -20,9 +20,9 @@ TEST(LargeValue, BlobOfThreeHundredMegabytesComesBack)
                   "INSERT INTO big VALUES(1, zeroblob(300000000), 'before');"
                   "UPDATE big SET data = CAST(x'4f5354' || substr(data, 4) AS BLOB) WHERE id = 1;"
                   "INSERT INTO big VALUES(2, x'00ff', 'after');");
-    Wizard w;
-    w.recover(input, dir.file("out.db"));
-    EXPECT_EQ(w.window.errorCount, 0);
+    PlannedRecovery run;
+    run.Recover(input, dir.file("out.db"));
+    EXPECT_EQ(run.errorCount, 0);
     const fs::path output = dir.file("out.db");
     EXPECT_EQ(queryText(output, "SELECT length(data) FROM big WHERE id = 1"), "300000000");
     EXPECT_EQ(queryText(output, "SELECT hex(substr(data, 1, 4)) FROM big WHERE id = 1"), "4F535400");
@@ -38,14 +38,14 @@ TEST(TableErrors, TableThatCannotBeReadCostsOneError)
     const fs::path input = dir.file("in.db");
     runSql(input, "CREATE TABLE a(x); INSERT INTO a VALUES(1),(2),(3);"
                   "CREATE TABLE b(y); INSERT INTO b VALUES('kept');");
-    Wizard w;
-    w.chooseFiles(input, dir.file("out.db"));
-    ASSERT_TRUE(w.toStep2());
-    w.ui.setCell(0, 0, std::string("a\0hidden", 8));
-    w.ui.setCell(0, 2, std::string("CREATE TABLE \"a\0hidden\"(x)", 26));
-    w.runToEnd();
-    EXPECT_EQ(w.window.errorCount, 1);
-    EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+    PlannedRecovery run;
+    ASSERT_TRUE(run.Prepare(input, dir.file("out.db")));
+    ASSERT_EQ(run.tables.size(), 2u);
+    run.tables[0].name = std::string("a\0hidden", 8);
+    run.tables[0].create = std::string("CREATE TABLE \"a\0hidden\"(x)", 26);
+    run.Run();
+    EXPECT_EQ(run.errorCount, 1);
+    EXPECT_EQ(run.messages.back(), "Database recovering completed with 1 errors.");
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT y FROM b"), "kept");
 }
 

@@ -235,8 +235,8 @@ TEST(RecoveryRun, MalformedThirdTableCostsItsOwnRowsOnly)
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM t3"), "0");
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t4"), "6");
     EXPECT_EQ(readBytes(input), damaged);
-    EXPECT_FALSE(w.window.db1->isOpen());
-    EXPECT_FALSE(w.window.db2->isOpen());
+    EXPECT_FALSE(w.window.db1()->isOpen());
+    EXPECT_FALSE(w.window.db2()->isOpen());
 }
 
 // Only a file of which no table can be read at all ends as unrecoverable, and leaves no output.
@@ -260,8 +260,8 @@ TEST(RecoveryRun, NoReadableTableAbortsAndRemovesTheOutput)
     EXPECT_EQ(lines.back(), "Database recovering aborted.");
     EXPECT_EQ(w.ui.messages.back(), kUnrecoverableMessage);
     EXPECT_EQ(readBytes(input), damaged);
-    EXPECT_FALSE(w.window.db1->isOpen());
-    EXPECT_FALSE(w.window.db2->isOpen());
+    EXPECT_FALSE(w.window.db1()->isOpen());
+    EXPECT_FALSE(w.window.db2()->isOpen());
 }
 
 TEST(RecoveryRun, ThreeRejectedRowsShowThreeErrors)

@@ -1,0 +1,516 @@
+#include "engine/recovery/RecoveryPlanner.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/DBModule.h"
+#include "engine/Database.h"
+#include "engine/codec/Codec.h"
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/SchemaScan.h"
+
+namespace ostrell::recovery {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The forms a typed key is tried in, in this order; the first that reads the input wins.
+struct KeyAttempt {
+    const char* prefix;
+    bool hex;
+};
+constexpr KeyAttempt kKeyAttempts[] = {
+    {"aes128:", false}, {"aes128:", true}, {"rc4:", false}, {"rc4:", true}, {"aes256:", false}, {"aes256:", true},
+};
+
+// The files SQLite may keep beside a database, named after it.
+constexpr const char* kCompanions[] = {"-wal", "-journal", "-shm"};
+
+// A file SQLite does not read as a database is taken for one damaged when at least this many of
+// its pages are well-formed b-tree pages: one such page may come from chance in other data.
+constexpr uint32_t kBtreePagesToAccept = 2;
+
+// How long the input's first read waits for another program that holds the file.
+constexpr int kInputBusyMilliseconds = 3000;
+
+// Tables SQLite keeps for itself: their exact prefix, in any letter case.
+bool IsInternalTable(const std::string& name)
+{
+    static const std::string prefix = "sqlite_";
+    if (name.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+// Same file by device and inode, when both exist.
+bool SameInode(const fs::path& a, const fs::path& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool SamePlace(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec1;
+    std::error_code ec2;
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a), ec1);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b), ec2);
+    if (!ec1 && !ec2 && ca == cb)
+        return true;
+    return SameInode(a, b);
+}
+
+// The path as typed and, when it differs, with its links resolved: SQLite names the companions
+// after the file it opens, links followed; those named after the path as typed are kept clear too.
+std::vector<std::string> NamesOf(const std::string& path)
+{
+    std::vector<std::string> names{path};
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path), error);
+    if (!error && resolved.string() != path)
+        names.push_back(resolved.string());
+    return names;
+}
+
+// The companions of `path`, of its names as typed and resolved.
+std::vector<std::string> CompanionsOf(const std::string& path)
+{
+    std::vector<std::string> companions;
+    for (const std::string& base : NamesOf(path))
+        for (const char* suffix : kCompanions)
+            companions.push_back(base + suffix);
+    return companions;
+}
+
+// What `path` is when it exists and is not a regular file (after following links); nullopt for a
+// regular file and for a path that cannot be examined. Opening a pipe would block and a folder or
+// a device is no database, so they are refused before any open or delete.
+std::optional<std::string> NotARegularFile(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a named pipe";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "a device";
+    return "not a file";
+}
+
+// Whether the key messages fit a file that SQLite calls "not a database": encrypted pages look
+// random, so the first pages come close to 8 bits of entropy per byte, while text, zeros and other
+// plain formats are far below that. A file that begins with SQLite's own header is a database
+// (damaged, or opened with a key it does not need) whatever its bytes.
+bool MayNeedAKey(const std::string& path)
+{
+    constexpr size_t kSample = 16384;      // the first pages
+    constexpr size_t kSmallestPage = 512;  // an encrypted database holds at least one page
+    constexpr double kRandomBits = 7.0;    // random bytes of this sample size give 7.6 and more
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(kSample, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.rfind(std::string("SQLite format 3\0", 16), 0) == 0)
+        return true;
+    if (bytes.size() < kSmallestPage)
+        return false;
+    size_t counts[256] = {};
+    for (const char c : bytes)
+        ++counts[static_cast<unsigned char>(c)];
+    double bits = 0;
+    for (const size_t count : counts) {
+        if (count == 0)
+            continue;
+        const double share = static_cast<double>(count) / static_cast<double>(bytes.size());
+        bits -= share * std::log2(share);
+    }
+    return bits >= kRandomBits;
+}
+
+// Applies `key` (when not empty) with the key or, when `hex`, the hexkey statement, then probes
+// the connection; false only when the probe fails with "not a database" (or a wrong key).
+bool IsValidDatabaseKey(Database& db, const std::string& key, bool hex)
+{
+    if (!key.empty()) {
+        // A key statement that fails leaves the connection unkeyed: the probe below then tells.
+        (void)db.execute(DBModule::KeyPragma(key, hex));
+    }
+    auto probe = db.select("SELECT * FROM sqlite_master LIMIT 1;");
+    const int code = db.errorCode();
+    if (probe)
+        probe->close();
+    return code != SQLITE_NOTADB;
+}
+
+}  // namespace
+
+bool TableList::boundMissing() const
+{
+    return std::any_of(tables.begin(), tables.end(), [](const TableEntry& table) { return !table.bound; });
+}
+
+RecoveryPlanner::RecoveryPlanner() = default;
+
+RecoveryPlanner::~RecoveryPlanner() = default;
+
+PlanOutcome RecoveryPlanner::OutputClash(const std::string& input, const std::string& output)
+{
+    if (SamePlace(input, output))
+        return {PlanStatus::OutputIsInput, {}};
+    // The output's companions are created and deleted by SQLite as it writes the output, the
+    // output itself is deleted first: none of them may be the input or one of its companions.
+    std::vector<std::string> inputSide = NamesOf(input);
+    const std::vector<std::string> inputCompanions = CompanionsOf(input);
+    inputSide.insert(inputSide.end(), inputCompanions.begin(), inputCompanions.end());
+    std::vector<std::string> outputSide = NamesOf(output);
+    const std::vector<std::string> outputCompanions = CompanionsOf(output);
+    outputSide.insert(outputSide.end(), outputCompanions.begin(), outputCompanions.end());
+    for (const std::string& written : outputSide)
+        for (const std::string& read : inputSide)
+            if (SamePlace(read, written))
+                return {PlanStatus::OutputBelongsToInput, {}};
+    return {};
+}
+
+bool RecoveryPlanner::TouchesInput(const std::string& input, const std::string& path)
+{
+    if (SamePlace(input, path))
+        return true;
+    for (const std::string& companion : CompanionsOf(input))
+        if (SamePlace(companion, path))
+            return true;
+    return false;
+}
+
+PlanOutcome RecoveryPlanner::CheckOutput(const std::string& input, const std::string& output)
+{
+    PlanOutcome clash = OutputClash(input, output);
+    if (!clash.ok())
+        return clash;
+    if (auto what = NotARegularFile(output))
+        return {PlanStatus::OutputNotRegularFile, std::move(*what)};
+    return {};
+}
+
+void RecoveryPlanner::reset()
+{
+    mInput.reset();
+    mOutput.reset();
+    mOutputPath.reset();
+    mInputPath.clear();
+    mInputKey.clear();
+    mInputKeyHex = false;
+    mPages.reset();
+    mPagesSchema.clear();
+    mPagesSchemaScanned = false;
+    mAcceptedFromPages = false;
+    mRunFromPages = false;
+}
+
+bool RecoveryPlanner::openConnection(PlanOutcome& outcome)
+{
+    mInput.reset();
+    mInput = std::make_unique<Database>(mInputPath);
+    if (mInput->open(Database::OpenMode::Protected)) {
+        // A program writing the file in rollback mode holds it for a moment; wait that long. Without
+        // the wait (the pragma cannot fail on an open connection) the probe only says busy sooner.
+        (void)mInput->execute("PRAGMA busy_timeout=" + std::to_string(kInputBusyMilliseconds) + ";");
+        return true;
+    }
+    outcome = {PlanStatus::InputUnopenable, mInput->errorMessage()};
+    return false;
+}
+
+PlanOutcome RecoveryPlanner::openInput(const std::string& path, const std::string& key)
+{
+    reset();
+    mInputPath = path;
+    if (auto what = NotARegularFile(path))
+        return {PlanStatus::InputNotRegularFile, std::move(*what)};
+
+    // After the probe the input is held for reading, so later statements need not wait.
+    const auto probed = [this](bool valid) {
+        if (mInput->errorCode() == SQLITE_BUSY)
+            return false;
+        if (valid)
+            (void)mInput->execute("PRAGMA busy_timeout=0;");
+        return valid;
+    };
+
+    PlanOutcome outcome;
+    if (key.empty()) {
+        if (!openConnection(outcome))
+            return outcome;
+        const bool valid = IsValidDatabaseKey(*mInput, "", false);
+        if (probed(valid))
+            return {};
+        if (mInput->errorCode() == SQLITE_BUSY)
+            return {PlanStatus::InputInUse, {}};
+        if (acceptFromPages())
+            return {};
+        if (!MayNeedAKey(path))
+            return {PlanStatus::InputNotADatabase, {}};
+        return {PlanStatus::InputSeemsEncrypted, {}};
+    }
+
+    for (const KeyAttempt& attempt : kKeyAttempts) {
+        if (!openConnection(outcome))
+            return outcome;
+        const std::string prefixed = attempt.prefix + key;
+        const bool valid = IsValidDatabaseKey(*mInput, prefixed, attempt.hex);
+        if (probed(valid)) {
+            mInputKey = prefixed;
+            mInputKeyHex = attempt.hex;
+            return {};
+        }
+        if (mInput->errorCode() == SQLITE_BUSY)
+            return {PlanStatus::InputInUse, {}};
+    }
+    if (!MayNeedAKey(path))
+        return {PlanStatus::InputNotADatabase, {}};
+    return {PlanStatus::InputWrongKey, {}};
+}
+
+bool RecoveryPlanner::acceptFromPages()
+{
+    std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(mInputPath);
+    if (!source || salvage::CountBtreePages(*source, kBtreePagesToAccept) < kBtreePagesToAccept)
+        return false;
+    mPages = std::move(source);
+    mAcceptedFromPages = true;
+    return true;
+}
+
+PlanOutcome RecoveryPlanner::createOutput(const std::string& path)
+{
+    mOutput.reset();
+    mOutputPath.reset();
+    // The old output is deleted below: it must harm no file of the input.
+    PlanOutcome check = CheckOutput(mInputPath, path);
+    if (!check.ok())
+        return check;
+
+    std::error_code ignored;
+    if (!fs::is_directory(path, ignored))
+        fs::remove(path, ignored);
+
+    mOutput = std::make_unique<Database>(path);
+    if (!mOutput->create())
+        return {PlanStatus::OutputUncreatable, mOutput->errorMessage()};
+    mOutputPath = path;
+    mOutput->denyAttach();
+    if (!mInputKey.empty()) {
+        // Temporary files and statement journals are not encrypted: keep them in memory so no row
+        // of an encrypted database reaches the disk in clear.
+        // The output is written in the input's own format, so that the tools that read the input read it.
+        const std::string outputKey = codec::KeyTextForSameFormat(mInput->handle(), mInputKey);
+        if (!mOutput->execute(DBModule::KeyPragma(outputKey, false)) || !mInput->execute("PRAGMA temp_store=MEMORY;")
+            || !mOutput->execute("PRAGMA temp_store=MEMORY;")) {
+            return {PlanStatus::OutputUncreatable, mOutput->errorMessage()};
+        }
+    }
+    return {};
+}
+
+void RecoveryPlanner::removeOutput()
+{
+    mOutput.reset();
+    if (mOutputPath) {
+        std::error_code ignored;
+        fs::remove(*mOutputPath, ignored);
+        mOutputPath.reset();
+    }
+}
+
+PlanOutcome RecoveryPlanner::listTables(TableList& list)
+{
+    list = TableList{};
+    mRunFromPages = false;
+    std::unique_ptr<Cursor> tables = mInput && !mAcceptedFromPages ? DBModule::GetTables(*mInput) : nullptr;
+    // Only a schema row SQLite cannot parse is skipped so: the same setting would also let SQLite read
+    // past a header whose page count or page size does not fit the file, and read wrong pages.
+    if (!tables && mInput && !mAcceptedFromPages
+        && mInput->errorMessage().find("malformed database schema") != std::string::npos && schemaReadsWhenLenient())
+        tables = DBModule::GetTables(*mInput);
+    if (!tables && tablesFromPages(list))
+        return {};
+    if (!tables)
+        return {PlanStatus::TablesUnreadable, {}};
+
+    // Every table's CREATE statement in one pass over the schema: asking for each by name scans the
+    // whole schema each time, which grows with the square of the number of tables. The answers are
+    // DBModule::GetSQL's (first table row of that name, NULL as ""); if the pass fails, GetSQL is asked.
+    std::unordered_map<std::string, std::string> createStatements;
+    bool haveCreateStatements = false;
+    if (auto schema = mInput->select("SELECT name, sql FROM sqlite_master WHERE type='table';")) {
+        for (; !schema->atEnd(); schema->next())
+            createStatements.emplace(schema->field(1).textValue(), schema->field(2).textValue());
+        haveCreateStatements = mInput->errorCode() == 0;
+    }
+    const auto createStatementOf = [&](const std::string& name) {
+        if (!haveCreateStatements)
+            return DBModule::GetSQL(*mInput, name);
+        const auto found = createStatements.find(name);
+        return found == createStatements.end() ? std::string() : found->second;
+    };
+
+    for (; !tables->atEnd(); tables->next()) {
+        TableEntry entry;
+        entry.name = tables->field(1).textValue();
+        if (entry.name.empty())
+            continue;
+        const int64_t bound = DBModule::GetMaxRowID(*mInput, entry.name);
+        if (bound != -1)
+            entry.bound = bound;
+        entry.create = createStatementOf(entry.name);
+        list.tables.push_back(std::move(entry));
+    }
+    tables->close();
+    return {};
+}
+
+// One row SQLite refuses (a declaration it cannot parse) makes the whole schema unreadable; with
+// schema errors skipped, the rows it can parse are known again. The input connection stays
+// read-only: the setting only changes how the schema is read.
+bool RecoveryPlanner::schemaReadsWhenLenient()
+{
+    if (!mInput->execute("PRAGMA writable_schema=ON;"))
+        return false;
+    // The first statement after the switch may still report the error it met loading the schema.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto count = mInput->select("SELECT count(*) FROM sqlite_master WHERE type='table';");
+        if (!count || count->atEnd() || mInput->errorCode() != 0)
+            continue;
+        const int64_t tables = count->field(1).integerValue();
+        count->close();
+        // Every row of the schema table must read: a damaged schema tree goes to the pages instead.
+        auto all = mInput->select("SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master;");
+        if (!all)
+            break;
+        while (!all->atEnd())
+            all->next();
+        if (mInput->errorCode() != 0)
+            break;
+        all->close();
+        if (tables > 0)
+            return true;
+        break;
+    }
+    (void)mInput->execute("PRAGMA writable_schema=OFF;");
+    return false;
+}
+
+bool RecoveryPlanner::tablesFromPages(TableList& list)
+{
+    if (mInputPath.empty())
+        return false;
+    std::shared_ptr<salvage::PageSource> source = mPages;
+    if (!source) {
+        // SQLite's own view first (-wal, hot journal, the key), the bytes as they are when it has none.
+        source = salvage::PageSource::openProtected(mInputPath, DBModule::KeyPragma(mInputKey, mInputKeyHex));
+        if (!source && mInputKey.empty())
+            source = salvage::PageSource::openFile(mInputPath);
+    }
+    if (!source || salvage::CountBtreePages(*source, 1) == 0)
+        return false;
+    salvage::WalkStats stats;
+    salvage::FoundSchema found = salvage::FindSchema(*source, stats);
+    std::vector<const salvage::SchemaEntry*> tables;
+    for (const salvage::SchemaEntry& entry : found.entries) {
+        if (entry.type == "table" && !entry.name.empty() && !IsInternalTable(entry.name) && entry.rootPage > 0
+            && entry.rootPage <= static_cast<int64_t>(source->pageCount()))
+            tables.push_back(&entry);
+    }
+    // No declaration survives, yet the pages hold b-trees: their rows can still be kept, nameless, in
+    // lost_and_found; that beats quitting with them unread.
+    if (tables.empty() && salvage::CountBtreePages(*source, 2) < 2)
+        return false;
+    std::stable_sort(tables.begin(), tables.end(),
+                     [](const salvage::SchemaEntry* a, const salvage::SchemaEntry* b) { return a->name < b->name; });
+
+    // The bound: the highest row id the table's tree hands out. Its last leaf tells, a few pages read;
+    // only when the path down to it is damaged is every row of the tree walked.
+    salvage::TableRows rows(*source);
+    for (const salvage::SchemaEntry* table : tables) {
+        const salvage::HighestRowid last = rows.highestRowid(static_cast<uint32_t>(table->rootPage));
+        bool any = last.outcome == salvage::HighestRowid::Found;
+        int64_t highest = last.rowid;
+        if (last.outcome == salvage::HighestRowid::Damaged) {
+            salvage::WalkStats walked;
+            rows.walk(
+                static_cast<uint32_t>(table->rootPage), true,
+                [&](int64_t rowid, const std::vector<salvage::Field>&) {
+                    if (!any || rowid > highest)
+                        highest = rowid;
+                    any = true;
+                },
+                walked);
+        }
+        TableEntry entry;
+        entry.name = table->name;
+        if (any)
+            entry.bound = highest;
+        entry.create = table->hasSql ? table->sql : std::string();
+        list.tables.push_back(std::move(entry));
+    }
+    list.fromPages = true;
+    list.noDeclaration = tables.empty();
+    mPages = std::move(source);
+    mPagesSchema = std::move(found.entries);
+    mPagesSchemaScanned = !found.fromTree;
+    mRunFromPages = true;
+    return true;
+}
+
+RecoveryPlan RecoveryPlanner::plan(std::vector<TablePlan> tables) const
+{
+    RecoveryPlan plan;
+    plan.input = mInput.get();
+    plan.output = mOutput.get();
+    plan.inputKey = mInputKey;
+    plan.inputKeyHex = mInputKeyHex;
+    plan.tables = std::move(tables);
+    if (mRunFromPages) {
+        plan.pages = mPages;
+        plan.schema = mPagesSchema;
+        plan.schemaFromScan = mPagesSchemaScanned;
+        for (TablePlan& table : plan.tables) {
+            for (const salvage::SchemaEntry& entry : mPagesSchema) {
+                if (entry.type == "table" && entry.name == table.name && entry.rootPage > 0
+                    && entry.rootPage <= std::numeric_limits<uint32_t>::max()) {
+                    table.rootPage = static_cast<uint32_t>(entry.rootPage);
+                    break;
+                }
+            }
+        }
+    }
+    return plan;
+}
+
+std::string RecoveryPlanner::inputCipher() const
+{
+    // The key that worked carries its cipher as prefix: "aes256:...".
+    const size_t colon = mInputKey.find(':');
+    return colon == std::string::npos ? std::string() : mInputKey.substr(0, colon);
+}
+
+}  // namespace ostrell::recovery
