@@ -52,9 +52,9 @@ struct DerivedKey {
     SecretBytes key;
 };
 
-std::mutex g_derivedMutex;
-std::vector<std::weak_ptr<DerivedKey>> g_derived;
-std::atomic<std::uint64_t> g_derivations{0};
+std::mutex gDerivedMutex;
+std::vector<std::weak_ptr<DerivedKey>> gDerived;
+std::atomic<std::uint64_t> gDerivations{0};
 
 bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b)
 {
@@ -65,12 +65,12 @@ bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b)
 std::shared_ptr<DerivedKey> findDerived(const PageFormat& format, std::span<const std::uint8_t> passphrase,
                                         const std::uint8_t* salt)
 {
-    const std::lock_guard<std::mutex> lock(g_derivedMutex);
+    const std::lock_guard<std::mutex> lock(gDerivedMutex);
     std::shared_ptr<DerivedKey> found;
-    g_derived.erase(std::remove_if(g_derived.begin(), g_derived.end(),
-                                   [](const std::weak_ptr<DerivedKey>& entry) { return entry.expired(); }),
-                    g_derived.end());
-    for (const std::weak_ptr<DerivedKey>& entry : g_derived) {
+    gDerived.erase(std::remove_if(gDerived.begin(), gDerived.end(),
+                                  [](const std::weak_ptr<DerivedKey>& entry) { return entry.expired(); }),
+                   gDerived.end());
+    for (const std::weak_ptr<DerivedKey>& entry : gDerived) {
         std::shared_ptr<DerivedKey> key = entry.lock();
         if (key && key->format == &format && sameSecret(key->passphrase, passphrase)
             && (!salt || std::memcmp(key->salt, salt, kSaltBytes) == 0)) {
@@ -89,8 +89,8 @@ std::shared_ptr<DerivedKey> shareDerived(const PageFormat& format, std::span<con
     key->passphrase = SecretBytes(passphrase.data(), passphrase.size());
     std::memcpy(key->salt, cipher.salt(), kSaltBytes);
     key->key = SecretBytes(cipher.encryptionKey(), static_cast<std::size_t>(format.keyBytes));
-    const std::lock_guard<std::mutex> lock(g_derivedMutex);
-    g_derived.push_back(key);
+    const std::lock_guard<std::mutex> lock(gDerivedMutex);
+    gDerived.push_back(key);
     return key;
 }
 
@@ -213,9 +213,9 @@ struct CodecFile {
 
 constexpr int kLowerOffset = static_cast<int>((sizeof(CodecFile) + 7) & ~std::size_t{7});
 
-sqlite3_vfs g_vfs;
+sqlite3_vfs gVfs;
 
-sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
+sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(gVfs.pAppData); }
 CodecFile* asCodec(sqlite3_file* file) { return reinterpret_cast<CodecFile*>(file); }
 
 int lowerRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
@@ -604,7 +604,7 @@ Keyed deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::
         keyed.cipher = PageCipher::fromRawKey(format, keyed.derived->key.span(), salt);
     } else {
         keyed.cipher = PageCipher::fromPassphrase(format, keySpec.secret.span(), salt);
-        g_derivations.fetch_add(1, std::memory_order_relaxed);
+        gDerivations.fetch_add(1, std::memory_order_relaxed);
         if (keyed.cipher)
             keyed.derived = shareDerived(format, keySpec.secret.span(), *keyed.cipher);
     }
@@ -1029,26 +1029,26 @@ const char* RegisterCodecVfs()
             name = existing->zName;
             return;
         }
-        g_vfs = sqlite3_vfs{};
-        g_vfs.iVersion = 2;
-        g_vfs.szOsFile = kLowerOffset + lower->szOsFile;
-        g_vfs.mxPathname = lower->mxPathname;
-        g_vfs.zName = kVfsName;
-        g_vfs.pAppData = lower;
-        g_vfs.xOpen = xOpen;
-        g_vfs.xDelete = xDelete;
-        g_vfs.xAccess = xAccess;
-        g_vfs.xFullPathname = xFullPathname;
-        g_vfs.xDlOpen = xDlOpen;
-        g_vfs.xDlError = xDlError;
-        g_vfs.xDlSym = xDlSym;
-        g_vfs.xDlClose = xDlClose;
-        g_vfs.xRandomness = xRandomness;
-        g_vfs.xSleep = xSleep;
-        g_vfs.xCurrentTime = xCurrentTime;
-        g_vfs.xGetLastError = xGetLastError;
-        g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
-        if (sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK)
+        gVfs = sqlite3_vfs{};
+        gVfs.iVersion = 2;
+        gVfs.szOsFile = kLowerOffset + lower->szOsFile;
+        gVfs.mxPathname = lower->mxPathname;
+        gVfs.zName = kVfsName;
+        gVfs.pAppData = lower;
+        gVfs.xOpen = xOpen;
+        gVfs.xDelete = xDelete;
+        gVfs.xAccess = xAccess;
+        gVfs.xFullPathname = xFullPathname;
+        gVfs.xDlOpen = xDlOpen;
+        gVfs.xDlError = xDlError;
+        gVfs.xDlSym = xDlSym;
+        gVfs.xDlClose = xDlClose;
+        gVfs.xRandomness = xRandomness;
+        gVfs.xSleep = xSleep;
+        gVfs.xCurrentTime = xCurrentTime;
+        gVfs.xGetLastError = xGetLastError;
+        gVfs.xCurrentTimeInt64 = xCurrentTimeInt64;
+        if (sqlite3_vfs_register(&gVfs, 0) == SQLITE_OK)
             name = kVfsName;
     });
     return name;
@@ -1067,12 +1067,12 @@ std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText)
     return "aes256v3:" + keyText.substr(prefixLength);
 }
 
-std::uint64_t PassphraseDerivations() { return g_derivations.load(std::memory_order_relaxed); }
+std::uint64_t PassphraseDerivations() { return gDerivations.load(std::memory_order_relaxed); }
 
 std::size_t LiveDerivedKeys()
 {
-    const std::lock_guard<std::mutex> lock(g_derivedMutex);
-    return static_cast<std::size_t>(std::count_if(g_derived.begin(), g_derived.end(),
+    const std::lock_guard<std::mutex> lock(gDerivedMutex);
+    return static_cast<std::size_t>(std::count_if(gDerived.begin(), gDerived.end(),
                                                   [](const std::weak_ptr<DerivedKey>& key) { return !key.expired(); }));
 }
 

@@ -53,8 +53,8 @@ struct FaultFileHandle {
 FaultFileHandle* asFault(sqlite3_file* file) { return reinterpret_cast<FaultFileHandle*>(file); }
 sqlite3_file* lowerOf(sqlite3_file* file) { return asFault(file)->lower; }
 
-sqlite3_vfs g_vfs{};
-sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
+sqlite3_vfs gVfs{};
+sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(gVfs.pAppData); }
 
 FaultFile toFaultFile(Role role)
 {
@@ -285,25 +285,25 @@ const Installation& install()
             result.why = "no default file layer of version 2 or later to stand on";
             return result;
         }
-        g_vfs.iVersion = 2;
-        g_vfs.szOsFile = static_cast<int>(sizeof(FaultFileHandle)) + lower->szOsFile;
-        g_vfs.mxPathname = lower->mxPathname;
-        g_vfs.zName = kVfsName;
-        g_vfs.pAppData = lower;
-        g_vfs.xOpen = xOpen;
-        g_vfs.xDelete = xDelete;
-        g_vfs.xAccess = xAccess;
-        g_vfs.xFullPathname = xFullPathname;
-        g_vfs.xDlOpen = xDlOpen;
-        g_vfs.xDlError = xDlError;
-        g_vfs.xDlSym = xDlSym;
-        g_vfs.xDlClose = xDlClose;
-        g_vfs.xRandomness = xRandomness;
-        g_vfs.xSleep = xSleep;
-        g_vfs.xCurrentTime = xCurrentTime;
-        g_vfs.xGetLastError = xGetLastError;
-        g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
-        if (sqlite3_vfs_register(&g_vfs, 1) != SQLITE_OK) {
+        gVfs.iVersion = 2;
+        gVfs.szOsFile = static_cast<int>(sizeof(FaultFileHandle)) + lower->szOsFile;
+        gVfs.mxPathname = lower->mxPathname;
+        gVfs.zName = kVfsName;
+        gVfs.pAppData = lower;
+        gVfs.xOpen = xOpen;
+        gVfs.xDelete = xDelete;
+        gVfs.xAccess = xAccess;
+        gVfs.xFullPathname = xFullPathname;
+        gVfs.xDlOpen = xDlOpen;
+        gVfs.xDlError = xDlError;
+        gVfs.xDlSym = xDlSym;
+        gVfs.xDlClose = xDlClose;
+        gVfs.xRandomness = xRandomness;
+        gVfs.xSleep = xSleep;
+        gVfs.xCurrentTime = xCurrentTime;
+        gVfs.xGetLastError = xGetLastError;
+        gVfs.xCurrentTimeInt64 = xCurrentTimeInt64;
+        if (sqlite3_vfs_register(&gVfs, 1) != SQLITE_OK) {
             result.why = "SQLite refused to register the fault layer";
             return result;
         }
