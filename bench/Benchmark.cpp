@@ -41,6 +41,8 @@
 
 extern char** environ;
 
+namespace ostrell::bench {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -609,7 +611,7 @@ void Usage()
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     int64_t rows = 1000000;
     int runs = 3;
@@ -1010,3 +1012,7 @@ int main(int argc, char** argv)
     }
     return status;
 }
+
+}  // namespace ostrell::bench
+
+int main(int argc, char** argv) { return ostrell::bench::Main(argc, argv); }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace DBModule {
+namespace ostrell::DBModule {
 
 namespace {
 
@@ -318,4 +318,4 @@ std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std
     return 1;
 }
 
-}  // namespace DBModule
+}  // namespace ostrell::DBModule

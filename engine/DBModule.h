@@ -11,7 +11,7 @@
 
 #include "engine/Database.h"
 
-namespace DBModule {
+namespace ostrell::DBModule {
 
 // Class codes of DatabaseIntTypeToSQLite.
 inline constexpr std::int64_t ClassNull = 100;
@@ -94,4 +94,4 @@ std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int
 // The INSERT statement of a row that has fields (uses no connection).
 void BuildInsertSQL(const std::string& table, const RowImage& row, std::string& statement);
 
-}  // namespace DBModule
+}  // namespace ostrell::DBModule

@@ -10,6 +10,9 @@
 #include <exception>
 
 class QAction;
+
+namespace ostrell::shell {
+
 class MenuBar1;
 
 class App : public QApplication {
@@ -71,3 +74,5 @@ public:
 private:
     QPointer<MenuBar1> mMenuBar;
 };
+
+}  // namespace ostrell::shell

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace Pref {
+namespace ostrell::shell::Pref {
 namespace {
 
 std::unique_ptr<ostrell::Database> gPrefDB;
@@ -118,4 +118,4 @@ void SetMessageHandlerForTesting(std::function<void(const QString&)> handler) { 
 
 ostrell::Database* Connection() { return gPrefDB.get(); }
 
-}  // namespace Pref
+}  // namespace ostrell::shell::Pref

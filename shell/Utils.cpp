@@ -2,7 +2,7 @@
 
 #include "shell/App.h"
 
-namespace Utils {
+namespace ostrell::shell::Utils {
 
 std::string NumericVersion(const VersionNumbers& version)
 {
@@ -47,4 +47,4 @@ std::string MakerWebAddress() { return "https://www.kimbrel.example"; }
 std::string MakerTeamCaption() { return "Developed by Kimbrel Software:"; }
 std::string MakerLegalNotice() { return "Copyright \u00A9 2024 Kimbrel Software. All rights reserved."; }
 
-}  // namespace Utils
+}  // namespace ostrell::shell::Utils

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPointer>
 
+using ostrell::shell::App;
+
 int main(int argc, char** argv)
 {
     // Qt 6 always scales for high-resolution displays; let fractional factors through unrounded.

@@ -14,6 +14,10 @@
 #include <stdexcept>
 #include <thread>
 
+using ostrell::reporting::WCrash;
+using ostrell::shell::App;
+namespace Utils = ostrell::shell::Utils;
+
 namespace hook_test {
 
 struct SlotFailure : std::runtime_error {

@@ -15,6 +15,9 @@
 
 #include <memory>
 
+using ostrell::shell::App;
+using ostrell::shell::MenuBar1;
+
 using EditCommand = MenuBar1::EditCommand;
 
 namespace {
