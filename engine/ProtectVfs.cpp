@@ -1,5 +1,7 @@
 #include "engine/ProtectVfs.h"
 
+#include "engine/VfsShim.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -920,61 +922,7 @@ int protectAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result)
     return instance->lower->xAccess(instance->lower, name, flags, result);
 }
 
-int protectFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xFullPathname(lower, name, size, out);
-}
-void* protectDlOpen(sqlite3_vfs* vfs, const char* name)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xDlOpen(lower, name);
-}
-void protectDlError(sqlite3_vfs* vfs, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    lower->xDlError(lower, size, out);
-}
-void (*protectDlSym(sqlite3_vfs* vfs, void* handle, const char* symbol))(void)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xDlSym(lower, handle, symbol);
-}
-void protectDlClose(sqlite3_vfs* vfs, void* handle)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    lower->xDlClose(lower, handle);
-}
-int protectRandomness(sqlite3_vfs* vfs, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xRandomness(lower, size, out);
-}
-int protectSleep(sqlite3_vfs* vfs, int microseconds)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xSleep(lower, microseconds);
-}
-int protectCurrentTime(sqlite3_vfs* vfs, double* now)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xCurrentTime(lower, now);
-}
-int protectGetLastError(sqlite3_vfs* vfs, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xGetLastError ? lower->xGetLastError(lower, size, out) : 0;
-}
-int protectCurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* now)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64)
-        return lower->xCurrentTimeInt64(lower, now);
-    double days = 0;
-    const int rc = lower->xCurrentTime(lower, &days);
-    *now = static_cast<sqlite3_int64>(days * 86400000.0);
-    return rc;
-}
+sqlite3_vfs* lowerOf(sqlite3_vfs* vfs) { return instanceOf(vfs)->lower; }
 
 }  // namespace
 
@@ -1001,19 +949,10 @@ const char* RegisterProtectVfs(const char* lowerVfsName)
     vfs.mxPathname = lower->mxPathname;
     vfs.zName = instance->name.c_str();
     vfs.pAppData = instance.get();
+    detail::VfsPassThrough<lowerOf>::fill(vfs);
     vfs.xOpen = protectOpen;
     vfs.xDelete = protectDelete;
     vfs.xAccess = protectAccess;
-    vfs.xFullPathname = protectFullPathname;
-    vfs.xDlOpen = protectDlOpen;
-    vfs.xDlError = protectDlError;
-    vfs.xDlSym = protectDlSym;
-    vfs.xDlClose = protectDlClose;
-    vfs.xRandomness = protectRandomness;
-    vfs.xSleep = protectSleep;
-    vfs.xCurrentTime = protectCurrentTime;
-    vfs.xGetLastError = protectGetLastError;
-    vfs.xCurrentTimeInt64 = protectCurrentTimeInt64;
     if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK) {
         instances.erase(lower->zName);
         return nullptr;

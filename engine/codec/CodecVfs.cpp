@@ -9,6 +9,7 @@
 //
 // Journal and WAL files find the state of their main database through a private file control sent
 // to the main file's top-level object (sqlite3_database_file_object), so other shims may sit above.
+#include "engine/VfsShim.h"
 #include "engine/codec/Codec.h"
 #include "engine/codec/KeyText.h"
 #include "engine/codec/PageCipher.h"
@@ -217,6 +218,9 @@ sqlite3_vfs gVfs;
 
 sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(gVfs.pAppData); }
 CodecFile* asCodec(sqlite3_file* file) { return reinterpret_cast<CodecFile*>(file); }
+sqlite3_file* lowerFile(sqlite3_file* file) { return asCodec(file)->lower; }
+sqlite3_vfs* lowerOf(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+using PassThrough = detail::FilePassThrough<lowerFile>;
 
 int lowerRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
 {
@@ -778,37 +782,6 @@ int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset)
     return SQLITE_IOERR_WRITE;
 }
 
-int xTruncate(sqlite3_file* file, sqlite3_int64 size)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xTruncate(f->lower, size);
-}
-int xSync(sqlite3_file* file, int flags)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xSync(f->lower, flags);
-}
-int xFileSize(sqlite3_file* file, sqlite3_int64* size)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xFileSize(f->lower, size);
-}
-int xLock(sqlite3_file* file, int level)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xLock(f->lower, level);
-}
-int xUnlock(sqlite3_file* file, int level)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xUnlock(f->lower, level);
-}
-int xCheckReservedLock(sqlite3_file* file, int* out)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xCheckReservedLock(f->lower, out);
-}
-
 int xFileControl(sqlite3_file* file, int op, void* arg)
 {
     CodecFile* f = asCodec(file);
@@ -829,46 +802,9 @@ int xFileControl(sqlite3_file* file, int op, void* arg)
             }
         }
     }
-    return f->lower->pMethods->xFileControl(f->lower, op, arg);
+    return PassThrough::xFileControl(file, op, arg);
 }
 
-int xSectorSize(sqlite3_file* file)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xSectorSize(f->lower);
-}
-int xDeviceCharacteristics(sqlite3_file* file)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xDeviceCharacteristics(f->lower);
-}
-int xShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2)
-        return SQLITE_IOERR_SHMMAP;
-    return f->lower->pMethods->xShmMap(f->lower, page, size, extend, out);
-}
-int xShmLock(sqlite3_file* file, int offset, int count, int flags)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2)
-        return SQLITE_IOERR_SHMLOCK;
-    return f->lower->pMethods->xShmLock(f->lower, offset, count, flags);
-}
-void xShmBarrier(sqlite3_file* file)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion >= 2)
-        f->lower->pMethods->xShmBarrier(f->lower);
-}
-int xShmUnmap(sqlite3_file* file, int deleteFlag)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2)
-        return SQLITE_OK;
-    return f->lower->pMethods->xShmUnmap(f->lower, deleteFlag);
-}
 int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out)
 {
     CodecFile* f = asCodec(file);
@@ -879,34 +815,27 @@ int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out)
     }
     return f->lower->pMethods->xFetch(f->lower, offset, amount, out);
 }
-int xUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 3)
-        return SQLITE_OK;
-    return f->lower->pMethods->xUnfetch(f->lower, offset, page);
-}
 
 const sqlite3_io_methods kIoMethods = {
     3,
     xClose,
     xRead,
     xWrite,
-    xTruncate,
-    xSync,
-    xFileSize,
-    xLock,
-    xUnlock,
-    xCheckReservedLock,
+    PassThrough::xTruncate,
+    PassThrough::xSync,
+    PassThrough::xFileSize,
+    PassThrough::xLock,
+    PassThrough::xUnlock,
+    PassThrough::xCheckReservedLock,
     xFileControl,
-    xSectorSize,
-    xDeviceCharacteristics,
-    xShmMap,
-    xShmLock,
-    xShmBarrier,
-    xShmUnmap,
+    PassThrough::xSectorSize,
+    PassThrough::xDeviceCharacteristics,
+    PassThrough::xShmMap,
+    PassThrough::xShmLock,
+    PassThrough::xShmBarrier,
+    PassThrough::xShmUnmap,
     xFetch,
-    xUnfetch,
+    PassThrough::xUnfetch,
 };
 
 // --- vfs methods ----------------------------------------------------------------------------------------------
@@ -979,40 +908,6 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     return SQLITE_OK;
 }
 
-int xDelete(sqlite3_vfs*, const char* name, int syncDir) { return lowerVfs()->xDelete(lowerVfs(), name, syncDir); }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out)
-{
-    return lowerVfs()->xAccess(lowerVfs(), name, flags, out);
-}
-int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out)
-{
-    return lowerVfs()->xFullPathname(lowerVfs(), name, size, out);
-}
-void* xDlOpen(sqlite3_vfs*, const char* path) { return lowerVfs()->xDlOpen(lowerVfs(), path); }
-void xDlError(sqlite3_vfs*, int size, char* out) { lowerVfs()->xDlError(lowerVfs(), size, out); }
-void (*xDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
-{
-    return lowerVfs()->xDlSym(lowerVfs(), handle, symbol);
-}
-void xDlClose(sqlite3_vfs*, void* handle) { lowerVfs()->xDlClose(lowerVfs(), handle); }
-int xRandomness(sqlite3_vfs*, int size, char* out) { return lowerVfs()->xRandomness(lowerVfs(), size, out); }
-int xSleep(sqlite3_vfs*, int microseconds) { return lowerVfs()->xSleep(lowerVfs(), microseconds); }
-int xCurrentTime(sqlite3_vfs*, double* out) { return lowerVfs()->xCurrentTime(lowerVfs(), out); }
-int xGetLastError(sqlite3_vfs*, int size, char* out)
-{
-    return lowerVfs()->xGetLastError ? lowerVfs()->xGetLastError(lowerVfs(), size, out) : 0;
-}
-int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out)
-{
-    sqlite3_vfs* lower = lowerVfs();
-    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64)
-        return lower->xCurrentTimeInt64(lower, out);
-    double days = 0;
-    const int rc = lower->xCurrentTime(lower, &days);
-    *out = static_cast<sqlite3_int64>(days * 86400000.0);
-    return rc;
-}
-
 }  // namespace
 
 const char* RegisterCodecVfs()
@@ -1035,19 +930,8 @@ const char* RegisterCodecVfs()
         gVfs.mxPathname = lower->mxPathname;
         gVfs.zName = kVfsName;
         gVfs.pAppData = lower;
+        detail::VfsPassThrough<lowerOf>::fill(gVfs);
         gVfs.xOpen = xOpen;
-        gVfs.xDelete = xDelete;
-        gVfs.xAccess = xAccess;
-        gVfs.xFullPathname = xFullPathname;
-        gVfs.xDlOpen = xDlOpen;
-        gVfs.xDlError = xDlError;
-        gVfs.xDlSym = xDlSym;
-        gVfs.xDlClose = xDlClose;
-        gVfs.xRandomness = xRandomness;
-        gVfs.xSleep = xSleep;
-        gVfs.xCurrentTime = xCurrentTime;
-        gVfs.xGetLastError = xGetLastError;
-        gVfs.xCurrentTimeInt64 = xCurrentTimeInt64;
         if (sqlite3_vfs_register(&gVfs, 0) == SQLITE_OK)
             name = kVfsName;
     });
