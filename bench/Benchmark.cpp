@@ -108,14 +108,14 @@ private:
 
 std::string Words(std::mt19937& random, int count)
 {
-    static const char* const words[] = {"amber",  "bolt",  "cedar", "delta", "ember", "fjord",  "garnet", "harbor",
-                                        "iris",   "jade",  "kelp",  "lumen", "maple", "nectar", "onyx",   "pine",
-                                        "quartz", "raven", "sage",  "tide",  "umber", "velvet", "willow", "zinc"};
+    static const char* const kWords[] = {"amber",  "bolt",  "cedar", "delta", "ember", "fjord",  "garnet", "harbor",
+                                         "iris",   "jade",  "kelp",  "lumen", "maple", "nectar", "onyx",   "pine",
+                                         "quartz", "raven", "sage",  "tide",  "umber", "velvet", "willow", "zinc"};
     std::string out;
     for (int i = 0; i < count; ++i) {
         if (i)
             out += ' ';
-        out += words[random() % 24];
+        out += kWords[random() % 24];
     }
     return out;
 }

@@ -9,7 +9,7 @@ namespace ostrell::DBModule {
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void appendHex(std::string_view bytes, std::string& out)
 {
@@ -18,8 +18,8 @@ void appendHex(std::string_view bytes, std::string& out)
     char* p = out.data() + start;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        *p++ = HexDigits[byte >> 4];
-        *p++ = HexDigits[byte & 0x0F];
+        *p++ = kHexDigits[byte >> 4];
+        *p++ = kHexDigits[byte & 0x0F];
     }
 }
 

@@ -71,14 +71,14 @@ struct ProtectFile;
 
 // Where SQLite's unix file layer puts its locks: those of the database file at the 1 GiB mark,
 // those of a WAL's shared memory (-shm) after its header, the read marks from the fourth on.
-constexpr off_t PendingByte = 0x40000000;
-constexpr off_t ReservedByte = PendingByte + 1;
-constexpr off_t SharedFirst = PendingByte + 2;
-constexpr off_t SharedSize = 510;
-constexpr off_t ShmLockBase = (22 + SQLITE_SHM_NLOCK) * 4;
-constexpr off_t WalReadLock0 = ShmLockBase + 3;
-constexpr int WalReaders = SQLITE_SHM_NLOCK - 3;
-constexpr std::size_t WalHeaderSize = 32;
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kReservedByte = kPendingByte + 1;
+constexpr off_t kSharedFirst = kPendingByte + 2;
+constexpr off_t kSharedSize = 510;
+constexpr off_t kShmLockBase = (22 + SQLITE_SHM_NLOCK) * 4;
+constexpr off_t kWalReadLock0 = kShmLockBase + 3;
+constexpr int kWalReaders = SQLITE_SHM_NLOCK - 3;
+constexpr std::size_t kWalHeaderSize = 32;
 
 // A byte range lock owned by the open file description (Linux OFD locks). Unlike the process-wide
 // locks of F_SETLK, closing another descriptor of the file does not drop it, and it meets the
@@ -139,7 +139,7 @@ struct FileIdentity {
         }
         const int wal = withWal ? ::open((mainName + "-wal").c_str(), O_RDONLY | O_CLOEXEC) : -1;
         if (wal >= 0) {
-            std::string header(WalHeaderSize, '\0');
+            std::string header(kWalHeaderSize, '\0');
             if (::pread(wal, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size()))
                 identity.walHeader = std::move(header);
             ::close(wal);
@@ -190,15 +190,15 @@ struct Guard {
         if (mainFd >= 0) {
             // As SQLite does: the pending byte first, so that a writer waiting for its exclusive
             // lock is not starved, and none while a writer has started a transaction.
-            if (!setLock(mainFd, F_RDLCK, PendingByte, 1))
+            if (!setLock(mainFd, F_RDLCK, kPendingByte, 1))
                 return SQLITE_BUSY;
             const bool locked =
-                !writeLockedElsewhere(mainFd, ReservedByte, 1) && setLock(mainFd, F_RDLCK, SharedFirst, SharedSize);
-            setLock(mainFd, F_UNLCK, PendingByte, 1);
+                !writeLockedElsewhere(mainFd, kReservedByte, 1) && setLock(mainFd, F_RDLCK, kSharedFirst, kSharedSize);
+            setLock(mainFd, F_UNLCK, kPendingByte, 1);
             if (!locked)
                 return SQLITE_BUSY;
             if (lockShm(mainName) == SQLITE_BUSY) {
-                setLock(mainFd, F_UNLCK, SharedFirst, SharedSize);
+                setLock(mainFd, F_UNLCK, kSharedFirst, kSharedSize);
                 return SQLITE_BUSY;
             }
         }
@@ -247,9 +247,9 @@ private:
         const int fd = ::open((mainName + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return SQLITE_OK;
-        if (setLock(fd, F_RDLCK, WalReadLock0, 1)) {
-            for (int reader = 1; reader < WalReaders; ++reader) {
-                if (setLock(fd, F_RDLCK, WalReadLock0 + reader, 1)) {
+        if (setLock(fd, F_RDLCK, kWalReadLock0, 1)) {
+            for (int reader = 1; reader < kWalReaders; ++reader) {
+                if (setLock(fd, F_RDLCK, kWalReadLock0 + reader, 1)) {
                     shmFd = fd;
                     return SQLITE_OK;
                 }
@@ -403,7 +403,7 @@ int protectFetch(sqlite3_file*, sqlite3_int64, int, void** address)
 }
 int protectUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
-const sqlite3_io_methods ProtectIoMethods = {
+const sqlite3_io_methods kProtectIoMethods = {
     3,
     protectClose,
     protectRead,
@@ -819,8 +819,8 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
 {
     Instance* instance = instanceOf(vfs);
     sqlite3_vfs* lowerVfs = instance->lower;
-    constexpr int Kept = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL;
-    if (!name || !(flags & Kept)) {
+    constexpr int kKept = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (!name || !(flags & kKept)) {
         // Temporary files are none of the input's business.
         return lowerVfs->xOpen(lowerVfs, name, base, flags, outFlags);
     }
@@ -882,7 +882,7 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
     state->isMain = isMain;
     state->watched = isMain || (flags & SQLITE_OPEN_WAL) != 0;
     file->state = state;
-    file->base.pMethods = &ProtectIoMethods;
+    file->base.pMethods = &kProtectIoMethods;
     if (outFlags)
         *outFlags = flags;
     return SQLITE_OK;

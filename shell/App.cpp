@@ -76,7 +76,7 @@ namespace {
 // What a crash or bug report says about this build.
 reporting::ReportVersionInfo ReportVersion()
 {
-    return {QString::fromStdString(Utils::AppVersion()), QString::fromLatin1(App::ShortVersion), App::BuildDate(),
+    return {QString::fromStdString(Utils::AppVersion()), QString::fromLatin1(App::kShortVersion), App::BuildDate(),
             QString::fromStdString(Utils::Platform())};
 }
 }  // namespace

@@ -34,7 +34,7 @@ std::string StageMarker(const VersionNumbers& version)
 
 VersionNumbers ThisRelease()
 {
-    return {App::MajorVersion, App::MinorVersion, App::BugVersion, App::StageCode, App::NonReleaseVersion};
+    return {App::kMajorVersion, App::kMinorVersion, App::kBugVersion, App::kStageCode, App::kNonReleaseVersion};
 }
 
 std::string AppVersion() { return AppVersion(ThisRelease()); }
