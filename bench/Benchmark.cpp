@@ -41,6 +41,8 @@
 
 extern char** environ;
 
+namespace ostrell::bench {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,29 +69,29 @@ public:
             fs::remove(file);
         int flags = create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
         const char* vfs = key.empty() ? nullptr : ostrell::codec::RegisterCodecVfs();
-        if (sqlite3_open_v2(file.c_str(), &m_db, flags, vfs) != SQLITE_OK)
+        if (sqlite3_open_v2(file.c_str(), &mDb, flags, vfs) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.string());
         if (!key.empty())
-            Exec(m_db, "PRAGMA key='" + key + "';");
+            Exec(mDb, "PRAGMA key='" + key + "';");
         if (create)
-            Exec(m_db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
+            Exec(mDb, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;");
     }
-    ~Db() { sqlite3_close_v2(m_db); }
+    ~Db() { sqlite3_close_v2(mDb); }
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
-    sqlite3* get() const { return m_db; }
+    sqlite3* get() const { return mDb; }
 
     sqlite3_stmt* Prepare(const std::string& sql)
     {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in: " + sql);
+        if (sqlite3_prepare_v2(mDb, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(mDb)) + " in: " + sql);
         return stmt;
     }
     void Step(sqlite3_stmt* stmt)
     {
         if (sqlite3_step(stmt) != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
+            throw std::runtime_error(sqlite3_errmsg(mDb));
         sqlite3_reset(stmt);
     }
     int64_t Scalar(const std::string& sql)
@@ -101,19 +103,19 @@ public:
     }
 
 private:
-    sqlite3* m_db = nullptr;
+    sqlite3* mDb = nullptr;
 };
 
 std::string Words(std::mt19937& random, int count)
 {
-    static const char* const words[] = {"amber",  "bolt",  "cedar", "delta", "ember", "fjord",  "garnet", "harbor",
-                                        "iris",   "jade",  "kelp",  "lumen", "maple", "nectar", "onyx",   "pine",
-                                        "quartz", "raven", "sage",  "tide",  "umber", "velvet", "willow", "zinc"};
+    static const char* const kWords[] = {"amber",  "bolt",  "cedar", "delta", "ember", "fjord",  "garnet", "harbor",
+                                         "iris",   "jade",  "kelp",  "lumen", "maple", "nectar", "onyx",   "pine",
+                                         "quartz", "raven", "sage",  "tide",  "umber", "velvet", "willow", "zinc"};
     std::string out;
     for (int i = 0; i < count; ++i) {
         if (i)
             out += ' ';
-        out += words[random() % 24];
+        out += kWords[random() % 24];
     }
     return out;
 }
@@ -609,7 +611,7 @@ void Usage()
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     int64_t rows = 1000000;
     int runs = 3;
@@ -1010,3 +1012,7 @@ int main(int argc, char** argv)
     }
     return status;
 }
+
+}  // namespace ostrell::bench
+
+int main(int argc, char** argv) { return ostrell::bench::Main(argc, argv); }

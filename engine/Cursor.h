@@ -19,12 +19,13 @@ struct Statement;   // one compiled statement
 }  // namespace detail
 
 // The rows of one query. A cursor is on its first row when made, or at its end when the query
-// gave no row.
+// gave no row. The program reads small queries through cursors (preferences, the table list and
+// schema, the row id probes); the recovery run reads the rows it copies with its own statements.
 //
 // A cursor without a current row (no row at all, or moved past the last one) reports
-// fieldCount() == 0, columnKind() == KindNull and NULL values from field(). The recovery run
-// relies on this: a row id without a row gives a cursor with no fields, which the row copier
-// turns into an empty statement. None of these calls fails.
+// fieldCount() == 0, columnKind() == KindNull and NULL values from field(). None of these calls
+// fails. DBModule's one-row copier relies on this: a row id without a row gives a cursor with no
+// fields, which it reads as a row without fields and writes as an empty statement.
 //
 // A cursor keeps its connection's internals alive, but must not be used after the Database it
 // came from was closed or destroyed (it then only reports "at end").
@@ -48,7 +49,7 @@ public:
     std::string columnName(int index) const;   // index from 0; out of range: ""
     int columnKind(int index) const;           // kind code of the value in the current row
 
-    // Direct access to the current row without copying a Value (used by the row copier).
+    // Direct access to the current row without copying a Value (used by DBModule's one-row copier).
     // columnText/columnInteger/columnReal as Value's textValue/integerValue/realValue.
     // columnBytes: the bytes of a TEXT or BLOB value (empty for other kinds), valid until the
     // cursor moves or closes. Without a current row: "", 0, 0.0, empty view.

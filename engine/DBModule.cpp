@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <charconv>
 
-namespace DBModule {
+namespace ostrell::DBModule {
 
 namespace {
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void appendHex(std::string_view bytes, std::string& out)
 {
@@ -18,8 +18,8 @@ void appendHex(std::string_view bytes, std::string& out)
     char* p = out.data() + start;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        *p++ = HexDigits[byte >> 4];
-        *p++ = HexDigits[byte & 0x0F];
+        *p++ = kHexDigits[byte >> 4];
+        *p++ = kHexDigits[byte & 0x0F];
     }
 }
 
@@ -318,4 +318,4 @@ std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std
     return 1;
 }
 
-}  // namespace DBModule
+}  // namespace ostrell::DBModule

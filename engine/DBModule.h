@@ -1,6 +1,8 @@
-// The program's SQL text helpers, schema and row id probes and row copier. Every statement is
-// built as text: table names in the quoted form of SQLiteEscape, column names as double-quoted
-// identifiers, values as SQL literals chosen by the class of their kind code.
+// The program's SQL text helpers, the schema and row id probes, and the INSERT text of a row.
+// Every statement is built as text: table names in the quoted form of SQLiteEscape, column names
+// as double-quoted identifiers, values as SQL literals chosen by the class of their kind code.
+// The recovery run binds its rows' values to statements of its own; it builds INSERT text only to
+// log a row the output refused (BuildInsertSQL).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 
 #include "engine/Database.h"
 
-namespace DBModule {
+namespace ostrell::DBModule {
 
 // Class codes of DatabaseIntTypeToSQLite.
 inline constexpr std::int64_t ClassNull = 100;
@@ -63,18 +65,21 @@ std::string GetSQL(ostrell::Database& db, const std::string& table);
 std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table);
 
 // Reads the row with this row id from the table and builds the INSERT statement that writes it.
+// One row id at a time, so only the tests use it (of the literals, of protected and keyed opening);
+// the recovery run reads ranges of row ids with statements of its own.
 //   1: read. statement = "INSERT INTO 'table' ("col",...) VALUES (literal,...);"
-//      A row id WITHOUT a row also gives 1, with statement = "" (empty): the recovery run executes
-//      nothing and records nothing for it (the cursor of such a row id reports no fields).
+//      A row id WITHOUT a row also gives 1, with statement = "" (empty): there is nothing to write
+//      (the cursor of such a row id reports no fields).
 //  -1: the select could not be prepared or run (e.g. a table without row ids, a malformed page);
 //      statement unchanged, the connection's error state says why.
 // Uses only the connection given; one statement is prepared, run and released per call.
 std::int64_t GetInsertSQLVM(ostrell::Database& db, const std::string& table, std::int64_t rowid,
                             std::string& statement);
 
-// GetInsertSQLVM in two halves, so that reading a row and writing its statement can run on
-// different threads: GetInsertSQLVM(db, t, id, s) is ReadRowVM(db, t, id, row) followed, when a row
-// was read, by BuildInsertSQL(t, row, s), and gives the very same text.
+// One row as read, with its column names. The recovery run fills it on its reading thread and
+// hands it to the writing one, which builds the INSERT text of a refused row with BuildInsertSQL.
+// GetInsertSQLVM(db, t, id, s) is ReadRowVM(db, t, id, row) followed, when a row was read, by
+// BuildInsertSQL(t, row, s), and gives the very same text.
 struct RowImage {
     struct Field {
         std::int64_t valueClass = ClassNull;  // DatabaseIntTypeToSQLite of the column's kind
@@ -94,4 +99,4 @@ std::int64_t ReadRowVM(ostrell::Database& db, const std::string& table, std::int
 // The INSERT statement of a row that has fields (uses no connection).
 void BuildInsertSQL(const std::string& table, const RowImage& row, std::string& statement);
 
-}  // namespace DBModule
+}  // namespace ostrell::DBModule

@@ -1,5 +1,7 @@
 #include "engine/ProtectVfs.h"
 
+#include "engine/VfsShim.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -69,14 +71,14 @@ struct ProtectFile;
 
 // Where SQLite's unix file layer puts its locks: those of the database file at the 1 GiB mark,
 // those of a WAL's shared memory (-shm) after its header, the read marks from the fourth on.
-constexpr off_t PendingByte = 0x40000000;
-constexpr off_t ReservedByte = PendingByte + 1;
-constexpr off_t SharedFirst = PendingByte + 2;
-constexpr off_t SharedSize = 510;
-constexpr off_t ShmLockBase = (22 + SQLITE_SHM_NLOCK) * 4;
-constexpr off_t WalReadLock0 = ShmLockBase + 3;
-constexpr int WalReaders = SQLITE_SHM_NLOCK - 3;
-constexpr std::size_t WalHeaderSize = 32;
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kReservedByte = kPendingByte + 1;
+constexpr off_t kSharedFirst = kPendingByte + 2;
+constexpr off_t kSharedSize = 510;
+constexpr off_t kShmLockBase = (22 + SQLITE_SHM_NLOCK) * 4;
+constexpr off_t kWalReadLock0 = kShmLockBase + 3;
+constexpr int kWalReaders = SQLITE_SHM_NLOCK - 3;
+constexpr std::size_t kWalHeaderSize = 32;
 
 // A byte range lock owned by the open file description (Linux OFD locks). Unlike the process-wide
 // locks of F_SETLK, closing another descriptor of the file does not drop it, and it meets the
@@ -137,7 +139,7 @@ struct FileIdentity {
         }
         const int wal = withWal ? ::open((mainName + "-wal").c_str(), O_RDONLY | O_CLOEXEC) : -1;
         if (wal >= 0) {
-            std::string header(WalHeaderSize, '\0');
+            std::string header(kWalHeaderSize, '\0');
             if (::pread(wal, header.data(), header.size(), 0) == static_cast<ssize_t>(header.size()))
                 identity.walHeader = std::move(header);
             ::close(wal);
@@ -188,15 +190,15 @@ struct Guard {
         if (mainFd >= 0) {
             // As SQLite does: the pending byte first, so that a writer waiting for its exclusive
             // lock is not starved, and none while a writer has started a transaction.
-            if (!setLock(mainFd, F_RDLCK, PendingByte, 1))
+            if (!setLock(mainFd, F_RDLCK, kPendingByte, 1))
                 return SQLITE_BUSY;
             const bool locked =
-                !writeLockedElsewhere(mainFd, ReservedByte, 1) && setLock(mainFd, F_RDLCK, SharedFirst, SharedSize);
-            setLock(mainFd, F_UNLCK, PendingByte, 1);
+                !writeLockedElsewhere(mainFd, kReservedByte, 1) && setLock(mainFd, F_RDLCK, kSharedFirst, kSharedSize);
+            setLock(mainFd, F_UNLCK, kPendingByte, 1);
             if (!locked)
                 return SQLITE_BUSY;
             if (lockShm(mainName) == SQLITE_BUSY) {
-                setLock(mainFd, F_UNLCK, SharedFirst, SharedSize);
+                setLock(mainFd, F_UNLCK, kSharedFirst, kSharedSize);
                 return SQLITE_BUSY;
             }
         }
@@ -245,9 +247,9 @@ private:
         const int fd = ::open((mainName + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return SQLITE_OK;
-        if (setLock(fd, F_RDLCK, WalReadLock0, 1)) {
-            for (int reader = 1; reader < WalReaders; ++reader) {
-                if (setLock(fd, F_RDLCK, WalReadLock0 + reader, 1)) {
+        if (setLock(fd, F_RDLCK, kWalReadLock0, 1)) {
+            for (int reader = 1; reader < kWalReaders; ++reader) {
+                if (setLock(fd, F_RDLCK, kWalReadLock0 + reader, 1)) {
                     shmFd = fd;
                     return SQLITE_OK;
                 }
@@ -401,7 +403,7 @@ int protectFetch(sqlite3_file*, sqlite3_int64, int, void** address)
 }
 int protectUnfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
-const sqlite3_io_methods ProtectIoMethods = {
+const sqlite3_io_methods kProtectIoMethods = {
     3,
     protectClose,
     protectRead,
@@ -817,8 +819,8 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
 {
     Instance* instance = instanceOf(vfs);
     sqlite3_vfs* lowerVfs = instance->lower;
-    constexpr int Kept = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL;
-    if (!name || !(flags & Kept)) {
+    constexpr int kKept = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (!name || !(flags & kKept)) {
         // Temporary files are none of the input's business.
         return lowerVfs->xOpen(lowerVfs, name, base, flags, outFlags);
     }
@@ -880,7 +882,7 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
     state->isMain = isMain;
     state->watched = isMain || (flags & SQLITE_OPEN_WAL) != 0;
     file->state = state;
-    file->base.pMethods = &ProtectIoMethods;
+    file->base.pMethods = &kProtectIoMethods;
     if (outFlags)
         *outFlags = flags;
     return SQLITE_OK;
@@ -920,61 +922,7 @@ int protectAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result)
     return instance->lower->xAccess(instance->lower, name, flags, result);
 }
 
-int protectFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xFullPathname(lower, name, size, out);
-}
-void* protectDlOpen(sqlite3_vfs* vfs, const char* name)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xDlOpen(lower, name);
-}
-void protectDlError(sqlite3_vfs* vfs, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    lower->xDlError(lower, size, out);
-}
-void (*protectDlSym(sqlite3_vfs* vfs, void* handle, const char* symbol))(void)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xDlSym(lower, handle, symbol);
-}
-void protectDlClose(sqlite3_vfs* vfs, void* handle)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    lower->xDlClose(lower, handle);
-}
-int protectRandomness(sqlite3_vfs* vfs, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xRandomness(lower, size, out);
-}
-int protectSleep(sqlite3_vfs* vfs, int microseconds)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xSleep(lower, microseconds);
-}
-int protectCurrentTime(sqlite3_vfs* vfs, double* now)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xCurrentTime(lower, now);
-}
-int protectGetLastError(sqlite3_vfs* vfs, int size, char* out)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    return lower->xGetLastError ? lower->xGetLastError(lower, size, out) : 0;
-}
-int protectCurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* now)
-{
-    sqlite3_vfs* lower = instanceOf(vfs)->lower;
-    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64)
-        return lower->xCurrentTimeInt64(lower, now);
-    double days = 0;
-    const int rc = lower->xCurrentTime(lower, &days);
-    *now = static_cast<sqlite3_int64>(days * 86400000.0);
-    return rc;
-}
+sqlite3_vfs* lowerOf(sqlite3_vfs* vfs) { return instanceOf(vfs)->lower; }
 
 }  // namespace
 
@@ -1001,19 +949,10 @@ const char* RegisterProtectVfs(const char* lowerVfsName)
     vfs.mxPathname = lower->mxPathname;
     vfs.zName = instance->name.c_str();
     vfs.pAppData = instance.get();
+    detail::VfsPassThrough<lowerOf>::fill(vfs);
     vfs.xOpen = protectOpen;
     vfs.xDelete = protectDelete;
     vfs.xAccess = protectAccess;
-    vfs.xFullPathname = protectFullPathname;
-    vfs.xDlOpen = protectDlOpen;
-    vfs.xDlError = protectDlError;
-    vfs.xDlSym = protectDlSym;
-    vfs.xDlClose = protectDlClose;
-    vfs.xRandomness = protectRandomness;
-    vfs.xSleep = protectSleep;
-    vfs.xCurrentTime = protectCurrentTime;
-    vfs.xGetLastError = protectGetLastError;
-    vfs.xCurrentTimeInt64 = protectCurrentTimeInt64;
     if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK) {
         instances.erase(lower->zName);
         return nullptr;

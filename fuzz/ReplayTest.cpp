@@ -26,19 +26,19 @@ public:
     TempFolder()
     {
         std::random_device seed;
-        m_path =
+        mPath =
             fs::temp_directory_path() / ("ostrell-replay-" + std::to_string(getpid()) + "-" + std::to_string(seed()));
-        fs::create_directories(m_path);
+        fs::create_directories(mPath);
     }
     ~TempFolder()
     {
         std::error_code ignored;
-        fs::remove_all(m_path, ignored);
+        fs::remove_all(mPath, ignored);
     }
-    const fs::path& path() const { return m_path; }
+    const fs::path& path() const { return mPath; }
 
 private:
-    fs::path m_path;
+    fs::path mPath;
 };
 
 std::vector<fs::path> RegressionFiles()

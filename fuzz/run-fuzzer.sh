@@ -6,7 +6,7 @@
 # inputs each time; set FUZZ_SEED=0 for a new seed on every run.
 # Seeds are made by the corpus generator (small healthy and damaged databases). An input that
 # makes the run fail is printed as hexadecimal text: save it as fuzz/regressions/NAME.hex so the
-# ostrell_fuzz_replay and ostrell_page_fuzz_replay tests keep replaying it.
+# fuzz_replay_test and fuzz_page_replay_test tests keep replaying it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"

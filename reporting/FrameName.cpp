@@ -23,6 +23,10 @@ std::string_view trim(std::string_view text)
     return text;
 }
 
+// Namespaced names that frames show without their namespace (after "ostrell::").
+constexpr std::array<std::string_view, 4> kBareNames = {"shell::", "reporting::WCrash", "reporting::ReportVersionInfo",
+                                                        "reporting::StackCleaner::"};
+
 bool isOpen(char c) { return c == '(' || c == '<' || c == '[' || c == '{'; }
 bool isClose(char c) { return c == ')' || c == '>' || c == ']' || c == '}'; }
 
@@ -66,6 +70,17 @@ std::string dottedName(std::string_view name)
 {
     if (startsWith(name, "ostrell::"))
         name.remove_prefix(9);
+    // The shell's classes, the crash window and the stack cleaner keep the names reports have
+    // always given them ("App.notify", not "shell.App.notify").
+    for (std::string_view bare : kBareNames) {
+        if (!startsWith(name, bare))
+            continue;
+        const char next = name.size() > bare.size() ? name[bare.size()] : ':';
+        if (endsWith(bare, "::") || !(std::isalnum(static_cast<unsigned char>(next)) || next == '_')) {
+            name.remove_prefix(bare.find("::") + 2);
+            break;
+        }
+    }
     std::string out;
     int depth = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {

@@ -5,9 +5,10 @@
 // and compact type codes. This turns a demangled C++ signature into that form, so that a
 // crash report's cleaned stack names the program's functions readably:
 //   "ostrell::MainWindow::DoRecover()"                 -> "MainWindow.DoRecover%%"
-//   "DBModule::SQLiteEscape(std::basic_string_view<char, std::char_traits<char> >)"
+//   "ostrell::DBModule::SQLiteEscape(std::basic_string_view<char, std::char_traits<char> >)"
 //                                                      -> "DBModule.SQLiteEscape%%s"
-// The program's own namespace "ostrell::" is left out. A non-template C++ symbol does not carry
+// The program's own namespace "ostrell::" is left out, and so is the namespace of the shell, the
+// crash window and the stack cleaner. A non-template C++ symbol does not carry
 // its result type, so the result field stays empty unless the signature names one; the
 // receiving object of a method is not listed (the cleaner would drop it for a one-part class
 // name anyway). Pure text processing, no Qt.

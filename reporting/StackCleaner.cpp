@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace StackCleaner {
+namespace ostrell::reporting::StackCleaner {
 namespace {
 
 // Frames of the run-time's start-up and main loop; compared with the whole frame name.
@@ -196,4 +196,4 @@ std::vector<std::string> CleanStack(const std::vector<std::string>* stack)
 
 std::vector<std::string> CleanStack(const std::vector<std::string>& stack) { return CleanStack(&stack); }
 
-}  // namespace StackCleaner
+}  // namespace ostrell::reporting::StackCleaner

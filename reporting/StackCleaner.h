@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace StackCleaner {
+namespace ostrell::reporting::StackCleaner {
 
 // The readable lines of a stack, in stack order; frames that clean to an empty line
 // (skip list, not in frame-name form) are left out. A null stack (absent) gives an
@@ -36,4 +36,4 @@ std::string CleanMangledFunction(std::string_view frameName);
 // element are ignored.
 std::vector<std::string> ParseParams(std::string_view codes);
 
-}  // namespace StackCleaner
+}  // namespace ostrell::reporting::StackCleaner

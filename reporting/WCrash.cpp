@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+namespace ostrell::reporting {
+
 #ifndef OSTRELL_REPORT_SERVER
 #error "OSTRELL_REPORT_SERVER (scheme and host of the report server) must be defined by the build"
 #endif
@@ -339,3 +341,5 @@ void WCrash::endProgram()
     else
         QCoreApplication::exit(0);
 }
+
+}  // namespace ostrell::reporting

@@ -26,8 +26,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace ostrell::reporting {
+
 class ProgressWheel;
-}
 
 // What the report says about the program itself.
 struct ReportVersionInfo {
@@ -125,3 +125,5 @@ private:
     QEventLoop* mSendWait = nullptr;
     bool mSendCancelled = false;
 };
+
+}  // namespace ostrell::reporting

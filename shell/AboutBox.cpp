@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QUrl>
 
+namespace ostrell::shell {
+
 QPointer<AboutBox> AboutBox::sInstance;
 
 namespace {
@@ -205,3 +207,5 @@ AboutBox* AboutBox::ShowShared()
     box->activateWindow();
     return box;
 }
+
+}  // namespace ostrell::shell

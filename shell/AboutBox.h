@@ -13,6 +13,8 @@
 
 class QMouseEvent;
 
+namespace ostrell::shell {
+
 // A label that opens an address when pressed. The press is passed on unhandled, so the label takes
 // no further mouse events for that click.
 class AboutLinkLabel : public QLabel {
@@ -60,3 +62,5 @@ private:
 
     static QPointer<AboutBox> sInstance;
 };
+
+}  // namespace ostrell::shell

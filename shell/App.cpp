@@ -15,6 +15,8 @@
 
 #include <exception>
 
+namespace ostrell::shell {
+
 App::App(int& argc, char** argv) : QApplication(argc, argv) {}
 
 App::~App()
@@ -72,9 +74,9 @@ void App::Event_EnableMenuItems()
 
 namespace {
 // What a crash or bug report says about this build.
-ReportVersionInfo ReportVersion()
+reporting::ReportVersionInfo ReportVersion()
 {
-    return {QString::fromStdString(Utils::AppVersion()), QString::fromLatin1(App::ShortVersion), App::BuildDate(),
+    return {QString::fromStdString(Utils::AppVersion()), QString::fromLatin1(App::kShortVersion), App::BuildDate(),
             QString::fromStdString(Utils::Platform())};
 }
 }  // namespace
@@ -123,3 +125,5 @@ bool App::notify(QObject* receiver, QEvent* event)
         return false;
     }
 }
+
+}  // namespace ostrell::shell

@@ -10,6 +10,9 @@
 #include <exception>
 
 class QAction;
+
+namespace ostrell::shell {
+
 class MenuBar1;
 
 class App : public QApplication {
@@ -25,12 +28,12 @@ public:
     static App* instance();
 
     // ---- version record (fixed for this release) ----
-    static constexpr int MajorVersion = 1;
-    static constexpr int MinorVersion = 8;
-    static constexpr int BugVersion = 1;
-    static constexpr int StageCode = 3;  // 0 development, 1 alpha, 2 beta, 3 final
-    static constexpr int NonReleaseVersion = 0;
-    static constexpr const char* ShortVersion = "1.8.1";
+    static constexpr int kMajorVersion = 1;
+    static constexpr int kMinorVersion = 8;
+    static constexpr int kBugVersion = 1;
+    static constexpr int kStageCode = 3;  // 0 development, 1 alpha, 2 beta, 3 final
+    static constexpr int kNonReleaseVersion = 0;
+    static constexpr const char* kShortVersion = "1.8.1";
     // When this release was built: 18 October 2024, 08:01:42 local time.
     static QDateTime BuildDate();
 
@@ -71,3 +74,5 @@ public:
 private:
     QPointer<MenuBar1> mMenuBar;
 };
+
+}  // namespace ostrell::shell

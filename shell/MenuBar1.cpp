@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+namespace ostrell::shell {
+
 QPointer<MenuBar1> MenuBar1::sInstance;
 
 MenuBar1* MenuBar1::instance()
@@ -218,3 +220,5 @@ bool MenuBar1::Edit(QWidget* widget, EditCommand command)
     }
     return false;
 }
+
+}  // namespace ostrell::shell

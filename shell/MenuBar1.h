@@ -11,6 +11,8 @@
 
 class QAction;
 
+namespace ostrell::shell {
+
 class MenuBar1 : public QMenuBar {
     Q_OBJECT
 
@@ -41,3 +43,5 @@ private:
 
     static QPointer<MenuBar1> sInstance;
 };
+
+}  // namespace ostrell::shell

@@ -10,11 +10,11 @@
 
 #include <memory>
 
-namespace Pref {
+namespace ostrell::shell::Pref {
 namespace {
 
-std::unique_ptr<ostrell::Database> mPrefDB;
-std::optional<QString> mDataFolderOverride;
+std::unique_ptr<ostrell::Database> gPrefDB;
+std::optional<QString> gDataFolderOverride;
 std::function<void(const QString&)> mMessageHandler;
 
 std::string Quoted(const QString& text) { return DBModule::SQLiteEscape(text.toStdString()); }
@@ -40,7 +40,7 @@ QString FailureMessage()
 
 std::optional<QString> GetPreferenceFile()
 {
-    const QString base = mDataFolderOverride ? *mDataFolderOverride
+    const QString base = gDataFolderOverride ? *gDataFolderOverride
                                              : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         return std::nullopt;
@@ -55,25 +55,25 @@ std::optional<QString> GetPreferenceFile()
 
 void CreatePreferences()
 {
-    if (!mPrefDB)
+    if (!gPrefDB)
         return;
-    (void)mPrefDB->execute("CREATE TABLE Preferences (Key TEXT UNIQUE, Value TEXT);");
-    (void)mPrefDB->execute("CREATE TABLE Favorites (DatabasePath TEXT UNIQUE);");
-    (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('KEY_PREFVERSION', '1');");
-    (void)mPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('CHECKUPDATES_ATSTARTUP', '1');");
-    mPrefDB->commit();
+    (void)gPrefDB->execute("CREATE TABLE Preferences (Key TEXT UNIQUE, Value TEXT);");
+    (void)gPrefDB->execute("CREATE TABLE Favorites (DatabasePath TEXT UNIQUE);");
+    (void)gPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('KEY_PREFVERSION', '1');");
+    (void)gPrefDB->execute("INSERT INTO Preferences (Key, Value) VALUES ('CHECKUPDATES_ATSTARTUP', '1');");
+    gPrefDB->commit();
 }
 
 void Init()
 {
-    mPrefDB = std::make_unique<ostrell::Database>();
+    gPrefDB = std::make_unique<ostrell::Database>();
     bool ok = false;
     if (const std::optional<QString> file = GetPreferenceFile()) {
-        mPrefDB->setFile(QDir::toNativeSeparators(*file).toStdString());
+        gPrefDB->setFile(QDir::toNativeSeparators(*file).toStdString());
         if (QFileInfo::exists(*file)) {
-            ok = mPrefDB->open();
+            ok = gPrefDB->open();
         } else {
-            ok = mPrefDB->create();
+            ok = gPrefDB->create();
             if (ok)
                 CreatePreferences();
         }
@@ -84,18 +84,18 @@ void Init()
 
 void Close()
 {
-    if (!mPrefDB)
+    if (!gPrefDB)
         return;
-    mPrefDB->close();
-    mPrefDB.reset();
+    gPrefDB->close();
+    gPrefDB.reset();
 }
 
 QString Read(const QString& key)
 {
-    if (!mPrefDB || !mPrefDB->isOpen())
+    if (!gPrefDB || !gPrefDB->isOpen())
         return {};
     const std::unique_ptr<ostrell::Cursor> rows =
-        mPrefDB->select("SELECT Value FROM Preferences WHERE Key=" + Quoted(key) + ";");
+        gPrefDB->select("SELECT Value FROM Preferences WHERE Key=" + Quoted(key) + ";");
     if (!rows || rows->atEnd() || rows->fieldCount() < 1)
         return {};
     return QString::fromStdString(rows->field(1).textValue());
@@ -103,19 +103,19 @@ QString Read(const QString& key)
 
 void Write(const QString& key, const QString& value)
 {
-    if (!mPrefDB || !mPrefDB->isOpen())
+    if (!gPrefDB || !gPrefDB->isOpen())
         return;
-    (void)mPrefDB->execute("INSERT OR REPLACE INTO Preferences (Key, Value) VALUES (" + Quoted(key) + ", "
+    (void)gPrefDB->execute("INSERT OR REPLACE INTO Preferences (Key, Value) VALUES (" + Quoted(key) + ", "
                            + Quoted(value) + ");");
-    mPrefDB->commit();
+    gPrefDB->commit();
 }
 
 QString GetStringValue(const QString& key) { return Read(key); }
 
-void SetDataFolderForTesting(std::optional<QString> folder) { mDataFolderOverride = std::move(folder); }
+void SetDataFolderForTesting(std::optional<QString> folder) { gDataFolderOverride = std::move(folder); }
 
 void SetMessageHandlerForTesting(std::function<void(const QString&)> handler) { mMessageHandler = std::move(handler); }
 
-ostrell::Database* Connection() { return mPrefDB.get(); }
+ostrell::Database* Connection() { return gPrefDB.get(); }
 
-}  // namespace Pref
+}  // namespace ostrell::shell::Pref

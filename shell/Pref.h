@@ -16,7 +16,7 @@ namespace ostrell {
 class Database;
 }
 
-namespace Pref {
+namespace ostrell::shell::Pref {
 
 // Opens the preferences file, or creates it with its tables and first rows. When neither works,
 // tells the user once that preferences won't be saved; the program goes on in any case.
@@ -54,4 +54,4 @@ void SetMessageHandlerForTesting(std::function<void(const QString&)> handler);
 // The store's connection, or nullptr when the store is absent.
 ostrell::Database* Connection();
 
-}  // namespace Pref
+}  // namespace ostrell::shell::Pref

@@ -2,7 +2,7 @@
 
 #include "shell/App.h"
 
-namespace Utils {
+namespace ostrell::shell::Utils {
 
 std::string NumericVersion(const VersionNumbers& version)
 {
@@ -34,7 +34,7 @@ std::string StageMarker(const VersionNumbers& version)
 
 VersionNumbers ThisRelease()
 {
-    return {App::MajorVersion, App::MinorVersion, App::BugVersion, App::StageCode, App::NonReleaseVersion};
+    return {App::kMajorVersion, App::kMinorVersion, App::kBugVersion, App::kStageCode, App::kNonReleaseVersion};
 }
 
 std::string AppVersion() { return AppVersion(ThisRelease()); }
@@ -47,4 +47,4 @@ std::string MakerWebAddress() { return "https://www.kimbrel.example"; }
 std::string MakerTeamCaption() { return "Developed by Kimbrel Software:"; }
 std::string MakerLegalNotice() { return "Copyright \u00A9 2024 Kimbrel Software. All rights reserved."; }
 
-}  // namespace Utils
+}  // namespace ostrell::shell::Utils

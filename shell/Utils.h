@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Utils {
+namespace ostrell::shell::Utils {
 
 // The integer fields of a version record. StageCode: 0 development, 1 alpha, 2 beta, 3 final;
 // any other value is treated like a final release.
@@ -44,4 +44,4 @@ std::string MakerWebAddress();   // "https://www.kimbrel.example"
 std::string MakerTeamCaption();  // "Developed by Kimbrel Software:"
 std::string MakerLegalNotice();  // "Copyright © 2024 Kimbrel Software. All rights reserved."
 
-}  // namespace Utils
+}  // namespace ostrell::shell::Utils

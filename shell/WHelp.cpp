@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace ostrell::shell {
+
 QPointer<WHelp> WHelp::sInstance;
 
 WHelp::WHelp(QWidget* parent)
@@ -104,3 +106,5 @@ bool OpenHelp(const QString& programFolder, const std::function<void(const QStri
 }
 
 bool OpenHelp() { return OpenHelp(QCoreApplication::applicationDirPath()); }
+
+}  // namespace ostrell::shell

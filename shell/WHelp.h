@@ -12,6 +12,8 @@
 
 class QTextBrowser;
 
+namespace ostrell::shell {
+
 class WHelp : public QWidget {
     Q_OBJECT
 public:
@@ -54,3 +56,5 @@ bool OpenHelp(const QString& programFolder, const std::function<void(const QStri
 
 // OpenHelp with the folder that holds the running executable.
 bool OpenHelp();
+
+}  // namespace ostrell::shell

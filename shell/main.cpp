@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPointer>
 
+using ostrell::shell::App;
+
 int main(int argc, char** argv)
 {
     // Qt 6 always scales for high-resolution displays; let fractional factors through unrounded.
@@ -14,7 +16,7 @@ int main(int argc, char** argv)
 
     App app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrell"));
-    QApplication::setApplicationVersion(QString::fromLatin1(App::ShortVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(App::kShortVersion));
     QApplication::setOrganizationName(QStringLiteral("Kimbrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ostrell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/AppIcon.png")));

@@ -9,6 +9,7 @@
 //
 // Journal and WAL files find the state of their main database through a private file control sent
 // to the main file's top-level object (sqlite3_database_file_object), so other shims may sit above.
+#include "engine/VfsShim.h"
 #include "engine/codec/Codec.h"
 #include "engine/codec/KeyText.h"
 #include "engine/codec/PageCipher.h"
@@ -52,9 +53,9 @@ struct DerivedKey {
     SecretBytes key;
 };
 
-std::mutex g_derivedMutex;
-std::vector<std::weak_ptr<DerivedKey>> g_derived;
-std::atomic<std::uint64_t> g_derivations{0};
+std::mutex gDerivedMutex;
+std::vector<std::weak_ptr<DerivedKey>> gDerived;
+std::atomic<std::uint64_t> gDerivations{0};
 
 bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b)
 {
@@ -65,12 +66,12 @@ bool sameSecret(const SecretBytes& a, std::span<const std::uint8_t> b)
 std::shared_ptr<DerivedKey> findDerived(const PageFormat& format, std::span<const std::uint8_t> passphrase,
                                         const std::uint8_t* salt)
 {
-    const std::lock_guard<std::mutex> lock(g_derivedMutex);
+    const std::lock_guard<std::mutex> lock(gDerivedMutex);
     std::shared_ptr<DerivedKey> found;
-    g_derived.erase(std::remove_if(g_derived.begin(), g_derived.end(),
-                                   [](const std::weak_ptr<DerivedKey>& entry) { return entry.expired(); }),
-                    g_derived.end());
-    for (const std::weak_ptr<DerivedKey>& entry : g_derived) {
+    gDerived.erase(std::remove_if(gDerived.begin(), gDerived.end(),
+                                  [](const std::weak_ptr<DerivedKey>& entry) { return entry.expired(); }),
+                   gDerived.end());
+    for (const std::weak_ptr<DerivedKey>& entry : gDerived) {
         std::shared_ptr<DerivedKey> key = entry.lock();
         if (key && key->format == &format && sameSecret(key->passphrase, passphrase)
             && (!salt || std::memcmp(key->salt, salt, kSaltBytes) == 0)) {
@@ -89,8 +90,8 @@ std::shared_ptr<DerivedKey> shareDerived(const PageFormat& format, std::span<con
     key->passphrase = SecretBytes(passphrase.data(), passphrase.size());
     std::memcpy(key->salt, cipher.salt(), kSaltBytes);
     key->key = SecretBytes(cipher.encryptionKey(), static_cast<std::size_t>(format.keyBytes));
-    const std::lock_guard<std::mutex> lock(g_derivedMutex);
-    g_derived.push_back(key);
+    const std::lock_guard<std::mutex> lock(gDerivedMutex);
+    gDerived.push_back(key);
     return key;
 }
 
@@ -213,10 +214,13 @@ struct CodecFile {
 
 constexpr int kLowerOffset = static_cast<int>((sizeof(CodecFile) + 7) & ~std::size_t{7});
 
-sqlite3_vfs g_vfs;
+sqlite3_vfs gVfs;
 
-sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
+sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(gVfs.pAppData); }
 CodecFile* asCodec(sqlite3_file* file) { return reinterpret_cast<CodecFile*>(file); }
+sqlite3_file* lowerFile(sqlite3_file* file) { return asCodec(file)->lower; }
+sqlite3_vfs* lowerOf(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+using PassThrough = detail::FilePassThrough<lowerFile>;
 
 int lowerRead(CodecFile* f, void* out, int amount, sqlite3_int64 offset)
 {
@@ -604,7 +608,7 @@ Keyed deriveCipher(const PageFormat& format, const KeySpec& keySpec, const std::
         keyed.cipher = PageCipher::fromRawKey(format, keyed.derived->key.span(), salt);
     } else {
         keyed.cipher = PageCipher::fromPassphrase(format, keySpec.secret.span(), salt);
-        g_derivations.fetch_add(1, std::memory_order_relaxed);
+        gDerivations.fetch_add(1, std::memory_order_relaxed);
         if (keyed.cipher)
             keyed.derived = shareDerived(format, keySpec.secret.span(), *keyed.cipher);
     }
@@ -778,37 +782,6 @@ int xWrite(sqlite3_file* file, const void* in, int amount, sqlite3_int64 offset)
     return SQLITE_IOERR_WRITE;
 }
 
-int xTruncate(sqlite3_file* file, sqlite3_int64 size)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xTruncate(f->lower, size);
-}
-int xSync(sqlite3_file* file, int flags)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xSync(f->lower, flags);
-}
-int xFileSize(sqlite3_file* file, sqlite3_int64* size)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xFileSize(f->lower, size);
-}
-int xLock(sqlite3_file* file, int level)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xLock(f->lower, level);
-}
-int xUnlock(sqlite3_file* file, int level)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xUnlock(f->lower, level);
-}
-int xCheckReservedLock(sqlite3_file* file, int* out)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xCheckReservedLock(f->lower, out);
-}
-
 int xFileControl(sqlite3_file* file, int op, void* arg)
 {
     CodecFile* f = asCodec(file);
@@ -829,46 +802,9 @@ int xFileControl(sqlite3_file* file, int op, void* arg)
             }
         }
     }
-    return f->lower->pMethods->xFileControl(f->lower, op, arg);
+    return PassThrough::xFileControl(file, op, arg);
 }
 
-int xSectorSize(sqlite3_file* file)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xSectorSize(f->lower);
-}
-int xDeviceCharacteristics(sqlite3_file* file)
-{
-    CodecFile* f = asCodec(file);
-    return f->lower->pMethods->xDeviceCharacteristics(f->lower);
-}
-int xShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2)
-        return SQLITE_IOERR_SHMMAP;
-    return f->lower->pMethods->xShmMap(f->lower, page, size, extend, out);
-}
-int xShmLock(sqlite3_file* file, int offset, int count, int flags)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2)
-        return SQLITE_IOERR_SHMLOCK;
-    return f->lower->pMethods->xShmLock(f->lower, offset, count, flags);
-}
-void xShmBarrier(sqlite3_file* file)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion >= 2)
-        f->lower->pMethods->xShmBarrier(f->lower);
-}
-int xShmUnmap(sqlite3_file* file, int deleteFlag)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 2)
-        return SQLITE_OK;
-    return f->lower->pMethods->xShmUnmap(f->lower, deleteFlag);
-}
 int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out)
 {
     CodecFile* f = asCodec(file);
@@ -879,34 +815,27 @@ int xFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out)
     }
     return f->lower->pMethods->xFetch(f->lower, offset, amount, out);
 }
-int xUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page)
-{
-    CodecFile* f = asCodec(file);
-    if (f->lower->pMethods->iVersion < 3)
-        return SQLITE_OK;
-    return f->lower->pMethods->xUnfetch(f->lower, offset, page);
-}
 
 const sqlite3_io_methods kIoMethods = {
     3,
     xClose,
     xRead,
     xWrite,
-    xTruncate,
-    xSync,
-    xFileSize,
-    xLock,
-    xUnlock,
-    xCheckReservedLock,
+    PassThrough::xTruncate,
+    PassThrough::xSync,
+    PassThrough::xFileSize,
+    PassThrough::xLock,
+    PassThrough::xUnlock,
+    PassThrough::xCheckReservedLock,
     xFileControl,
-    xSectorSize,
-    xDeviceCharacteristics,
-    xShmMap,
-    xShmLock,
-    xShmBarrier,
-    xShmUnmap,
+    PassThrough::xSectorSize,
+    PassThrough::xDeviceCharacteristics,
+    PassThrough::xShmMap,
+    PassThrough::xShmLock,
+    PassThrough::xShmBarrier,
+    PassThrough::xShmUnmap,
     xFetch,
-    xUnfetch,
+    PassThrough::xUnfetch,
 };
 
 // --- vfs methods ----------------------------------------------------------------------------------------------
@@ -979,40 +908,6 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     return SQLITE_OK;
 }
 
-int xDelete(sqlite3_vfs*, const char* name, int syncDir) { return lowerVfs()->xDelete(lowerVfs(), name, syncDir); }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out)
-{
-    return lowerVfs()->xAccess(lowerVfs(), name, flags, out);
-}
-int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out)
-{
-    return lowerVfs()->xFullPathname(lowerVfs(), name, size, out);
-}
-void* xDlOpen(sqlite3_vfs*, const char* path) { return lowerVfs()->xDlOpen(lowerVfs(), path); }
-void xDlError(sqlite3_vfs*, int size, char* out) { lowerVfs()->xDlError(lowerVfs(), size, out); }
-void (*xDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
-{
-    return lowerVfs()->xDlSym(lowerVfs(), handle, symbol);
-}
-void xDlClose(sqlite3_vfs*, void* handle) { lowerVfs()->xDlClose(lowerVfs(), handle); }
-int xRandomness(sqlite3_vfs*, int size, char* out) { return lowerVfs()->xRandomness(lowerVfs(), size, out); }
-int xSleep(sqlite3_vfs*, int microseconds) { return lowerVfs()->xSleep(lowerVfs(), microseconds); }
-int xCurrentTime(sqlite3_vfs*, double* out) { return lowerVfs()->xCurrentTime(lowerVfs(), out); }
-int xGetLastError(sqlite3_vfs*, int size, char* out)
-{
-    return lowerVfs()->xGetLastError ? lowerVfs()->xGetLastError(lowerVfs(), size, out) : 0;
-}
-int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out)
-{
-    sqlite3_vfs* lower = lowerVfs();
-    if (lower->iVersion >= 2 && lower->xCurrentTimeInt64)
-        return lower->xCurrentTimeInt64(lower, out);
-    double days = 0;
-    const int rc = lower->xCurrentTime(lower, &days);
-    *out = static_cast<sqlite3_int64>(days * 86400000.0);
-    return rc;
-}
-
 }  // namespace
 
 const char* RegisterCodecVfs()
@@ -1029,26 +924,15 @@ const char* RegisterCodecVfs()
             name = existing->zName;
             return;
         }
-        g_vfs = sqlite3_vfs{};
-        g_vfs.iVersion = 2;
-        g_vfs.szOsFile = kLowerOffset + lower->szOsFile;
-        g_vfs.mxPathname = lower->mxPathname;
-        g_vfs.zName = kVfsName;
-        g_vfs.pAppData = lower;
-        g_vfs.xOpen = xOpen;
-        g_vfs.xDelete = xDelete;
-        g_vfs.xAccess = xAccess;
-        g_vfs.xFullPathname = xFullPathname;
-        g_vfs.xDlOpen = xDlOpen;
-        g_vfs.xDlError = xDlError;
-        g_vfs.xDlSym = xDlSym;
-        g_vfs.xDlClose = xDlClose;
-        g_vfs.xRandomness = xRandomness;
-        g_vfs.xSleep = xSleep;
-        g_vfs.xCurrentTime = xCurrentTime;
-        g_vfs.xGetLastError = xGetLastError;
-        g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
-        if (sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK)
+        gVfs = sqlite3_vfs{};
+        gVfs.iVersion = 2;
+        gVfs.szOsFile = kLowerOffset + lower->szOsFile;
+        gVfs.mxPathname = lower->mxPathname;
+        gVfs.zName = kVfsName;
+        gVfs.pAppData = lower;
+        detail::VfsPassThrough<lowerOf>::fill(gVfs);
+        gVfs.xOpen = xOpen;
+        if (sqlite3_vfs_register(&gVfs, 0) == SQLITE_OK)
             name = kVfsName;
     });
     return name;
@@ -1067,12 +951,12 @@ std::string KeyTextForSameFormat(sqlite3* db, const std::string& keyText)
     return "aes256v3:" + keyText.substr(prefixLength);
 }
 
-std::uint64_t PassphraseDerivations() { return g_derivations.load(std::memory_order_relaxed); }
+std::uint64_t PassphraseDerivations() { return gDerivations.load(std::memory_order_relaxed); }
 
 std::size_t LiveDerivedKeys()
 {
-    const std::lock_guard<std::mutex> lock(g_derivedMutex);
-    return static_cast<std::size_t>(std::count_if(g_derived.begin(), g_derived.end(),
+    const std::lock_guard<std::mutex> lock(gDerivedMutex);
+    return static_cast<std::size_t>(std::count_if(gDerived.begin(), gDerived.end(),
                                                   [](const std::weak_ptr<DerivedKey>& key) { return !key.expired(); }));
 }
 

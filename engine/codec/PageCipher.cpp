@@ -39,23 +39,23 @@ void xorStream(std::uint8_t* out, const std::uint8_t* in, const std::uint8_t* st
 
 // --- SecretBytes ----------------------------------------------------------------------------------
 
-SecretBytes::SecretBytes(std::size_t size) : m_bytes(size, 0) {}
-SecretBytes::SecretBytes(const std::uint8_t* data, std::size_t size) : m_bytes(data, data + size) {}
-SecretBytes::SecretBytes(const SecretBytes& other) : m_bytes(other.m_bytes) {}
+SecretBytes::SecretBytes(std::size_t size) : mBytes(size, 0) {}
+SecretBytes::SecretBytes(const std::uint8_t* data, std::size_t size) : mBytes(data, data + size) {}
+SecretBytes::SecretBytes(const SecretBytes& other) : mBytes(other.mBytes) {}
 SecretBytes& SecretBytes::operator=(const SecretBytes& other)
 {
     if (this != &other) {
         clear();
-        m_bytes = other.m_bytes;
+        mBytes = other.mBytes;
     }
     return *this;
 }
 SecretBytes::~SecretBytes() { clear(); }
 void SecretBytes::clear()
 {
-    if (!m_bytes.empty())
-        OPENSSL_cleanse(m_bytes.data(), m_bytes.size());
-    m_bytes.clear();
+    if (!mBytes.empty())
+        OPENSSL_cleanse(mBytes.data(), mBytes.size());
+    mBytes.clear();
 }
 
 // --- primitives -------------------------------------------------------------------------------------
@@ -73,25 +73,25 @@ bool Pbkdf2(std::span<const std::uint8_t> password, std::span<const std::uint8_t
 Rc4::Rc4(std::span<const std::uint8_t> key)
 {
     for (int i = 0; i < 256; ++i)
-        m_state[i] = static_cast<std::uint8_t>(i);
+        mState[i] = static_cast<std::uint8_t>(i);
     if (key.empty())
         return;
     std::uint8_t j = 0;
     for (int i = 0; i < 256; ++i) {
-        j = static_cast<std::uint8_t>(j + m_state[i] + key[i % key.size()]);
-        std::swap(m_state[i], m_state[j]);
+        j = static_cast<std::uint8_t>(j + mState[i] + key[i % key.size()]);
+        std::swap(mState[i], mState[j]);
     }
 }
 
-Rc4::~Rc4() { OPENSSL_cleanse(m_state, sizeof m_state); }
+Rc4::~Rc4() { OPENSSL_cleanse(mState, sizeof mState); }
 
 void Rc4::apply(std::uint8_t* data, std::size_t size)
 {
     for (std::size_t n = 0; n < size; ++n) {
-        m_i = static_cast<std::uint8_t>(m_i + 1);
-        m_j = static_cast<std::uint8_t>(m_j + m_state[m_i]);
-        std::swap(m_state[m_i], m_state[m_j]);
-        data[n] ^= m_state[static_cast<std::uint8_t>(m_state[m_i] + m_state[m_j])];
+        mI = static_cast<std::uint8_t>(mI + 1);
+        mJ = static_cast<std::uint8_t>(mJ + mState[mI]);
+        std::swap(mState[mI], mState[mJ]);
+        data[n] ^= mState[static_cast<std::uint8_t>(mState[mI] + mState[mJ])];
     }
 }
 
@@ -151,47 +151,47 @@ struct PageCipher::Contexts {
 };
 
 PageCipher::PageCipher(const PageFormat& format)
-    : m_format(format), m_pageSize(format.pageSize), m_ctx(std::make_unique<Contexts>())
+    : mFormat(format), mPageSize(format.pageSize), mCtx(std::make_unique<Contexts>())
 {
 }
 
-PageCipher::~PageCipher() { OPENSSL_cleanse(m_salt, sizeof m_salt); }
+PageCipher::~PageCipher() { OPENSSL_cleanse(mSalt, sizeof mSalt); }
 
 void PageCipher::setPageSize(int pageSize)
 {
-    m_pageSize = pageSize;
-    m_keystream.clear();
+    mPageSize = pageSize;
+    mKeystream.clear();
 }
 
 bool PageCipher::initAes()
 {
-    const EVP_CIPHER* cipher = m_format.keyBytes == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc();
-    m_ctx->encrypt = EVP_CIPHER_CTX_new();
-    m_ctx->decrypt = EVP_CIPHER_CTX_new();
-    m_ctx->mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-    if (!m_ctx->encrypt || !m_ctx->decrypt || !m_ctx->mac)
+    const EVP_CIPHER* cipher = mFormat.keyBytes == 16 ? EVP_aes_128_cbc() : EVP_aes_256_cbc();
+    mCtx->encrypt = EVP_CIPHER_CTX_new();
+    mCtx->decrypt = EVP_CIPHER_CTX_new();
+    mCtx->mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    if (!mCtx->encrypt || !mCtx->decrypt || !mCtx->mac)
         return false;
-    m_ctx->hmac = EVP_MAC_CTX_new(m_ctx->mac);
-    if (!m_ctx->hmac)
+    mCtx->hmac = EVP_MAC_CTX_new(mCtx->mac);
+    if (!mCtx->hmac)
         return false;
-    if (EVP_EncryptInit_ex(m_ctx->encrypt, cipher, nullptr, m_key.data(), nullptr) != 1
-        || EVP_DecryptInit_ex(m_ctx->decrypt, cipher, nullptr, m_key.data(), nullptr) != 1)
+    if (EVP_EncryptInit_ex(mCtx->encrypt, cipher, nullptr, mKey.data(), nullptr) != 1
+        || EVP_DecryptInit_ex(mCtx->decrypt, cipher, nullptr, mKey.data(), nullptr) != 1)
         return false;
-    EVP_CIPHER_CTX_set_padding(m_ctx->encrypt, 0);
-    EVP_CIPHER_CTX_set_padding(m_ctx->decrypt, 0);
+    EVP_CIPHER_CTX_set_padding(mCtx->encrypt, 0);
+    EVP_CIPHER_CTX_set_padding(mCtx->decrypt, 0);
 
     // HMAC key: PBKDF2 of the encryption key with the salt XOR 0x3a, two iterations.
     std::uint8_t hmacSalt[kSaltBytes];
     for (std::size_t i = 0; i < kSaltBytes; ++i)
-        hmacSalt[i] = m_salt[i] ^ 0x3a;
-    m_hmacKey = SecretBytes(static_cast<std::size_t>(m_format.keyBytes));
-    if (!Pbkdf2(m_key.span(), hmacSalt, 2, m_format.sha512, m_hmacKey.data(), m_hmacKey.size()))
+        hmacSalt[i] = mSalt[i] ^ 0x3a;
+    mHmacKey = SecretBytes(static_cast<std::size_t>(mFormat.keyBytes));
+    if (!Pbkdf2(mKey.span(), hmacSalt, 2, mFormat.sha512, mHmacKey.data(), mHmacKey.size()))
         return false;
     char digest[8];
-    std::strcpy(digest, m_format.sha512 ? "SHA512" : "SHA1");
+    std::strcpy(digest, mFormat.sha512 ? "SHA512" : "SHA1");
     OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
                            OSSL_PARAM_construct_end()};
-    return EVP_MAC_init(m_ctx->hmac, m_hmacKey.data(), m_hmacKey.size(), params) == 1;
+    return EVP_MAC_init(mCtx->hmac, mHmacKey.data(), mHmacKey.size(), params) == 1;
 }
 
 std::unique_ptr<PageCipher> PageCipher::fromPassphrase(const PageFormat& format,
@@ -201,10 +201,10 @@ std::unique_ptr<PageCipher> PageCipher::fromPassphrase(const PageFormat& format,
     if (format.cipher != CipherKind::Aes)
         return nullptr;
     std::unique_ptr<PageCipher> cipher(new PageCipher(format));
-    std::memcpy(cipher->m_salt, salt, kSaltBytes);
-    cipher->m_key = SecretBytes(static_cast<std::size_t>(format.keyBytes));
-    if (!Pbkdf2(passphrase, {salt, kSaltBytes}, format.kdfIterations, format.sha512, cipher->m_key.data(),
-                cipher->m_key.size()))
+    std::memcpy(cipher->mSalt, salt, kSaltBytes);
+    cipher->mKey = SecretBytes(static_cast<std::size_t>(format.keyBytes));
+    if (!Pbkdf2(passphrase, {salt, kSaltBytes}, format.kdfIterations, format.sha512, cipher->mKey.data(),
+                cipher->mKey.size()))
         return nullptr;
     if (!cipher->initAes())
         return nullptr;
@@ -217,8 +217,8 @@ std::unique_ptr<PageCipher> PageCipher::fromRawKey(const PageFormat& format, std
     if (format.cipher != CipherKind::Aes || key.size() != static_cast<std::size_t>(format.keyBytes))
         return nullptr;
     std::unique_ptr<PageCipher> cipher(new PageCipher(format));
-    std::memcpy(cipher->m_salt, salt, kSaltBytes);
-    cipher->m_key = SecretBytes(key.data(), key.size());
+    std::memcpy(cipher->mSalt, salt, kSaltBytes);
+    cipher->mKey = SecretBytes(key.data(), key.size());
     if (!cipher->initAes())
         return nullptr;
     return cipher;
@@ -234,33 +234,32 @@ std::unique_ptr<PageCipher> PageCipher::fromRc4Password(std::span<const std::uin
                    nullptr)
         != 1)
         return nullptr;
-    cipher->m_key = SecretBytes(digest, static_cast<std::size_t>(kRc4Whole.keyBytes));
+    cipher->mKey = SecretBytes(digest, static_cast<std::size_t>(kRc4Whole.keyBytes));
     OPENSSL_cleanse(digest, sizeof digest);
     return cipher;
 }
 
 const std::uint8_t* PageCipher::rc4Keystream(std::size_t bytes)
 {
-    if (m_keystream.size() < bytes) {
+    if (mKeystream.size() < bytes) {
         // Every page starts the keystream afresh, so one page's worth serves all pages.
-        m_keystream = SecretBytes(std::max<std::size_t>(bytes, static_cast<std::size_t>(m_pageSize)));
-        Rc4 rc4(m_key.span());
-        rc4.apply(m_keystream.data(), m_keystream.size());
+        mKeystream = SecretBytes(std::max<std::size_t>(bytes, static_cast<std::size_t>(mPageSize)));
+        Rc4 rc4(mKey.span());
+        rc4.apply(mKeystream.data(), mKeystream.size());
     }
-    return m_keystream.data();
+    return mKeystream.data();
 }
 
 void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::uint8_t* out)
 {
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
-    const std::size_t end = static_cast<std::size_t>(m_pageSize - m_format.reserve) + kIvBytes;
+    const std::size_t end = static_cast<std::size_t>(mPageSize - mFormat.reserve) + kIvBytes;
     const std::uint8_t number[4] = {static_cast<std::uint8_t>(pgno), static_cast<std::uint8_t>(pgno >> 8),
                                     static_cast<std::uint8_t>(pgno >> 16), static_cast<std::uint8_t>(pgno >> 24)};
     std::size_t length = 0;
-    if (EVP_MAC_init(m_ctx->hmac, nullptr, 0, nullptr) != 1
-        || EVP_MAC_update(m_ctx->hmac, page + start, end - start) != 1
-        || EVP_MAC_update(m_ctx->hmac, number, sizeof number) != 1
-        || EVP_MAC_final(m_ctx->hmac, out, &length, kMaxHmacBytes) != 1) {
+    if (EVP_MAC_init(mCtx->hmac, nullptr, 0, nullptr) != 1 || EVP_MAC_update(mCtx->hmac, page + start, end - start) != 1
+        || EVP_MAC_update(mCtx->hmac, number, sizeof number) != 1
+        || EVP_MAC_final(mCtx->hmac, out, &length, kMaxHmacBytes) != 1) {
         // A failing MAC must never match a stored one.
         std::memset(out, 0, kMaxHmacBytes);
         out[0] = 1;
@@ -270,54 +269,54 @@ void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::
 
 bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_t* out)
 {
-    const std::size_t size = static_cast<std::size_t>(m_pageSize);
-    if (m_format.cipher == CipherKind::Rc4) {
+    const std::size_t size = static_cast<std::size_t>(mPageSize);
+    if (mFormat.cipher == CipherKind::Rc4) {
         xorStream(out, in, rc4Keystream(size), size);
         return true;
     }
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
-    const std::size_t dataEnd = size - static_cast<std::size_t>(m_format.reserve);
+    const std::size_t dataEnd = size - static_cast<std::size_t>(mFormat.reserve);
     // Random filler first, then the IV (its first 16 bytes) and the HMAC are placed over it.
-    if (RAND_bytes(out + dataEnd, m_format.reserve) != 1)
+    if (RAND_bytes(out + dataEnd, mFormat.reserve) != 1)
         return false;
     const std::uint8_t* iv = out + dataEnd;
     int produced = 0;
-    if (EVP_EncryptInit_ex(m_ctx->encrypt, nullptr, nullptr, nullptr, iv) != 1
-        || EVP_EncryptUpdate(m_ctx->encrypt, out + start, &produced, in + start, static_cast<int>(dataEnd - start)) != 1
+    if (EVP_EncryptInit_ex(mCtx->encrypt, nullptr, nullptr, nullptr, iv) != 1
+        || EVP_EncryptUpdate(mCtx->encrypt, out + start, &produced, in + start, static_cast<int>(dataEnd - start)) != 1
         || static_cast<std::size_t>(produced) != dataEnd - start)
         return false;
     if (pgno == 1)
-        std::memcpy(out, m_salt, kSaltBytes);
+        std::memcpy(out, mSalt, kSaltBytes);
     std::uint8_t mac[kMaxHmacBytes];
     computeHmac(pgno, out, mac);
-    std::memcpy(out + dataEnd + kIvBytes, mac, static_cast<std::size_t>(m_format.hmacBytes));
+    std::memcpy(out + dataEnd + kIvBytes, mac, static_cast<std::size_t>(mFormat.hmacBytes));
     return true;
 }
 
 bool PageCipher::verify(std::uint32_t pgno, const std::uint8_t* page)
 {
-    if (m_format.cipher == CipherKind::Rc4)
+    if (mFormat.cipher == CipherKind::Rc4)
         return true;
     std::uint8_t mac[kMaxHmacBytes];
     computeHmac(pgno, page, mac);
-    const std::size_t at = static_cast<std::size_t>(m_pageSize - m_format.reserve) + kIvBytes;
-    return CRYPTO_memcmp(mac, page + at, static_cast<std::size_t>(m_format.hmacBytes)) == 0;
+    const std::size_t at = static_cast<std::size_t>(mPageSize - mFormat.reserve) + kIvBytes;
+    return CRYPTO_memcmp(mac, page + at, static_cast<std::size_t>(mFormat.hmacBytes)) == 0;
 }
 
 void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page)
 {
-    const std::size_t size = static_cast<std::size_t>(m_pageSize);
-    if (m_format.cipher == CipherKind::Rc4) {
+    const std::size_t size = static_cast<std::size_t>(mPageSize);
+    if (mFormat.cipher == CipherKind::Rc4) {
         xorStream(page, page, rc4Keystream(size), size);
         return;
     }
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
-    const std::size_t dataEnd = size - static_cast<std::size_t>(m_format.reserve);
+    const std::size_t dataEnd = size - static_cast<std::size_t>(mFormat.reserve);
     std::uint8_t iv[kIvBytes];
     std::memcpy(iv, page + dataEnd, kIvBytes);
     int produced = 0;
-    if (EVP_DecryptInit_ex(m_ctx->decrypt, nullptr, nullptr, nullptr, iv) != 1
-        || EVP_DecryptUpdate(m_ctx->decrypt, page + start, &produced, page + start, static_cast<int>(dataEnd - start))
+    if (EVP_DecryptInit_ex(mCtx->decrypt, nullptr, nullptr, nullptr, iv) != 1
+        || EVP_DecryptUpdate(mCtx->decrypt, page + start, &produced, page + start, static_cast<int>(dataEnd - start))
                != 1) {
         // Never hand ciphertext to SQLite as if it were a page.
         std::memset(page, 0, size);
@@ -326,25 +325,25 @@ void PageCipher::decrypt(std::uint32_t pgno, std::uint8_t* page)
         std::memcpy(page, kSqliteHeader, sizeof kSqliteHeader);
     // SQLite's own page buffers hold zeros in the reserved bytes (it never writes there), and the WAL
     // checksums it computes cover them: hand them back as zeros, not as IV and MAC.
-    std::memset(page + dataEnd, 0, static_cast<std::size_t>(m_format.reserve));
+    std::memset(page + dataEnd, 0, static_cast<std::size_t>(mFormat.reserve));
 }
 
 void PageCipher::decryptPage1Prefix(const std::uint8_t* page, std::uint8_t* out, std::size_t bytes)
 {
-    if (m_format.cipher == CipherKind::Rc4) {
+    if (mFormat.cipher == CipherKind::Rc4) {
         xorStream(out, page, rc4Keystream(bytes), bytes);
         return;
     }
     // CBC: the blocks needed, decrypted with the page's IV; only whole blocks of the data area.
-    const std::size_t dataEnd = static_cast<std::size_t>(m_pageSize - m_format.reserve);
+    const std::size_t dataEnd = static_cast<std::size_t>(mPageSize - mFormat.reserve);
     std::size_t end = std::min(bytes, dataEnd);
     end = kSaltBytes + ((end - kSaltBytes + 15) / 16) * 16;
     std::uint8_t iv[kIvBytes];
     std::memcpy(iv, page + dataEnd, kIvBytes);
     std::vector<std::uint8_t> plain(end, 0);
     int produced = 0;
-    if (EVP_DecryptInit_ex(m_ctx->decrypt, nullptr, nullptr, nullptr, iv) != 1
-        || EVP_DecryptUpdate(m_ctx->decrypt, plain.data() + kSaltBytes, &produced, page + kSaltBytes,
+    if (EVP_DecryptInit_ex(mCtx->decrypt, nullptr, nullptr, nullptr, iv) != 1
+        || EVP_DecryptUpdate(mCtx->decrypt, plain.data() + kSaltBytes, &produced, page + kSaltBytes,
                              static_cast<int>(end - kSaltBytes))
                != 1)
         std::fill(plain.begin(), plain.end(), 0);

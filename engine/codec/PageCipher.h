@@ -24,15 +24,15 @@ public:
     SecretBytes& operator=(const SecretBytes& other);
     ~SecretBytes();
 
-    std::uint8_t* data() { return m_bytes.data(); }
-    const std::uint8_t* data() const { return m_bytes.data(); }
-    std::size_t size() const { return m_bytes.size(); }
-    bool empty() const { return m_bytes.empty(); }
-    std::span<const std::uint8_t> span() const { return {m_bytes.data(), m_bytes.size()}; }
+    std::uint8_t* data() { return mBytes.data(); }
+    const std::uint8_t* data() const { return mBytes.data(); }
+    std::size_t size() const { return mBytes.size(); }
+    bool empty() const { return mBytes.empty(); }
+    std::span<const std::uint8_t> span() const { return {mBytes.data(), mBytes.size()}; }
     void clear();
 
 private:
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t> mBytes;
 };
 
 constexpr std::size_t kSaltBytes = 16;
@@ -72,8 +72,8 @@ public:
     ~Rc4();
     void apply(std::uint8_t* data, std::size_t size);  // XORs the next keystream bytes into data
 private:
-    std::uint8_t m_state[256];
-    std::uint8_t m_i = 0, m_j = 0;
+    std::uint8_t mState[256];
+    std::uint8_t mI = 0, mJ = 0;
 };
 
 // The keys of one database and the reusable cipher contexts of one format. Not thread-safe: one
@@ -94,14 +94,14 @@ public:
     // RC4 format: key = first 16 bytes of SHA-1(password).
     static std::unique_ptr<PageCipher> fromRc4Password(std::span<const std::uint8_t> password);
 
-    const PageFormat& format() const { return m_format; }
-    int pageSize() const { return m_pageSize; }
-    int reserve() const { return m_format.reserve; }
+    const PageFormat& format() const { return mFormat; }
+    int pageSize() const { return mPageSize; }
+    int reserve() const { return mFormat.reserve; }
     // Sets the page size of a format whose file header decides it (RC4). Power of two, 512..65536.
     void setPageSize(int pageSize);
-    const std::uint8_t* salt() const { return m_salt; }
-    const std::uint8_t* encryptionKey() const { return m_key.data(); }
-    const std::uint8_t* hmacKey() const { return m_hmacKey.data(); }
+    const std::uint8_t* salt() const { return mSalt; }
+    const std::uint8_t* encryptionKey() const { return mKey.data(); }
+    const std::uint8_t* hmacKey() const { return mHmacKey.data(); }
 
     // Encrypts the plaintext page `pgno` (pageSize() bytes) into out; in and out must not overlap.
     // Page 1 gets the salt in its first 16 bytes. Returns false only when libcrypto fails.
@@ -121,14 +121,14 @@ private:
     void computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::uint8_t* out);
     const std::uint8_t* rc4Keystream(std::size_t bytes);
 
-    PageFormat m_format;
-    int m_pageSize;
-    std::uint8_t m_salt[kSaltBytes] = {};
-    SecretBytes m_key;
-    SecretBytes m_hmacKey;
-    SecretBytes m_keystream;  // RC4: the keystream of one page (identical for every page)
+    PageFormat mFormat;
+    int mPageSize;
+    std::uint8_t mSalt[kSaltBytes] = {};
+    SecretBytes mKey;
+    SecretBytes mHmacKey;
+    SecretBytes mKeystream;  // RC4: the keystream of one page (identical for every page)
     struct Contexts;
-    std::unique_ptr<Contexts> m_ctx;
+    std::unique_ptr<Contexts> mCtx;
 };
 
 // True when bytes 16..23 of a decrypted page 1 hold the page size and reserve of the format and

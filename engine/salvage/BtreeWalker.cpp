@@ -53,7 +53,7 @@ std::uint32_t BtreeWalker::lastLeaf(std::uint32_t root, bool& hasLow, std::int64
     hasLow = false;
     low = 0;
     std::uint32_t pgno = root;
-    for (int depth = 0; depth <= MaxDepth; ++depth) {
+    for (int depth = 0; depth <= kMaxDepth; ++depth) {
         if (pgno == 0 || pgno > mSource.pageCount() || mSource.isReservedPage(pgno) || !markVisited(pgno)
             || !mSource.read(pgno, mPage))
             return 0;
@@ -61,9 +61,9 @@ std::uint32_t BtreeWalker::lastLeaf(std::uint32_t root, bool& hasLow, std::int64
         const std::uint32_t usable = mSource.usableSize();
         const std::uint32_t headerStart = pgno == 1 ? 100 : 0;
         const unsigned char* header = page + headerStart;
-        if (header[0] == TableLeaf)
+        if (header[0] == kTableLeaf)
             return pgno;
-        if (header[0] != TableInterior)
+        if (header[0] != kTableInterior)
             return 0;
         const std::uint32_t cells = be16(header + 3);
         const std::uint32_t pointersEnd = headerStart + 12 + 2 * cells;
@@ -111,7 +111,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         visitor.repeatedPage(pgno, item.parent);
         return;
     }
-    if (item.depth > MaxDepth) {
+    if (item.depth > kMaxDepth) {
         visitor.unreadablePage(pgno, item.parent, "b-tree deeper than 64 levels");
         return;
     }
@@ -124,12 +124,12 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     const std::uint32_t headerStart = pgno == 1 ? 100 : 0;
     const unsigned char* header = page + headerStart;
     const unsigned char type = header[0];
-    const bool interior = type == TableInterior || type == IndexInterior;
-    if (type != TableInterior && type != TableLeaf && type != IndexInterior && type != IndexLeaf) {
+    const bool interior = type == kTableInterior || type == kIndexInterior;
+    if (type != kTableInterior && type != kTableLeaf && type != kIndexInterior && type != kIndexLeaf) {
         visitor.unreadablePage(pgno, item.parent, "not a b-tree page");
         return;
     }
-    if ((type == TableInterior || type == TableLeaf) != intKey) {
+    if ((type == kTableInterior || type == kTableLeaf) != intKey) {
         visitor.unreadablePage(pgno, item.parent,
                                intKey ? "index b-tree page in a table b-tree" : "table b-tree page in an index b-tree");
         return;
@@ -145,7 +145,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     }
     const unsigned char* usableEnd = page + usable;
 
-    if (type == TableInterior) {
+    if (type == kTableInterior) {
         // Children in key order; each gets the key range between its neighbouring separators.
         mChildren.clear();
         bool hasLow = item.hasLow;
@@ -174,7 +174,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         return;
     }
 
-    if (type == IndexInterior) {
+    if (type == kIndexInterior) {
         mChildren.clear();
         for (std::uint32_t i = 0; i < cells; ++i) {
             const std::uint32_t offset = be16(page + pointers + 2 * i);
@@ -204,7 +204,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         BtreeCell cell;
         cell.page = pgno;
         cell.cell = int(i);
-        if (type == TableLeaf) {
+        if (type == kTableLeaf) {
             std::uint64_t rowid = 0;
             if ((n = readVarint(p, usableEnd, rowid)) == 0) {
                 visitor.unreadableCell(pgno, int(i), "cell runs past the page");
@@ -218,7 +218,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
                 continue;
             }
         }
-        reportCell(cell, p, payloadSize, type == TableLeaf, visitor);
+        reportCell(cell, p, payloadSize, type == kTableLeaf, visitor);
     }
 }
 
@@ -227,7 +227,7 @@ void BtreeWalker::reportCell(BtreeCell& cell, const unsigned char* start, std::u
 {
     const std::uint32_t usable = mSource.usableSize();
     const auto* pageEnd = reinterpret_cast<const unsigned char*>(mPage.data()) + usable;
-    if (payloadSize > MaxPayload) {
+    if (payloadSize > kMaxPayload) {
         visitor.unreadableCell(cell.page, cell.cell, "payload size too large");
         return;
     }

@@ -2,7 +2,7 @@
 // payload of every entry it finds, with the pages and cells it could not use and why.
 //
 // The walk is bounded by the file: each page is read at most once per walk (a page reached a
-// second time, through a cycle or a cross-link, is refused), trees deeper than MaxDepth are cut,
+// second time, through a cycle or a cross-link, is refused), trees deeper than kMaxDepth are cut,
 // and overflow chains are followed only as far as their payload needs. A table b-tree's interior
 // keys bound the row ids below them; a leaf cell whose row id falls outside those bounds belongs
 // to another part of the file and is refused rather than reported as a row.
@@ -50,7 +50,7 @@ public:
 
 class BtreeWalker {
 public:
-    static constexpr int MaxDepth = 64;
+    static constexpr int kMaxDepth = 64;
 
     // The source must outlive the walker. One walker serves any number of walks (its buffers and
     // its visited-page marks are reused).
@@ -65,7 +65,7 @@ public:
     void walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& visitor);
 
     // The last leaf of the table b-tree at `root`, reached by right-most child pointers alone: one
-    // page per level, each read once, at most MaxDepth levels. `low` is the highest separator key
+    // page per level, each read once, at most kMaxDepth levels. `low` is the highest separator key
     // above it (its row ids must exceed it), when `hasLow`. 0 when a page on that path is unreadable,
     // not a table b-tree page, reached twice, too deep, or its last key does not rise above the one
     // of its parent.

@@ -11,7 +11,7 @@ namespace ostrell::salvage {
 namespace {
 
 // What a climb returns when the page belongs to an ordinary index (-1: no evidence).
-constexpr int IndexTree = -2;
+constexpr int kIndexTree = -2;
 
 std::string upper(const std::string& text)
 {
@@ -107,7 +107,7 @@ int OrphanPlacer::treeOfRoot(std::uint32_t page) const
         if (mTables[t].root == page)
             return static_cast<int>(t);
     if (std::find(mIndexRoots.begin(), mIndexRoots.end(), page) != mIndexRoots.end())
-        return IndexTree;
+        return kIndexTree;
     return -1;
 }
 
@@ -171,9 +171,9 @@ OrphanFindings OrphanPlacer::find()
             continue;
         const unsigned char type = static_cast<unsigned char>(mPage[0]);
         // The entries of an index interior page are rows too when the tree is a table's.
-        if (type == TableLeaf || ((type == IndexLeaf || type == IndexInterior) && anyWithoutRowid))
+        if (type == kTableLeaf || ((type == kIndexLeaf || type == kIndexInterior) && anyWithoutRowid))
             orphans.push_back(pgno);
-        if (type == TableInterior || type == IndexInterior)
+        if (type == kTableInterior || type == kIndexInterior)
             interiors.push_back(pgno);
     }
     if (orphans.empty())
@@ -203,7 +203,7 @@ OrphanFindings OrphanPlacer::find()
             continue;
         OrphanPage page;
         page.page = pgno;
-        page.intKey = static_cast<unsigned char>(mPage[0]) == TableLeaf;
+        page.intKey = static_cast<unsigned char>(mPage[0]) == kTableLeaf;
         int table = -1;
         if (mSource.header().largestRootPage != 0 && (table = climbPointerMap(pgno)) != -1)
             page.evidence = "pointer map";
@@ -211,7 +211,7 @@ OrphanFindings OrphanPlacer::find()
             page.evidence = "parent page";
         else if (page.intKey && (table = byShape(pgno)) >= 0)
             page.evidence = "record shape";
-        if (table == IndexTree) {
+        if (table == kIndexTree) {
             // Entries of an ordinary index: no table's rows; the output builds its indexes itself.
             if (!page.intKey)
                 continue;
@@ -244,7 +244,7 @@ int OrphanPlacer::climb(std::uint32_t from, const std::vector<std::uint32_t>& pa
             return root;
         const std::int32_t tree = mReached[page];
         if (tree > 0)
-            return std::size_t(tree) <= mTables.size() ? tree - 1 : IndexTree;
+            return std::size_t(tree) <= mTables.size() ? tree - 1 : kIndexTree;
         if (tree < 0)
             return -1;
         page = parentOf[page];

@@ -14,19 +14,19 @@ namespace {
 // Body bytes of a serial type that can hold the schema table's root page (an integer).
 int integerBodySize(std::uint64_t type)
 {
-    static const int sizes[] = {-1, 1, 2, 3, 4, 6, 8, -1, 0, 0};
-    return type < 10 ? sizes[type] : -1;
+    static const int kSizes[] = {-1, 1, 2, 3, 4, 6, 8, -1, 0, 0};
+    return type < 10 ? kSizes[type] : -1;
 }
 
 // Does [p, p + length) spell `word` (ASCII) in the encoding whose mask is given?
 bool spells(const unsigned char* p, std::size_t length, const char* word, unsigned encoding)
 {
     const std::size_t n = std::strlen(word);
-    if (encoding == EncodingMaskUtf8)
+    if (encoding == kEncodingMaskUtf8)
         return length == n && std::memcmp(p, word, n) == 0;
     if (length != 2 * n)
         return false;
-    const bool little = encoding == EncodingMaskUtf16le;
+    const bool little = encoding == kEncodingMaskUtf16le;
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char low = p[2 * i + (little ? 0 : 1)];
         const unsigned char high = p[2 * i + (little ? 1 : 0)];
@@ -88,7 +88,7 @@ PageCheck BtreePageCheck::check(const unsigned char* page, std::uint32_t pageSiz
                     return result;
                 p += n;
             }
-            if (payloadSize > MaxPayload)
+            if (payloadSize > kMaxPayload)
                 return result;
             const std::uint32_t local = localPayloadSize(payloadSize, usableGuess, type == 0x0d);
             size = std::uint64_t(p - (page + offset)) + local + (local < payloadSize ? 4 : 0);
@@ -149,14 +149,14 @@ unsigned SchemaRecordEncodings(const unsigned char* cell, const unsigned char* e
     // type, name and table name are texts (the name never empty); the root page an integer; the
     // CREATE text a text or NULL.
     for (int i = 0; i < 3; ++i) {
-        if (types[i] < 13 || types[i] % 2 == 0 || types[i] > 2 * MaxPayload)
+        if (types[i] < 13 || types[i] % 2 == 0 || types[i] > 2 * kMaxPayload)
             return 0;
         bodies += (types[i] - 13) / 2;
     }
     if (types[1] == 13)
         return 0;
     const int rootBytes = integerBodySize(types[3]);
-    if (rootBytes < 0 || (types[4] != 0 && (types[4] < 13 || types[4] % 2 == 0 || types[4] > 2 * MaxPayload)))
+    if (rootBytes < 0 || (types[4] != 0 && (types[4] < 13 || types[4] % 2 == 0 || types[4] > 2 * kMaxPayload)))
         return 0;
     bodies += std::uint64_t(rootBytes) + (types[4] == 0 ? 0 : (types[4] - 13) / 2);
     if (headerSize + bodies != payloadSize)
@@ -166,7 +166,7 @@ unsigned SchemaRecordEncodings(const unsigned char* cell, const unsigned char* e
     if (typeLength > std::size_t(end - typeText))
         return 0;
     unsigned found = 0;
-    for (unsigned encoding : {EncodingMaskUtf8, EncodingMaskUtf16le, EncodingMaskUtf16be})
+    for (unsigned encoding : {kEncodingMaskUtf8, kEncodingMaskUtf16le, kEncodingMaskUtf16be})
         for (const char* word : {"table", "index", "view", "trigger"})
             if (spells(typeText, typeLength, word, encoding))
                 found |= encoding;

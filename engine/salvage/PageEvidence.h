@@ -14,9 +14,9 @@
 namespace ostrell::salvage {
 
 // Bit masks of the text encodings a schema-shaped record can be read in (1 << EncodingUtf8, ...).
-inline constexpr unsigned EncodingMaskUtf8 = 1u << 1;
-inline constexpr unsigned EncodingMaskUtf16le = 1u << 2;
-inline constexpr unsigned EncodingMaskUtf16be = 1u << 3;
+inline constexpr unsigned kEncodingMaskUtf8 = 1u << 1;
+inline constexpr unsigned kEncodingMaskUtf16le = 1u << 2;
+inline constexpr unsigned kEncodingMaskUtf16be = 1u << 3;
 
 // The outcome of checking one page.
 struct PageCheck {

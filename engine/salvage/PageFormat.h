@@ -6,13 +6,13 @@
 
 namespace ostrell::salvage {
 
-constexpr unsigned char IndexInterior = 0x02;
-constexpr unsigned char TableInterior = 0x05;
-constexpr unsigned char IndexLeaf = 0x0a;
-constexpr unsigned char TableLeaf = 0x0d;
+constexpr unsigned char kIndexInterior = 0x02;
+constexpr unsigned char kTableInterior = 0x05;
+constexpr unsigned char kIndexLeaf = 0x0a;
+constexpr unsigned char kTableLeaf = 0x0d;
 
 // SQLite never makes a payload this large; a bigger size is damage.
-constexpr std::uint64_t MaxPayload = 0x7fffffff;
+constexpr std::uint64_t kMaxPayload = 0x7fffffff;
 
 inline std::uint32_t be16(const unsigned char* p) { return (std::uint32_t(p[0]) << 8) | p[1]; }
 inline std::uint32_t be32(const unsigned char* p)

@@ -24,7 +24,7 @@ namespace ostrell::salvage {
 
 namespace {
 
-constexpr std::uint64_t LockBytePageOffset = 1073741824;
+constexpr std::uint64_t kLockBytePageOffset = 1073741824;
 
 bool validPageSize(std::uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
 
@@ -44,11 +44,11 @@ std::uint32_t companionPageSize(const std::string& file)
         const unsigned char magic[8];
         std::size_t sizeOffset;
     };
-    static const Companion companions[] = {
+    static const Companion kCompanions[] = {
         {"-wal", 3, {0x37, 0x7f, 0x06}, 8},  // the fourth byte (0x82 or 0x83) names the checksum order
         {"-journal", 8, {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7}, 24},
     };
-    for (const Companion& companion : companions) {
+    for (const Companion& companion : kCompanions) {
         const int fd = ::open((file + companion.suffix).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
@@ -246,7 +246,7 @@ bool PageSource::read(std::uint32_t pgno, std::string& out)
 
 bool PageSource::isReservedPage(std::uint32_t pgno) const
 {
-    const std::uint64_t lockBytePage = LockBytePageOffset / mPageSize + 1;
+    const std::uint64_t lockBytePage = kLockBytePageOffset / mPageSize + 1;
     if (pgno == lockBytePage)
         return true;
     if (mHeader.largestRootPage == 0 || pgno < 2)
@@ -271,13 +271,13 @@ struct PageSource::SizeScore {
 PageSource::SizeScore PageSource::scorePageSize(std::uint32_t size, std::uint32_t usableGuess) const
 {
     // Bounded work per size: at most 2048 pages or 8 MiB, whichever is less (but 64 pages at least).
-    constexpr std::uint64_t ByteBudget = 8u << 20;
+    constexpr std::uint64_t kByteBudget = 8u << 20;
     SizeScore score;
     score.size = size;
     const std::uint64_t pages = std::min<std::uint64_t>(mFileSize / size, 0xfffffffe);
     if (pages == 0)
         return score;
-    const std::uint64_t budget = std::clamp<std::uint64_t>(ByteBudget / size, 64, 2048);
+    const std::uint64_t budget = std::clamp<std::uint64_t>(kByteBudget / size, 64, 2048);
     const std::uint64_t sample = std::min(pages, budget);
     std::string page(size, '\0');
     BtreePageCheck check;
@@ -285,7 +285,7 @@ PageSource::SizeScore PageSource::scorePageSize(std::uint32_t size, std::uint32_
         // Evenly spread, first and last page included.
         const std::uint64_t pgno = sample == pages ? i + 1 : 1 + i * (pages - 1) / (sample - 1);
         const std::uint64_t offset = (pgno - 1) * size;
-        if (offset == LockBytePageOffset || !mReader->readAt(offset, page.data(), size))
+        if (offset == kLockBytePageOffset || !mReader->readAt(offset, page.data(), size))
             continue;
         ++score.sampled;
         const PageCheck result =
@@ -429,7 +429,7 @@ void PageSource::readGeometry(bool repair, std::uint32_t companionPageSize)
 // (little-endian) or before it (big-endian). UTF-8 without evidence.
 int PageSource::detectEncoding()
 {
-    constexpr std::uint32_t PagesLookedAt = 4096;
+    constexpr std::uint32_t kPagesLookedAt = 4096;
     std::uint32_t votes[4] = {};
     auto count = [&](unsigned found) {
         for (int encoding = EncodingUtf8; encoding <= EncodingUtf16be; ++encoding)
@@ -446,7 +446,7 @@ int PageSource::detectEncoding()
             any = any || found != 0;
         }
     }
-    for (std::uint32_t pgno = 2; !any && pgno <= std::min(mPageCount, PagesLookedAt); ++pgno) {
+    for (std::uint32_t pgno = 2; !any && pgno <= std::min(mPageCount, kPagesLookedAt); ++pgno) {
         if (isReservedPage(pgno) || !read(pgno, page) || page[0] != 0x0d)
             continue;
         const auto* p = reinterpret_cast<const unsigned char*>(page.data());

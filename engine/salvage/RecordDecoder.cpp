@@ -10,15 +10,15 @@ namespace ostrell::salvage {
 namespace {
 
 // SQLite refuses record headers longer than this (32768 columns of 3-byte serial types, plus the size).
-constexpr std::uint64_t MaxHeaderSize = 98307;
+constexpr std::uint64_t kMaxHeaderSize = 98307;
 
 // Body size of a serial type; false for the reserved types 10 and 11.
 bool bodySize(std::uint64_t type, std::uint64_t& size)
 {
-    static constexpr unsigned char Fixed[12] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
+    static constexpr unsigned char kFixed[12] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0, 0, 0};
     if (type == 10 || type == 11)
         return false;
-    size = type < 12 ? Fixed[type] : (type - 12) / 2;
+    size = type < 12 ? kFixed[type] : (type - 12) / 2;
     return true;
 }
 
@@ -74,7 +74,7 @@ RecordResult decodeRecord(const unsigned char* payload, std::size_t size, std::v
     const unsigned char* end = payload + size;
     std::uint64_t headerSize = 0;
     const std::size_t first = readVarint(payload, end, headerSize);
-    if (first == 0 || headerSize < first || headerSize > size || headerSize > MaxHeaderSize) {
+    if (first == 0 || headerSize < first || headerSize > size || headerSize > kMaxHeaderSize) {
         fields.clear();
         result.reason = "record header size does not fit the payload";
         return result;

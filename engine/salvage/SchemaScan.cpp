@@ -103,7 +103,7 @@ private:
     {
         std::uint64_t size = 0, key = 0;
         std::size_t n = readVarint(p, end, size);
-        if (n == 0 || size > MaxPayload)
+        if (n == 0 || size > kMaxPayload)
             return false;
         p += n;
         if ((n = readVarint(p, end, key)) == 0)
@@ -270,9 +270,9 @@ FoundSchema FindSchema(PageSource& source, WalkStats& stats)
         if (source.isReservedPage(pgno) || !source.read(pgno, page))
             continue;
         const unsigned char type = static_cast<unsigned char>(page[0]);
-        if (type == TableLeaf) {
+        if (type == kTableLeaf) {
             scanner.leafCells(pgno, page, free[pgno] ? FromFreePage : FromScan, all);
-        } else if ((type == TableInterior || type == IndexInterior) && !free[pgno]) {
+        } else if ((type == kTableInterior || type == kIndexInterior) && !free[pgno]) {
             const PageCheck shape = check.check(reinterpret_cast<const unsigned char*>(page.data()), source.pageSize(),
                                                 source.usableSize(), false);
             if (shape.wellFormed && shape.usable == source.usableSize())

@@ -40,7 +40,7 @@ public:
 private:
     void note(std::uint32_t page, int cell, const char* reason)
     {
-        if (mStats.problems.size() < WalkStats::MaxProblems)
+        if (mStats.problems.size() < WalkStats::kMaxProblems)
             mStats.problems.push_back(WalkStats::Problem{page, cell, reason});
     }
 

@@ -23,14 +23,14 @@ struct WalkStats {
         int cell = -1;            // -1: the whole page
         const char* reason = "";  // static text
     };
-    static constexpr std::size_t MaxProblems = 8;
+    static constexpr std::size_t kMaxProblems = 8;
 
     std::uint64_t rowsDecoded = 0;      // rows handed to the callback
     std::uint64_t cellsUnreadable = 0;  // cells on readable pages that gave no row (fragments included)
     std::uint64_t fragments = 0;        // of those, records whose leading fields decoded (at least one)
     std::uint64_t pagesUnreadable = 0;  // pages of the tree that gave nothing
     std::uint64_t repeatedPages = 0;    // child pointers to pages already read (cycles): nothing lost
-    std::vector<Problem> problems;      // the first MaxProblems pages and cells lost, with reasons
+    std::vector<Problem> problems;      // the first kMaxProblems pages and cells lost, with reasons
 
     // Nothing was lost.
     bool complete() const { return cellsUnreadable == 0 && pagesUnreadable == 0; }

@@ -19,8 +19,6 @@ std::vector<Picture>& registry()
     return pictures;
 }
 
-}  // namespace ostrell::art
-
 namespace {
 
 QImage render(const ostrell::art::DrawFunction& draw, QSize size, int scale)
@@ -48,8 +46,13 @@ bool save(const QImage& image, const QString& path)
 
 }  // namespace
 
+}  // namespace ostrell::art
+
 int main(int argc, char** argv)
 {
+    using ostrell::art::render;
+    using ostrell::art::save;
+
     // Text in pictures needs a font database, which needs a GUI application (offscreen is enough).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

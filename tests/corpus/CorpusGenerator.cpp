@@ -109,13 +109,13 @@ uint64_t ReadVarint(const uint8_t* p, const uint8_t* end, size_t& length)
 
 class LayoutReader {
 public:
-    LayoutReader(std::vector<uint8_t> bytes, FileLayout& layout) : m_bytes(std::move(bytes)), m_layout(layout) {}
+    LayoutReader(std::vector<uint8_t> bytes, FileLayout& layout) : mBytes(std::move(bytes)), mLayout(layout) {}
 
     const uint8_t* Page(uint32_t pgno) const
     {
-        if (pgno < 1 || size_t(pgno) * m_layout.pageSize > m_bytes.size())
+        if (pgno < 1 || size_t(pgno) * mLayout.pageSize > mBytes.size())
             throw std::runtime_error("page " + std::to_string(pgno) + " is outside the file");
-        return m_bytes.data() + size_t(pgno - 1) * m_layout.pageSize;
+        return mBytes.data() + size_t(pgno - 1) * mLayout.pageSize;
     }
 
     void WalkTable(TableLayout& table, uint32_t pgno, std::vector<uint32_t>& path, int depth)
@@ -124,7 +124,7 @@ public:
             throw std::runtime_error("b-tree too deep (loop?)");
         const uint8_t* page = Page(pgno);
         const uint8_t* header = page + (pgno == 1 ? 100 : 0);
-        const uint8_t* end = page + m_layout.usableSize;
+        const uint8_t* end = page + mLayout.usableSize;
         uint32_t cells = Be16(header + 3);
         path.push_back(pgno);
         if (header[0] == 0x05) {
@@ -154,7 +154,7 @@ public:
 private:
     void AddOverflow(TableLayout& table, const uint8_t* payloadStart, uint64_t payload, std::vector<uint32_t>& pages)
     {
-        const uint64_t usable = m_layout.usableSize;
+        const uint64_t usable = mLayout.usableSize;
         const uint64_t maxLocal = usable - 35;
         if (payload <= maxLocal)
             return;
@@ -174,8 +174,8 @@ private:
         }
     }
 
-    std::vector<uint8_t> m_bytes;
-    FileLayout& m_layout;
+    std::vector<uint8_t> mBytes;
+    FileLayout& mLayout;
 };
 
 // Deterministic filler that does not depend on the standard library's distributions.

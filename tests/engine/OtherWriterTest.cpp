@@ -22,11 +22,11 @@ using ostrell::test::TempDir;
 
 namespace {
 
-constexpr int Rows = 2000;
-constexpr int Half = Rows / 2;
-constexpr std::int64_t Balance = 1000;
-constexpr std::int64_t Total = Rows * Balance;
-constexpr std::int64_t Amount = 7;
+constexpr int kRows = 2000;
+constexpr int kHalf = kRows / 2;
+constexpr std::int64_t kBalance = 1000;
+constexpr std::int64_t kTotal = kRows * kBalance;
+constexpr std::int64_t kAmount = 7;
 
 // Accounts of 1000 each; the filler spreads them over some hundred pages.
 void makeAccounts(const std::string& path, bool wal)
@@ -35,21 +35,21 @@ void makeAccounts(const std::string& path, bool wal)
     raw.exec(std::string(wal ? "PRAGMA journal_mode=WAL;" : "")
              + "CREATE TABLE accounts(id INTEGER PRIMARY KEY, balance INTEGER, filler BLOB);"
                "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < "
-             + std::to_string(Rows) + ") INSERT INTO accounts SELECT i, " + std::to_string(Balance)
+             + std::to_string(kRows) + ") INSERT INTO accounts SELECT i, " + std::to_string(kBalance)
              + ", zeroblob(300) FROM s;");
 }
 
-// `count` transactions, each moving Amount from an account of the first half to one of the
+// `count` transactions, each moving kAmount from an account of the first half to one of the
 // second: a read that takes one half before them and the other after them is off in its sum.
 std::string transfers(int first, int count)
 {
     std::string sql;
     for (int k = first; k < first + count; ++k) {
-        const int from = 1 + (k * 37) % Half;
-        const int to = Half + 1 + (k * 53) % Half;
-        sql += "BEGIN; UPDATE accounts SET balance = balance - " + std::to_string(Amount)
+        const int from = 1 + (k * 37) % kHalf;
+        const int to = kHalf + 1 + (k * 53) % kHalf;
+        sql += "BEGIN; UPDATE accounts SET balance = balance - " + std::to_string(kAmount)
                + " WHERE id = " + std::to_string(from) + "; UPDATE accounts SET balance = balance + "
-               + std::to_string(Amount) + " WHERE id = " + std::to_string(to) + "; COMMIT;";
+               + std::to_string(kAmount) + " WHERE id = " + std::to_string(to) + "; COMMIT;";
     }
     return sql;
 }
@@ -64,12 +64,12 @@ HalfSum sumOfHalf(Database& db, bool first)
 {
     HalfSum half;
     const auto cursor = db.select(std::string("SELECT sum(balance), count(*) FROM accounts WHERE id ")
-                                  + (first ? "<= " : "> ") + std::to_string(Half) + ";");
+                                  + (first ? "<= " : "> ") + std::to_string(kHalf) + ";");
     if (!cursor) {
         half.code = db.errorCode();
         return half;
     }
-    if (cursor->field(2).integerValue() == Half)
+    if (cursor->field(2).integerValue() == kHalf)
         half.sum = cursor->field(1).integerValue();
     else
         half.code = -1;  // rows went missing: as bad as a mixed sum
@@ -82,7 +82,7 @@ struct LongRead {
     HalfSum second;
 
     // One committed state: both halves read and together still the total.
-    bool consistent() const { return first.sum && second.sum && *first.sum + *second.sum == Total; }
+    bool consistent() const { return first.sum && second.sum && *first.sum + *second.sum == kTotal; }
     // The clear refusal: the read stopped with SQLITE_BUSY.
     bool busy() const { return first.code == SQLITE_BUSY || second.code == SQLITE_BUSY; }
 };
@@ -135,7 +135,7 @@ TEST(OtherWriter, WalCommitsAndTruncatingCheckpointDuringTheReadLeaveItsStateAlo
 
     EXPECT_TRUE(read.consistent()) << ::testing::PrintToString(read);
     // The state the read began in: the twenty transfers before it, none of those during it.
-    EXPECT_EQ(read.first.sum, Half * Balance - 20 * Amount);
+    EXPECT_EQ(read.first.sum, kHalf * kBalance - 20 * kAmount);
     // The other program's commits went on; its checkpoint waited for the reader and gave up.
     EXPECT_EQ(commits.code, SQLITE_OK);
     EXPECT_EQ(later.code, SQLITE_OK);
@@ -145,14 +145,14 @@ TEST(OtherWriter, WalCommitsAndTruncatingCheckpointDuringTheReadLeaveItsStateAlo
     // A second connection of the same reader joins the same state.
     Database second(path);
     ASSERT_TRUE(second.open(Database::OpenMode::Protected));
-    EXPECT_EQ(sumOfHalf(second, true).sum, Half * Balance - 20 * Amount);
+    EXPECT_EQ(sumOfHalf(second, true).sum, kHalf * kBalance - 20 * kAmount);
     second.close();
     db.close();
 
     // Once the reader is gone the other program checkpoints everything.
     EXPECT_EQ(other.run("PRAGMA wal_checkpoint(TRUNCATE);").last, "0");
-    EXPECT_EQ(other.run("SELECT sum(balance) FROM accounts WHERE id <= " + std::to_string(Half) + ";").last,
-              std::to_string(Half * Balance - 120 * Amount));
+    EXPECT_EQ(other.run("SELECT sum(balance) FROM accounts WHERE id <= " + std::to_string(kHalf) + ";").last,
+              std::to_string(kHalf * kBalance - 120 * kAmount));
 }
 
 TEST(OtherWriter, WalDatabaseThatAnotherProgramOpensDuringTheReadIsNeverMixed)
@@ -172,7 +172,7 @@ TEST(OtherWriter, WalDatabaseThatAnotherProgramOpensDuringTheReadIsNeverMixed)
 
     EXPECT_TRUE(read.consistent() || read.busy()) << ::testing::PrintToString(read);
     if (read.consistent()) {
-        EXPECT_EQ(read.first.sum, Half * Balance);
+        EXPECT_EQ(read.first.sum, kHalf * kBalance);
     } else {
         // Refused for good: no page read from the files now could be trusted to match.
         const HalfSum again = sumOfHalf(db, false);
@@ -201,9 +201,9 @@ TEST(OtherWriter, RollbackWriterCannotCommitDuringTheRead)
     const OtherProgram::Outcome retried = other.run("COMMIT;");
 
     EXPECT_TRUE(read.consistent()) << ::testing::PrintToString(read);
-    EXPECT_EQ(read.first.sum, Half * Balance);
+    EXPECT_EQ(read.first.sum, kHalf * kBalance);
     EXPECT_EQ(during.code, SQLITE_BUSY);
-    EXPECT_EQ(afterwards.sum, Half * Balance) << "code " << afterwards.code;
+    EXPECT_EQ(afterwards.sum, kHalf * kBalance) << "code " << afterwards.code;
     EXPECT_EQ(retried.code, SQLITE_BUSY);
     EXPECT_EQ(other.run("ROLLBACK;").code, SQLITE_OK);
     db.close();
@@ -233,7 +233,7 @@ TEST(OtherWriter, RollbackWriterHoldingTheFileMakesTheFirstReadWaitThenBusy)
                       .run(std::string(c.begin)
                            + "UPDATE accounts SET balance = balance - 1 WHERE id = 1;"
                              "UPDATE accounts SET balance = balance + 1 WHERE id = "
-                           + std::to_string(Rows) + ";")
+                           + std::to_string(kRows) + ";")
                       .code,
                   SQLITE_OK);
 
@@ -248,8 +248,8 @@ TEST(OtherWriter, RollbackWriterHoldingTheFileMakesTheFirstReadWaitThenBusy)
         const HalfSum first = sumOfHalf(db, true);
         const HalfSum second = sumOfHalf(db, false);
         ASSERT_TRUE(first.sum && second.sum) << first.code << " " << second.code;
-        EXPECT_EQ(*first.sum, Half * Balance - 1);
-        EXPECT_EQ(*first.sum + *second.sum, Total);
+        EXPECT_EQ(*first.sum, kHalf * kBalance - 1);
+        EXPECT_EQ(*first.sum + *second.sum, kTotal);
         db.close();
         EXPECT_TRUE(filesOf(path) == committed) << "the reader wrote or made a file";
     }

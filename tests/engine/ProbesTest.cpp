@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace DBModule = ostrell::DBModule;
+
 using ostrell::Database;
 using ostrell::test::RawDb;
 using ostrell::test::TempDir;

@@ -58,8 +58,8 @@ private:
     int mRc = SQLITE_ERROR;
 };
 
-constexpr int MainFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB;
-constexpr int JournalFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_JOURNAL;
+constexpr int kMainFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB;
+constexpr int kJournalFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_JOURNAL;
 
 sqlite3_vfs* layer()
 {
@@ -97,7 +97,7 @@ TEST(ProtectVfs, BehavesLikeTheFileItCovers)
     writeFile(path, model);
 
     {
-        LayerFile file(layer(), path, MainFlags);
+        LayerFile file(layer(), path, kMainFlags);
         ASSERT_EQ(file.openResult(), SQLITE_OK);
         for (int step = 0; step < 3000; ++step) {
             const int action = static_cast<int>(random() % 10);
@@ -146,13 +146,13 @@ TEST(ProtectVfs, DeleteAndCreateHappenOnlyInMemory)
     writeFile(path + "-journal", std::string(1024, 'j'));
     sqlite3_vfs* vfs = layer();
 
-    LayerFile main(vfs, path, MainFlags);  // the journal belongs to an open main file
+    LayerFile main(vfs, path, kMainFlags);  // the journal belongs to an open main file
     ASSERT_EQ(main.openResult(), SQLITE_OK);
     int exists = -1;
     ASSERT_EQ(vfs->xAccess(vfs, (path + "-journal").c_str(), SQLITE_ACCESS_EXISTS, &exists), SQLITE_OK);
     EXPECT_EQ(exists, 1);
     {
-        LayerFile journal(vfs, path + "-journal", JournalFlags);
+        LayerFile journal(vfs, path + "-journal", kJournalFlags);
         ASSERT_EQ(journal.openResult(), SQLITE_OK);
         EXPECT_EQ(journal.read(0, 4), "jjjj");
         EXPECT_EQ(journal.write(0, std::string(28, '\0')), SQLITE_OK);
@@ -164,7 +164,7 @@ TEST(ProtectVfs, DeleteAndCreateHappenOnlyInMemory)
 
     {
         // Opened again with create: a new, empty file, in memory.
-        LayerFile journal(vfs, path + "-journal", JournalFlags);
+        LayerFile journal(vfs, path + "-journal", kJournalFlags);
         ASSERT_EQ(journal.openResult(), SQLITE_OK);
         EXPECT_EQ(journal.size(), 0);
         EXPECT_EQ(journal.write(0, "fresh"), SQLITE_OK);
@@ -185,7 +185,7 @@ TEST(ProtectVfs, DeleteAndCreateHappenOnlyInMemory)
 TEST(ProtectVfs, MissingMainFileIsNotCreated)
 {
     TempDir dir;
-    LayerFile main(layer(), dir.file("absent.db"), MainFlags | SQLITE_OPEN_CREATE);
+    LayerFile main(layer(), dir.file("absent.db"), kMainFlags | SQLITE_OPEN_CREATE);
     EXPECT_NE(main.openResult(), SQLITE_OK);
     EXPECT_FALSE(std::filesystem::exists(dir.file("absent.db")));
 }

@@ -4,6 +4,8 @@
 
 #include "EngineTestSupport.h"
 
+namespace DBModule = ostrell::DBModule;
+
 using ostrell::Database;
 using ostrell::test::fileBytes;
 using ostrell::test::TempDir;

@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+namespace DBModule = ostrell::DBModule;
+
 using ostrell::Database;
 using ostrell::test::RawDb;
 using ostrell::test::TempDir;

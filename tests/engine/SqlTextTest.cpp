@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace DBModule = ostrell::DBModule;
+
 namespace {
 
 TEST(SQLiteEscape, QuotesAndDoublesSingleQuotes)

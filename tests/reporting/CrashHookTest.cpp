@@ -14,6 +14,10 @@
 #include <stdexcept>
 #include <thread>
 
+using ostrell::reporting::WCrash;
+using ostrell::shell::App;
+namespace Utils = ostrell::shell::Utils;
+
 namespace hook_test {
 
 struct SlotFailure : std::runtime_error {
@@ -88,7 +92,7 @@ private slots:
         QVERIFY(separator > 2);
         QVERIFY(report.mid(2, separator - 2).contains(QStringLiteral("Sub App.notify( QObject, QEvent )")));
         QVERIFY(report.size() > separator + 1);
-        QVERIFY(report.value(separator + 1).contains(QStringLiteral("test_crashhook")));
+        QVERIFY(report.value(separator + 1).contains(QStringLiteral("reporting_crash_hook_test")));
         QVERIFY(!window->InfoField->toPlainText().contains(QStringLiteral("must not be reported")));
 
         // A second exception: handled, no second window, the first one unchanged.

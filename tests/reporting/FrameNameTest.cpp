@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+namespace StackCleaner = ostrell::reporting::StackCleaner;
+
 namespace {
 
 struct SignatureCase {
@@ -49,6 +51,12 @@ const SignatureCase kSignatures[] = {
     {"object class keeps its receiver look", "App::Event_UnhandledException(std::__exception_ptr::exception_ptr)",
      "App.Event_UnhandledException%%o<std.__exception_ptr.exception_ptr>",
      "Sub App.Event_UnhandledException( std.__exception_ptr.exception_ptr )"},
+    {"shell class named without its namespace", "ostrell::shell::App::notify(QObject*, QEvent*)",
+     "App.notify%%o<QObject>o<QEvent>", "Sub App.notify( QObject, QEvent )"},
+    {"crash window named without its namespace", "ostrell::reporting::WCrash::SetInfo(QString const&, bool)",
+     "WCrash.SetInfo%%sb", "Sub WCrash.SetInfo( string, boolean )"},
+    {"a longer name in the same namespace keeps it", "ostrell::reporting::WCrashLog::add(int)",
+     "reporting.WCrashLog.add%%i4", "Sub reporting.WCrashLog.add( int32 )"},
     {"standard library machinery dropped",
      "std::_Function_handler<void (), ostrell::X::run()::{lambda()#1}>::_M_invoke(std::_Any_data const&)", "", ""},
     {"Qt template machinery dropped",

@@ -17,6 +17,9 @@
 
 #include <sqlite3.h>
 
+using ostrell::reporting::WCrash;
+using ostrell::shell::App;
+
 using ostrell::Control;
 using ostrell::qt::MainWindowWidget;
 using ostrell::qt::WizardDialogs;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace StackCleaner = ostrell::reporting::StackCleaner;
+
 namespace {
 
 struct FrameCase {

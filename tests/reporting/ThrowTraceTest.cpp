@@ -56,13 +56,14 @@ TEST(ThrowTraceTest, NamesClassAndThrowingFunction)
     EXPECT_EQ(described->frames[4], "reporting_test.CatchFrom%%i4");
     // The raw frames are the platform's own text, one per frame, naming the executable.
     ASSERT_EQ(described->rawFrames.size(), described->frames.size());
-    EXPECT_NE(described->rawFrames.front().find("test_crashinfo"), std::string::npos) << described->rawFrames.front();
+    EXPECT_NE(described->rawFrames.front().find("reporting_crash_info_test"), std::string::npos)
+        << described->rawFrames.front();
     // Only the file's name: the executable's and the libraries' folders may name the user.
     for (const std::string& raw : described->rawFrames) {
         EXPECT_EQ(raw.find('/'), std::string::npos) << raw;
         EXPECT_NE(raw.find(" [0x"), std::string::npos) << raw;
     }
-    EXPECT_EQ(described->rawFrames.front().rfind("test_crashinfo(", 0), 0u) << described->rawFrames.front();
+    EXPECT_EQ(described->rawFrames.front().rfind("reporting_crash_info_test(", 0), 0u) << described->rawFrames.front();
 }
 
 TEST(ThrowTraceTest, RawFrameKeepsOnlyTheFileName)

@@ -19,6 +19,9 @@
 
 #include <memory>
 
+using ostrell::reporting::ReportVersionInfo;
+using ostrell::reporting::WCrash;
+
 namespace {
 
 ReportVersionInfo testVersion()

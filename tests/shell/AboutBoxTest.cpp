@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QUrl>
 
+using ostrell::shell::AboutBox;
+namespace Utils = ostrell::shell::Utils;
+
 namespace {
 
 // Takes the addresses that the desktop would be asked to open.

@@ -15,6 +15,9 @@
 
 #include <memory>
 
+using ostrell::shell::App;
+using ostrell::shell::MenuBar1;
+
 using EditCommand = MenuBar1::EditCommand;
 
 namespace {
@@ -65,12 +68,12 @@ private slots:
 
     void versionRecord()
     {
-        QCOMPARE(App::MajorVersion, 1);
-        QCOMPARE(App::MinorVersion, 8);
-        QCOMPARE(App::BugVersion, 1);
-        QCOMPARE(App::StageCode, 3);
-        QCOMPARE(App::NonReleaseVersion, 0);
-        QCOMPARE(QString::fromLatin1(App::ShortVersion), QStringLiteral("1.8.1"));
+        QCOMPARE(App::kMajorVersion, 1);
+        QCOMPARE(App::kMinorVersion, 8);
+        QCOMPARE(App::kBugVersion, 1);
+        QCOMPARE(App::kStageCode, 3);
+        QCOMPARE(App::kNonReleaseVersion, 0);
+        QCOMPARE(QString::fromLatin1(App::kShortVersion), QStringLiteral("1.8.1"));
         QCOMPARE(App::BuildDate(), QDateTime(QDate(2024, 10, 18), QTime(8, 1, 42), Qt::LocalTime));
         QVERIFY(!App::instance()->mCrashHandled);
     }

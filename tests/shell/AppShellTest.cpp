@@ -22,6 +22,12 @@
 
 #include <string>
 
+using ostrell::shell::AboutBox;
+using ostrell::shell::App;
+using ostrell::shell::MenuBar1;
+using ostrell::shell::WHelp;
+namespace Pref = ostrell::shell::Pref;
+
 class AppShellTest : public QObject {
     Q_OBJECT
 
@@ -96,7 +102,7 @@ private slots:
         QVERIFY(about && about->isEnabled());
         about->trigger();
         about->trigger();
-        QCOMPARE(Count("AboutBox"), 1);
+        QCOMPARE(Count(AboutBox::staticMetaObject.className()), 1);
         QVERIFY(AboutBox::Existing() && AboutBox::Existing()->isVisible());
     }
 
@@ -107,7 +113,7 @@ private slots:
         QVERIFY(help && help->isEnabled());
         help->trigger();
         help->trigger();
-        QCOMPARE(Count("WHelp"), 1);
+        QCOMPARE(Count(WHelp::staticMetaObject.className()), 1);
         QVERIFY(WHelp::Existing()->HTMLViewer1->toPlainText().contains("Ostrell Help"));
     }
 

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace Pref = ostrell::shell::Pref;
+
 namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Utils = ostrell::shell::Utils;
+
 namespace {
 
 struct StageCase {

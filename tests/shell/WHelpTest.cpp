@@ -14,6 +14,11 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+using ostrell::shell::HelpFolder;
+using ostrell::shell::MenuBar1;
+using ostrell::shell::OpenHelp;
+using ostrell::shell::WHelp;
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& text)

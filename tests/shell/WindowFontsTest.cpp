@@ -15,6 +15,10 @@
 
 #include <memory>
 
+using ostrell::reporting::ReportVersionInfo;
+using ostrell::reporting::WCrash;
+using ostrell::shell::AboutBox;
+
 using ostrell::Control;
 using ostrell::qt::MainWindowWidget;
 

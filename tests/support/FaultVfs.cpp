@@ -1,5 +1,7 @@
 #include "FaultVfs.h"
 
+#include "engine/VfsShim.h"
+
 #include <sqlite3.h>
 
 #include <array>
@@ -52,9 +54,11 @@ struct FaultFileHandle {
 
 FaultFileHandle* asFault(sqlite3_file* file) { return reinterpret_cast<FaultFileHandle*>(file); }
 sqlite3_file* lowerOf(sqlite3_file* file) { return asFault(file)->lower; }
+using FilePassThrough = detail::FilePassThrough<lowerOf>;
 
-sqlite3_vfs g_vfs{};
-sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(g_vfs.pAppData); }
+sqlite3_vfs gVfs{};
+sqlite3_vfs* lowerVfs() { return static_cast<sqlite3_vfs*>(gVfs.pAppData); }
+sqlite3_vfs* lowerOf(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
 
 FaultFile toFaultFile(Role role)
 {
@@ -105,7 +109,7 @@ int decide(sqlite3_file* file, FaultOp op, sqlite3_int64 offset, int amount)
     return code;
 }
 
-// ---- file methods: the three that can fail, the rest pass through ----
+// ---- file methods: the three that can fail; the rest pass through ----
 
 int xClose(sqlite3_file* file)
 {
@@ -120,81 +124,44 @@ int xRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 {
     if (const int code = decide(file, FaultOp::Read, offset, amount))
         return code;
-    return lowerOf(file)->pMethods->xRead(lowerOf(file), buffer, amount, offset);
+    return FilePassThrough::xRead(file, buffer, amount, offset);
 }
 
 int xWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
     if (const int code = decide(file, FaultOp::Write, offset, amount))
         return code;
-    return lowerOf(file)->pMethods->xWrite(lowerOf(file), buffer, amount, offset);
+    return FilePassThrough::xWrite(file, buffer, amount, offset);
 }
 
 int xSync(sqlite3_file* file, int flags)
 {
     if (const int code = decide(file, FaultOp::Sync, 0, 0))
         return code;
-    return lowerOf(file)->pMethods->xSync(lowerOf(file), flags);
-}
-
-int xTruncate(sqlite3_file* file, sqlite3_int64 size)
-{
-    return lowerOf(file)->pMethods->xTruncate(lowerOf(file), size);
-}
-int xFileSize(sqlite3_file* file, sqlite3_int64* size)
-{
-    return lowerOf(file)->pMethods->xFileSize(lowerOf(file), size);
-}
-int xLock(sqlite3_file* file, int level) { return lowerOf(file)->pMethods->xLock(lowerOf(file), level); }
-int xUnlock(sqlite3_file* file, int level) { return lowerOf(file)->pMethods->xUnlock(lowerOf(file), level); }
-int xCheckReservedLock(sqlite3_file* file, int* out)
-{
-    return lowerOf(file)->pMethods->xCheckReservedLock(lowerOf(file), out);
-}
-int xFileControl(sqlite3_file* file, int op, void* arg)
-{
-    return lowerOf(file)->pMethods->xFileControl(lowerOf(file), op, arg);
-}
-int xSectorSize(sqlite3_file* file) { return lowerOf(file)->pMethods->xSectorSize(lowerOf(file)); }
-int xDeviceCharacteristics(sqlite3_file* file)
-{
-    return lowerOf(file)->pMethods->xDeviceCharacteristics(lowerOf(file));
-}
-int xShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out)
-{
-    return lowerOf(file)->pMethods->xShmMap(lowerOf(file), page, size, extend, out);
-}
-int xShmLock(sqlite3_file* file, int offset, int count, int flags)
-{
-    return lowerOf(file)->pMethods->xShmLock(lowerOf(file), offset, count, flags);
-}
-void xShmBarrier(sqlite3_file* file) { lowerOf(file)->pMethods->xShmBarrier(lowerOf(file)); }
-int xShmUnmap(sqlite3_file* file, int deleteFlag)
-{
-    return lowerOf(file)->pMethods->xShmUnmap(lowerOf(file), deleteFlag);
+    return FilePassThrough::xSync(file, flags);
 }
 
 // Version 2: no xFetch, so memory mapping never reads past the faults.
 const sqlite3_io_methods kIoMethods = {
-    2,                      /* iVersion */
-    xClose,                 /* xClose */
-    xRead,                  /* xRead */
-    xWrite,                 /* xWrite */
-    xTruncate,              /* xTruncate */
-    xSync,                  /* xSync */
-    xFileSize,              /* xFileSize */
-    xLock,                  /* xLock */
-    xUnlock,                /* xUnlock */
-    xCheckReservedLock,     /* xCheckReservedLock */
-    xFileControl,           /* xFileControl */
-    xSectorSize,            /* xSectorSize */
-    xDeviceCharacteristics, /* xDeviceCharacteristics */
-    xShmMap,                /* xShmMap */
-    xShmLock,               /* xShmLock */
-    xShmBarrier,            /* xShmBarrier */
-    xShmUnmap,              /* xShmUnmap */
-    nullptr,                /* xFetch */
-    nullptr,                /* xUnfetch */
+    2,                                       /* iVersion */
+    xClose,                                  /* xClose */
+    xRead,                                   /* xRead */
+    xWrite,                                  /* xWrite */
+    FilePassThrough::xTruncate,              /* xTruncate */
+    xSync,                                   /* xSync */
+    FilePassThrough::xFileSize,              /* xFileSize */
+    FilePassThrough::xLock,                  /* xLock */
+    FilePassThrough::xUnlock,                /* xUnlock */
+    FilePassThrough::xCheckReservedLock,     /* xCheckReservedLock */
+    FilePassThrough::xFileControl,           /* xFileControl */
+    FilePassThrough::xSectorSize,            /* xSectorSize */
+    FilePassThrough::xDeviceCharacteristics, /* xDeviceCharacteristics */
+    FilePassThrough::xShmMap,                /* xShmMap */
+    FilePassThrough::xShmLock,               /* xShmLock */
+    FilePassThrough::xShmBarrier,            /* xShmBarrier */
+    FilePassThrough::xShmUnmap,              /* xShmUnmap */
+    nullptr,                                 /* xFetch */
+    nullptr,                                 /* xUnfetch */
 };
 
 // The main file a database, journal or -wal file belongs to.
@@ -235,33 +202,6 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, in
     return SQLITE_OK;
 }
 
-// ---- VFS methods: all pass through ----
-
-int xDelete(sqlite3_vfs*, const char* name, int syncDir) { return lowerVfs()->xDelete(lowerVfs(), name, syncDir); }
-int xAccess(sqlite3_vfs*, const char* name, int flags, int* out)
-{
-    return lowerVfs()->xAccess(lowerVfs(), name, flags, out);
-}
-int xFullPathname(sqlite3_vfs*, const char* name, int size, char* out)
-{
-    return lowerVfs()->xFullPathname(lowerVfs(), name, size, out);
-}
-void* xDlOpen(sqlite3_vfs*, const char* path) { return lowerVfs()->xDlOpen(lowerVfs(), path); }
-void xDlError(sqlite3_vfs*, int size, char* out) { lowerVfs()->xDlError(lowerVfs(), size, out); }
-void (*xDlSym(sqlite3_vfs*, void* handle, const char* symbol))(void)
-{
-    return lowerVfs()->xDlSym(lowerVfs(), handle, symbol);
-}
-void xDlClose(sqlite3_vfs*, void* handle) { lowerVfs()->xDlClose(lowerVfs(), handle); }
-int xRandomness(sqlite3_vfs*, int size, char* out) { return lowerVfs()->xRandomness(lowerVfs(), size, out); }
-int xSleep(sqlite3_vfs*, int microseconds) { return lowerVfs()->xSleep(lowerVfs(), microseconds); }
-int xCurrentTime(sqlite3_vfs*, double* out) { return lowerVfs()->xCurrentTime(lowerVfs(), out); }
-int xGetLastError(sqlite3_vfs*, int size, char* out)
-{
-    return lowerVfs()->xGetLastError ? lowerVfs()->xGetLastError(lowerVfs(), size, out) : 0;
-}
-int xCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return lowerVfs()->xCurrentTimeInt64(lowerVfs(), out); }
-
 struct Installation {
     bool ok = false;
     std::string why;
@@ -285,25 +225,15 @@ const Installation& install()
             result.why = "no default file layer of version 2 or later to stand on";
             return result;
         }
-        g_vfs.iVersion = 2;
-        g_vfs.szOsFile = static_cast<int>(sizeof(FaultFileHandle)) + lower->szOsFile;
-        g_vfs.mxPathname = lower->mxPathname;
-        g_vfs.zName = kVfsName;
-        g_vfs.pAppData = lower;
-        g_vfs.xOpen = xOpen;
-        g_vfs.xDelete = xDelete;
-        g_vfs.xAccess = xAccess;
-        g_vfs.xFullPathname = xFullPathname;
-        g_vfs.xDlOpen = xDlOpen;
-        g_vfs.xDlError = xDlError;
-        g_vfs.xDlSym = xDlSym;
-        g_vfs.xDlClose = xDlClose;
-        g_vfs.xRandomness = xRandomness;
-        g_vfs.xSleep = xSleep;
-        g_vfs.xCurrentTime = xCurrentTime;
-        g_vfs.xGetLastError = xGetLastError;
-        g_vfs.xCurrentTimeInt64 = xCurrentTimeInt64;
-        if (sqlite3_vfs_register(&g_vfs, 1) != SQLITE_OK) {
+        gVfs.iVersion = 2;
+        gVfs.szOsFile = static_cast<int>(sizeof(FaultFileHandle)) + lower->szOsFile;
+        gVfs.mxPathname = lower->mxPathname;
+        gVfs.zName = kVfsName;
+        gVfs.pAppData = lower;
+        // Every VFS method passes through; only the files it opens count and fail.
+        detail::VfsPassThrough<lowerOf>::fill(gVfs);
+        gVfs.xOpen = xOpen;
+        if (sqlite3_vfs_register(&gVfs, 1) != SQLITE_OK) {
             result.why = "SQLite refused to register the fault layer";
             return result;
         }

@@ -51,7 +51,7 @@ const QString kLastInputFolder = QStringLiteral("LAST_INPUT_FOLDER");
 // user's home (the program's own working folder means nothing to a user who started it from a menu).
 QString InputStartFolder()
 {
-    const QString remembered = Pref::Read(kLastInputFolder);
+    const QString remembered = shell::Pref::Read(kLastInputFolder);
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     return QDir::homePath();
@@ -591,7 +591,7 @@ std::optional<std::string> MainWindowWidget::askOpenFile(const std::string& titl
     auto chosen = WizardDialogs::AskOpenFile(this, Q(title), InputStartFolder());
     if (!chosen)
         return std::nullopt;
-    Pref::Write(kLastInputFolder, QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath()));
+    shell::Pref::Write(kLastInputFolder, QDir::toNativeSeparators(QFileInfo(*chosen).absolutePath()));
     return chosen->toStdString();
 }
 

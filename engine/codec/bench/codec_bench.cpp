@@ -25,6 +25,7 @@
 #include <time.h>
 #include <unistd.h>
 
+namespace ostrell::codec::bench {
 namespace {
 
 namespace fs = std::filesystem;
@@ -114,7 +115,7 @@ struct Timing {
 
 }  // namespace
 
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     const long long megabytes = argc > 1 ? std::atoll(argv[1]) : 100;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
@@ -217,3 +218,7 @@ int main(int argc, char** argv)
     fs::remove_all(dir, ignored);
     return 0;
 }
+
+}  // namespace ostrell::codec::bench
+
+int main(int argc, char** argv) { return ostrell::codec::bench::Main(argc, argv); }

@@ -45,26 +45,26 @@ protected:
     void SetUp() override
     {
         std::random_device random;
-        m_dir = fs::temp_directory_path() / ("ostrell-codecdb-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(m_dir);
+        mDir = fs::temp_directory_path() / ("ostrell-codecdb-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(mDir);
     }
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        fs::remove_all(mDir, ignored);
     }
 
     // A copy of an encrypted database taken while a writer had `pending` uncommitted-to-file work:
     // either committed rows only in the -wal, or a hot -journal over half-written pages.
     fs::path crashedCopy(const std::string& keyText, bool wal)
     {
-        const fs::path file = m_dir / "live.db";
+        const fs::path file = mDir / "live.db";
         const std::string setup = std::string("PRAGMA journal_mode=") + (wal ? "WAL" : "DELETE")
                                   + "; CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<1000) "
                                     "INSERT INTO t SELECT i, 'base-' || i FROM n;";
         EXPECT_EQ(CreateEncryptedDatabase(file, keyText, setup), "");
-        const fs::path copy = m_dir / "input.db";
+        const fs::path copy = mDir / "input.db";
         sqlite3* db = OpenKeyed(file, keyText, false, SQLITE_OPEN_READWRITE);
         EXPECT_TRUE(db);
         if (wal) {
@@ -84,7 +84,7 @@ protected:
         return copy;
     }
 
-    fs::path m_dir;
+    fs::path mDir;
 };
 
 TEST_F(CodecUnderDatabase, ProtectedInputReadsRowsThatLiveOnlyInTheEncryptedWal)
@@ -156,7 +156,7 @@ class KeyedOutput : public CodecUnderDatabase, public ::testing::WithParamInterf
 TEST_P(KeyedOutput, CreatedKeyedWrittenAndReadBack)
 {
     const OutputCase& c = GetParam();
-    const fs::path output = m_dir / "out.sqlite";
+    const fs::path output = mDir / "out.sqlite";
     {
         Database db(output.string());
         ASSERT_TRUE(db.create());

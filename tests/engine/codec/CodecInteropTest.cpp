@@ -50,20 +50,20 @@ protected:
             GTEST_SKIP() << "the sqlcipher tool is not installed";
         ASSERT_NE(RegisterCodecVfs(), nullptr);
         std::random_device random;
-        m_dir = fs::temp_directory_path() / ("ostrell-interop-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(m_dir);
+        mDir = fs::temp_directory_path() / ("ostrell-interop-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(mDir);
     }
     void TearDown() override
     {
         std::error_code ignored;
-        if (!m_dir.empty())
-            fs::remove_all(m_dir, ignored);
+        if (!mDir.empty())
+            fs::remove_all(mDir, ignored);
     }
 
     // Runs `script` in the tool on `db`; returns its standard output, and its exit status in *status.
     std::string runTool(const fs::path& db, const std::string& script, int* status = nullptr)
     {
-        const fs::path scriptFile = m_dir / "script.sql";
+        const fs::path scriptFile = mDir / "script.sql";
         std::ofstream(scriptFile) << script;
         const std::string command =
             "sqlcipher -batch '" + db.string() + "' < '" + scriptFile.string() + "' 2>/dev/null";
@@ -103,7 +103,7 @@ protected:
         return rows;
     }
 
-    fs::path m_dir;
+    fs::path mDir;
 };
 
 struct ToolFileCase {
@@ -128,7 +128,7 @@ class ToolWritesCodecReads : public SqlcipherTool, public ::testing::WithParamIn
 TEST_P(ToolWritesCodecReads, RowsMatch)
 {
     const ToolFileCase& c = GetParam();
-    const fs::path db = m_dir / "tool.db";
+    const fs::path db = mDir / "tool.db";
     int status = -1;
     runTool(db, std::string(c.toolKeying) + "\n" + kFillRows + "\n", &status);
     ASSERT_EQ(status, 0);
@@ -172,8 +172,8 @@ class ToolWalCodecReads : public SqlcipherTool, public ::testing::WithParamInter
 TEST_P(ToolWalCodecReads, UncheckpointedRowsAreRead)
 {
     const ToolWalCase& c = GetParam();
-    const fs::path db = m_dir / "live.db";
-    const fs::path copy = m_dir / "copy.db";
+    const fs::path db = mDir / "live.db";
+    const fs::path copy = mDir / "copy.db";
     int status = -1;
     runTool(db,
             std::string(c.toolKeying) + "\nPRAGMA journal_mode=WAL;\nPRAGMA wal_autocheckpoint=0;\n" + kFillRows
@@ -201,8 +201,8 @@ class ToolHotJournalCodecRollsBack : public SqlcipherTool, public ::testing::Wit
 TEST_P(ToolHotJournalCodecRollsBack, RowsAreThoseBeforeTheTransaction)
 {
     const ToolWalCase& c = GetParam();
-    const fs::path db = m_dir / "live.db";
-    const fs::path copy = m_dir / "copy.db";
+    const fs::path db = mDir / "live.db";
+    const fs::path copy = mDir / "copy.db";
     int status = -1;
     runTool(db,
             std::string(c.toolKeying) + "\n" + kFillRows + "\nPRAGMA cache_size=2;\nBEGIN;\nUPDATE t SET s='torn';\n"
@@ -244,7 +244,7 @@ class CodecWritesToolReads : public SqlcipherTool, public ::testing::WithParamIn
 TEST_P(CodecWritesToolReads, RowsMatch)
 {
     const CodecFileCase& c = GetParam();
-    const fs::path db = m_dir / "codec.db";
+    const fs::path db = mDir / "codec.db";
     ASSERT_EQ(
         CreateEncryptedDatabase(db, c.keyText, std::string("PRAGMA journal_mode=") + c.journalMode + ";" + kFillRows),
         "");

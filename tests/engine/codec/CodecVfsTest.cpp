@@ -73,16 +73,16 @@ protected:
     {
         ASSERT_NE(RegisterCodecVfs(), nullptr);
         std::random_device random;
-        m_dir = fs::temp_directory_path() / ("ostrell-codec-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(m_dir);
+        mDir = fs::temp_directory_path() / ("ostrell-codec-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(mDir);
     }
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        fs::remove_all(mDir, ignored);
     }
 
-    fs::path path(const std::string& name) const { return m_dir / name; }
+    fs::path path(const std::string& name) const { return mDir / name; }
 
     fs::path sample(const std::string& name) const
     {
@@ -118,7 +118,7 @@ protected:
         return c.exec(kProbe);
     }
 
-    fs::path m_dir;
+    fs::path mDir;
 };
 
 // --- the published samples ------------------------------------------------------------------------------

@@ -29,7 +29,7 @@ struct TableShape {
     int realColumn;   // a REAL-affinity column, -1 when none
 };
 
-const TableShape Tables[] = {
+const TableShape kTables[] = {
     {"mixed", 0, 2},
     {"plain", -1, -1},
     {"longs", 0, -1},
@@ -103,7 +103,7 @@ corpus::DamageReport editPage(const fs::path& file, const corpus::FileLayout& la
     return corpus::DamageReport{{pgno}, false};
 }
 
-const std::pair<const char*, Damage> OwnDamages[] = {
+const std::pair<const char*, Damage> kOwnDamages[] = {
     {"child-cycle",  // a right-most child pointing back at the table's root
      [](const fs::path& f, const corpus::FileLayout& l) {
          return editPage(f, l, secondLevelInterior(l), [&](std::vector<std::uint8_t>& b, std::size_t page) {
@@ -148,7 +148,7 @@ std::vector<Case> DamageCases()
     // Page 1 rewritten by SQLite, and the last page (free) cut: every row stays readable.
     for (const char* name : {"healthy", "schema-root-pointer", "truncated-mid-page"})
         cases.push_back(Case{name, corpus::FindDamageCase(name).apply, false});
-    for (const auto& [name, apply] : OwnDamages)
+    for (const auto& [name, apply] : kOwnDamages)
         cases.push_back(Case{name, apply, true});
     return cases;
 }
@@ -235,7 +235,7 @@ TEST_P(SalvageDamage, IntactRowsComeBackAndNothingIsInvented)
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->pageSize(), sLayout->pageSize);
     const std::uint64_t lostEverywhere =
-        expectIntactRowsBack(*source, healthy, *sLayout, report, {std::begin(Tables), std::end(Tables)});
+        expectIntactRowsBack(*source, healthy, *sLayout, report, {std::begin(kTables), std::end(kTables)});
     if (damage.costsRows) {
         EXPECT_GT(lostEverywhere, 0u) << "the damage should have cost rows";
     } else {
@@ -290,7 +290,7 @@ void writeDatabase(const fs::path& file, int pageSize, const char* encoding, int
     sqlite3_close(db);
 }
 
-const TableShape OwnTables[] = {{"items", -1, -1}, {"notes", 0, -1}};
+const TableShape kOwnTables[] = {{"items", -1, -1}, {"notes", 0, -1}};
 
 enum class Base { Corpus, Utf16le, Utf16be, Reserved };
 
@@ -323,7 +323,7 @@ DatabaseHeader::Repaired repairedOf(bool magic, bool pageSize, bool reserved, bo
     return r;
 }
 
-const HeaderCase HeaderCases[] = {
+const HeaderCase kHeaderCases[] = {
     {"page-size-field-another-power-of-two", Base::Corpus,
      [](std::vector<std::uint8_t>& b, const corpus::FileLayout&) {
          b[16] = 0x10, b[17] = 0x00;  // 4096 over 1024-byte pages
@@ -459,8 +459,8 @@ TEST_P(HeaderRepair, PagesDecideAndEveryTableWalksBack)
     EXPECT_EQ(repaired.pageCount, c.repaired.pageCount);
 
     const std::vector<TableShape> shapes = c.base == Base::Corpus
-                                               ? std::vector<TableShape>(std::begin(Tables), std::end(Tables))
-                                               : std::vector<TableShape>(std::begin(OwnTables), std::end(OwnTables));
+                                               ? std::vector<TableShape>(std::begin(kTables), std::end(kTables))
+                                               : std::vector<TableShape>(std::begin(kOwnTables), std::end(kOwnTables));
     const std::uint64_t lost = expectIntactRowsBack(*source, healthy, layout, report, shapes);
     // Only lost pages cost rows; a header damage costs none.
     EXPECT_EQ(lost > 0, report.pages.size() > 1 || bytes.size() < healthyBytes.size());
@@ -478,7 +478,7 @@ TEST_P(HeaderRepair, PagesDecideAndEveryTableWalksBack)
     EXPECT_EQ(found, oracleRoots(healthy));
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, HeaderRepair, ::testing::ValuesIn(HeaderCases),
+INSTANTIATE_TEST_SUITE_P(Damages, HeaderRepair, ::testing::ValuesIn(kHeaderCases),
                          [](const ::testing::TestParamInfo<HeaderCase>& info) {
                              std::string name;
                              for (const char* c = info.param.name; *c; ++c)
@@ -570,7 +570,7 @@ std::set<std::int64_t> pageOneBtreeHeaderOverwritten(std::vector<std::uint8_t>& 
     return {};
 }
 
-const SchemaCase SchemaCases[] = {
+const SchemaCase kSchemaCases[] = {
     {"page-1-random-after-the-header", manyTables, pageOneRandomAfterTheHeader, false},
     {"page-1-btree-header-overwritten", corpus::WriteHealthyDatabase, pageOneBtreeHeaderOverwritten, false},
     {"schema-leaf-zeroed", manyTables,
@@ -630,7 +630,7 @@ const SchemaCase SchemaCases[] = {
 
 TEST(FindSchemaTest, NewestConsistentSetOfWhatSurvives)
 {
-    for (const SchemaCase& c : SchemaCases) {
+    for (const SchemaCase& c : kSchemaCases) {
         SCOPED_TRACE(c.name);
         ostrell::test::TempDir dir;
         const fs::path healthy = dir.file("healthy.db");
@@ -671,9 +671,9 @@ TEST(FindSchemaTest, RandomPagesAreNeverWellFormed)
         for (int round = 0; round < rounds; ++round) {
             for (unsigned char& b : page)
                 b = static_cast<unsigned char>(random());
-            static const unsigned char types[] = {0x02, 0x05, 0x0a, 0x0d};
+            static const unsigned char kTypes[] = {0x02, 0x05, 0x0a, 0x0d};
             if (round % 2) {  // a b-tree flag, no freeblock, a few cells, no fragments
-                page[0] = types[round / 2 % 4];
+                page[0] = kTypes[round / 2 % 4];
                 page[1] = page[2] = page[7] = 0;
                 page[3] = 0, page[4] = static_cast<unsigned char>(1 + round % 4);
             }

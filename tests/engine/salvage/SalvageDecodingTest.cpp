@@ -69,7 +69,7 @@ struct RecordCase {
     std::vector<Field> fields;  // all fields when ok, else the leading whole ones
 };
 
-const RecordCase RecordCases[] = {
+const RecordCase kRecordCases[] = {
     {"everyIntegerWidth",
      "07 01 02 03 04 05 06  ff  8000  7fffff  80000000  800000000000  7fffffffffffffff",
      true,
@@ -110,7 +110,7 @@ TEST_P(RecordDecoding, StrictlyOrNotAtAll)
         EXPECT_TRUE(sameField(fields[i], c.fields[i])) << "field " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, RecordDecoding, ::testing::ValuesIn(RecordCases),
+INSTANTIATE_TEST_SUITE_P(Records, RecordDecoding, ::testing::ValuesIn(kRecordCases),
                          [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 TEST(LocalPayload, SizesOfTheFileFormat)

@@ -27,7 +27,7 @@ struct Scenario {
     const char* key;  // key text for PRAGMA key, "" for a plain file
 };
 
-const Scenario Scenarios[] = {
+const Scenario kScenarios[] = {
     {"pages512", 512, 0, "UTF-8", Companion::None, ""},
     {"pages4096WithOddReserve", 4096, 33, "UTF-8", Companion::None, ""},
     {"pages65536", 65536, 0, "UTF-8", Companion::None, ""},
@@ -225,7 +225,7 @@ TEST_P(SalvageOracle, EveryRowAsSqliteReadsIt)
     EXPECT_EQ(snapshot(input), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SalvageOracle, ::testing::ValuesIn(Scenarios),
+INSTANTIATE_TEST_SUITE_P(Files, SalvageOracle, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
 // Without companions or a key, the raw file and an in-memory copy read the same as SQLite's view.
@@ -273,7 +273,7 @@ TEST(SalvageSources, WrongKeyOrNoDatabaseIsRefused)
     ostrell::test::TempDir dir;
     fs::create_directories(dir.file("live"));
     const fs::path input = dir.file("input.db");
-    buildInput(input, Scenarios[7], dir.file("live"));
+    buildInput(input, kScenarios[7], dir.file("live"));
     const auto before = snapshot(input);
     std::string error;
     EXPECT_EQ(PageSource::openProtected(input.string(), "PRAGMA key='aes256:not the key';", &error), nullptr);

@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace Pref = ostrell::shell::Pref;
+
 using ostrell::Control;
 using ostrell::MainWindow;
 using ostrell::qt::MainWindowWidget;

@@ -26,6 +26,8 @@
 
 #include <sqlite3.h>
 
+using ostrell::shell::App;
+
 using ostrell::Control;
 using ostrell::qt::MainWindowWidget;
 using ostrell::qt::WizardDialogs;
