@@ -15,6 +15,7 @@
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
+#include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/RecordDecoder.h"
@@ -23,51 +24,26 @@ namespace ostrell::recovery {
 
 namespace {
 
-std::string lower(std::string text)
+std::string columnString(const PreparedStatement& statement, int column)
 {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
+    return std::string(statement.columnText(column));
 }
-
-// One statement on a raw handle, finalized with its owner.
-struct Stmt {
-    sqlite3* db;
-    sqlite3_stmt* stmt = nullptr;
-    Stmt(sqlite3* handle, const std::string& sql) : db(handle)
-    {
-        if (sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
-        }
-    }
-    ~Stmt() { sqlite3_finalize(stmt); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    bool ok() const { return stmt != nullptr; }
-    std::string text(int column) const
-    {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
-    }
-};
 
 // The first column of the first row of a pragma or query; `fallback` when it does not answer.
 std::int64_t integerOf(sqlite3* db, const std::string& sql, std::int64_t fallback)
 {
-    Stmt s(db, sql);
-    if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
+    PreparedStatement s(db, sql);
+    if (!s.ok() || s.step() != SQLITE_ROW)
         return fallback;
-    return sqlite3_column_int64(s.stmt, 0);
+    return s.columnInt64(0);
 }
 
 std::string textOf(sqlite3* db, const std::string& sql)
 {
-    Stmt s(db, sql);
-    if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
+    PreparedStatement s(db, sql);
+    if (!s.ok() || s.step() != SQLITE_ROW)
         return {};
-    return s.text(0);
+    return columnString(s, 0);
 }
 
 // A token of SQL text: where it is, and whether it is a bare word (a keyword or an unquoted name).
@@ -120,7 +96,7 @@ std::vector<Token> tokensOf(const std::string& sql)
 
 bool isWord(const std::string& sql, const Token& token, const char* keyword)
 {
-    return token.word && lower(sql.substr(token.from, token.to - token.from)) == keyword;
+    return token.word && DBModule::AsciiLower(sql.substr(token.from, token.to - token.from)) == keyword;
 }
 
 bool isMark(const std::string& sql, const Token& token, char mark)
@@ -234,28 +210,30 @@ std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
 {
     const std::string name = DBModule::SQLiteEscape(table);
     std::string shape;
-    Stmt columns(db, "SELECT cid, name, type, pk, hidden, \"notnull\" FROM pragma_table_xinfo(" + name + ")");
-    while (columns.ok() && sqlite3_step(columns.stmt) == SQLITE_ROW) {
-        int hidden = sqlite3_column_int(columns.stmt, 4);
-        int notNull = sqlite3_column_int(columns.stmt, 5);
+    PreparedStatement columns(db,
+                              "SELECT cid, name, type, pk, hidden, \"notnull\" FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        int hidden = static_cast<int>(columns.columnInt64(4));
+        int notNull = static_cast<int>(columns.columnInt64(5));
         if (asRows && hidden == 2)
             notNull = 0;
         if (asRows && hidden == 3)
             hidden = 0;
-        shape += columns.text(0) + "|" + columns.text(1) + "|" + columns.text(2) + "|" + columns.text(3) + "|"
-                 + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
+        shape += columnString(columns, 0) + "|" + columnString(columns, 1) + "|" + columnString(columns, 2) + "|"
+                 + columnString(columns, 3) + "|" + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
     }
-    Stmt indexes(db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
-                     "x.key FROM pragma_index_list("
-                         + name
-                         + ") AS l, pragma_index_xinfo(l.name) AS x "
-                           "ORDER BY l.name, x.seqno");
-    while (indexes.ok() && sqlite3_step(indexes.stmt) == SQLITE_ROW)
+    PreparedStatement indexes(
+        db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
+            "x.key FROM pragma_index_list("
+                + name
+                + ") AS l, pragma_index_xinfo(l.name) AS x "
+                  "ORDER BY l.name, x.seqno");
+    while (indexes.ok() && indexes.step() == SQLITE_ROW)
         for (int i = 0; i < 10; ++i)
-            shape += indexes.text(i) + (i < 9 ? "|" : "\n");
-    Stmt kind(db, "SELECT type, wr, strict FROM pragma_table_list(" + name + ") WHERE schema = 'main'");
-    while (kind.ok() && sqlite3_step(kind.stmt) == SQLITE_ROW)
-        shape += kind.text(0) + "|" + kind.text(1) + "|" + kind.text(2) + "\n";
+            shape += columnString(indexes, i) + (i < 9 ? "|" : "\n");
+    PreparedStatement kind(db, "SELECT type, wr, strict FROM pragma_table_list(" + name + ") WHERE schema = 'main'");
+    while (kind.ok() && kind.step() == SQLITE_ROW)
+        shape += columnString(kind, 0) + "|" + columnString(kind, 1) + "|" + columnString(kind, 2) + "\n";
     return shape;
 }
 
@@ -281,29 +259,29 @@ SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn err
     // longest start of its own.
     std::vector<std::string> virtuals;
     std::vector<std::string> shadows;
-    Stmt list(in, "SELECT name, type, wr FROM pragma_table_list WHERE schema='main'");
+    PreparedStatement list(in, "SELECT name, type, wr FROM pragma_table_list WHERE schema='main'");
     if (!list.ok())
         return;
-    while (sqlite3_step(list.stmt) == SQLITE_ROW) {
-        const std::string name = list.text(0);
-        const std::string type = list.text(1);
+    while (list.step() == SQLITE_ROW) {
+        const std::string name = columnString(list, 0);
+        const std::string type = columnString(list, 1);
         if (type == "virtual")
             virtuals.push_back(name);
         else if (type == "shadow")
             shadows.push_back(name);
-        if (sqlite3_column_int(list.stmt, 2))
-            mWithoutRowid.insert(lower(name));
+        if (static_cast<int>(list.columnInt64(2)))
+            mWithoutRowid.insert(DBModule::AsciiLower(name));
     }
     for (const std::string& shadow : shadows) {
-        const std::string shadowKey = lower(shadow);
+        const std::string shadowKey = DBModule::AsciiLower(shadow);
         const std::string* owner = nullptr;
         for (const std::string& table : virtuals) {
-            const std::string prefix = lower(table) + "_";
+            const std::string prefix = DBModule::AsciiLower(table) + "_";
             if (shadowKey.compare(0, prefix.size(), prefix) == 0 && (!owner || table.size() > owner->size()))
                 owner = &table;
         }
         if (owner)
-            mShadows[lower(*owner)].push_back(shadow);
+            mShadows[DBModule::AsciiLower(*owner)].push_back(shadow);
     }
 }
 
@@ -332,7 +310,7 @@ void SchemaCopy::collationNeeded(void* self, sqlite3* db, int /*textRep*/, const
     auto* copy = static_cast<SchemaCopy*>(self);
     if (!name || sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr) != SQLITE_OK)
         return;
-    if (copy->mCollationsAdded.insert(lower(name)).second)
+    if (copy->mCollationsAdded.insert(DBModule::AsciiLower(name)).second)
         copy->mLog("Collation " + std::string(name)
                    + " is not known here: it compares as BINARY in the new database.\n");
 }
@@ -366,15 +344,15 @@ void SchemaCopy::standInForUnknownFunctions()
     std::multimap<std::string, Declaration> indexes;  // by their table's lower-case name
     auto add = [&](const std::string& type, const std::string& name, const std::string& table, const std::string& sql) {
         if (type == "index")
-            indexes.emplace(lower(table), Declaration{true, name, table, sql});
+            indexes.emplace(DBModule::AsciiLower(table), Declaration{true, name, table, sql});
         else
             tables.push_back(Declaration{false, name, table, sql});
     };
     if (mInput) {
-        Stmt list(mInput->handle(), "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN "
-                                    "('table','index') AND sql IS NOT NULL ORDER BY rowid");
-        while (list.ok() && sqlite3_step(list.stmt) == SQLITE_ROW)
-            add(list.text(0), list.text(1), list.text(2), list.text(3));
+        PreparedStatement list(mInput->handle(), "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN "
+                                                 "('table','index') AND sql IS NOT NULL ORDER BY rowid");
+        while (list.ok() && list.step() == SQLITE_ROW)
+            add(columnString(list, 0), columnString(list, 1), columnString(list, 2), columnString(list, 3));
     } else {
         for (const salvage::SchemaEntry& entry : mSchema)
             if ((entry.type == "table" || entry.type == "index") && entry.hasSql)
@@ -385,13 +363,13 @@ void SchemaCopy::standInForUnknownFunctions()
     // A table declaration names a function only in a DEFAULT, CHECK or generated (AS) clause: one
     // without any of these words, and without indexes, need not be declared there at all.
     auto mayNameAFunction = [](const std::string& sql) {
-        const std::string text = lower(sql);
+        const std::string text = DBModule::AsciiLower(sql);
         return text.find("default") != std::string::npos || text.find("check") != std::string::npos
                || text.find("as") != std::string::npos;
     };
     for (const Declaration& table : tables) {
-        const auto [first, last] = indexes.equal_range(lower(table.name));
-        declared.insert(lower(table.name));
+        const auto [first, last] = indexes.equal_range(DBModule::AsciiLower(table.name));
+        declared.insert(DBModule::AsciiLower(table.name));
         if (first == last && !mayNameAFunction(table.sql))
             continue;
         order.push_back(&table);
@@ -417,7 +395,7 @@ void SchemaCopy::standInForUnknownFunctions()
         scratch,
         [](void* names, int action, const char*, const char* function, const char*, const char*) {
             if (action == SQLITE_FUNCTION && function)
-                static_cast<std::set<std::string>*>(names)->insert(lower(function));
+                static_cast<std::set<std::string>*>(names)->insert(DBModule::AsciiLower(function));
             return SQLITE_OK;
         },
         &called);
@@ -450,11 +428,12 @@ void SchemaCopy::standInForUnknownFunctions()
                 break;
             const std::string name = message.substr(std::strlen(kNoSuchFunction));
             // A function only the output knows (none today) is the output's to answer.
-            const std::string known =
-                "SELECT count(*) FROM pragma_function_list WHERE name = " + DBModule::SQLiteEscape(lower(name));
+            const std::string known = "SELECT count(*) FROM pragma_function_list WHERE name = "
+                                      + DBModule::SQLiteEscape(DBModule::AsciiLower(name));
             if (integerOf(out, known, 0) != 0)
                 break;
-            auto [added, isNew] = mFunctionsAdded.emplace(lower(name), "function " + name + " is not known here");
+            auto [added, isNew] =
+                mFunctionsAdded.emplace(DBModule::AsciiLower(name), "function " + name + " is not known here");
             if (!isNew
                 || sqlite3_create_function_v2(scratch, name.c_str(), -1, kFlags, nullptr, unknownFunction, nullptr,
                                               nullptr, nullptr)
@@ -489,11 +468,11 @@ void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& tabl
     const std::string name = DBModule::SQLiteEscape(table);
     std::vector<int> hidden;
     std::string virtuals;
-    Stmt columns(scratch, "SELECT hidden, cid FROM pragma_table_xinfo(" + name + ")");
-    while (columns.ok() && sqlite3_step(columns.stmt) == SQLITE_ROW) {
-        hidden.push_back(sqlite3_column_int(columns.stmt, 0));
+    PreparedStatement columns(scratch, "SELECT hidden, cid FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        hidden.push_back(static_cast<int>(columns.columnInt64(0)));
         if (hidden.back() == 2)
-            virtuals += (virtuals.empty() ? "" : ",") + columns.text(1);
+            virtuals += (virtuals.empty() ? "" : ",") + columnString(columns, 1);
     }
     if (std::none_of(hidden.begin(), hidden.end(), [](int kind) { return kind == 2 || kind == 3; }))
         return;
@@ -520,12 +499,12 @@ void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& tabl
     }
     // The table's own indexes are declared after it.
     if (sqlite3_exec(scratch, declaration.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && same)
-        mRoutes[lower(table)] = RowsRoute{declaration, rows};
+        mRoutes[DBModule::AsciiLower(table)] = RowsRoute{declaration, rows};
 }
 
 const std::string& SchemaCopy::rowsDeclaration(const std::string& table, const std::string& declaration) const
 {
-    const auto route = mRoutes.find(lower(table));
+    const auto route = mRoutes.find(DBModule::AsciiLower(table));
     return route != mRoutes.end() && route->second.declaration == declaration ? route->second.rowsDeclaration
                                                                               : declaration;
 }
@@ -533,10 +512,10 @@ const std::string& SchemaCopy::rowsDeclaration(const std::string& table, const s
 bool SchemaCopy::beginRows(const std::string& table, const std::string& declaration)
 {
     mRowsUnder.clear();
-    const auto route = mRoutes.find(lower(table));
+    const auto route = mRoutes.find(DBModule::AsciiLower(table));
     if (route == mRoutes.end() || route->second.declaration != declaration)
         return false;
-    mRowsUnder = lower(table);
+    mRowsUnder = DBModule::AsciiLower(table);
     mLog("Table " + table
          + " has generated columns that call a function not known here: its rows are copied with "
            "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
@@ -545,10 +524,10 @@ bool SchemaCopy::beginRows(const std::string& table, const std::string& declarat
 
 bool SchemaCopy::endRows(const std::string& table, std::string& why)
 {
-    if (mRowsUnder.empty() || mRowsUnder != lower(table))
+    if (mRowsUnder.empty() || mRowsUnder != DBModule::AsciiLower(table))
         return true;
     mRowsUnder.clear();
-    const auto route = mRoutes.find(lower(table));
+    const auto route = mRoutes.find(DBModule::AsciiLower(table));
     sqlite3* out = mOutput.handle();
     // The rows are in; the input's declaration is put back in their place, and the new schema
     // version makes SQLite read it again.
@@ -600,7 +579,7 @@ bool SchemaCopy::prepareOutput(bool keyed)
         mUserVersion = integerOf(in, "PRAGMA user_version", 0);
         mApplicationId = integerOf(in, "PRAGMA application_id", 0);
         // A file in WAL mode says so in its header; a protected connection may answer another mode.
-        mWal = lower(textOf(in, "PRAGMA journal_mode")) == "wal";
+        mWal = DBModule::AsciiLower(textOf(in, "PRAGMA journal_mode")) == "wal";
         if (!mWal && !keyed) {
             char header[20] = {};
             if (std::FILE* file = std::fopen(mInput->file().c_str(), "rb")) {
@@ -636,7 +615,10 @@ bool SchemaCopy::prepareOutput(bool keyed)
     return true;
 }
 
-bool SchemaCopy::isVirtualWithShadows(const std::string& table) const { return mShadows.count(lower(table)) != 0; }
+bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
+{
+    return mShadows.count(DBModule::AsciiLower(table)) != 0;
+}
 
 // The shadow tables are copied as stored rather than the virtual table's rows written through its
 // module: that keeps each index whole as the input holds it, which is also the only way to bring
@@ -648,7 +630,7 @@ bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bo
         return true;
     sqlite3* in = mInput->handle();
     sqlite3* out = mOutput.handle();
-    const auto found = mShadows.find(lower(table));
+    const auto found = mShadows.find(DBModule::AsciiLower(table));
     if (found == mShadows.end())
         return true;
     const auto lose = [&](const std::string& why) {
@@ -666,32 +648,31 @@ bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bo
             lose("shadow table " + shadow + " could not be written: " + why);
             continue;
         }
-        const bool withoutRowid = mWithoutRowid.count(lower(shadow)) != 0;
-        Stmt select(in, std::string("SELECT ") + (withoutRowid ? "" : "_rowid_, ") + "* FROM " + q);
+        const bool withoutRowid = mWithoutRowid.count(DBModule::AsciiLower(shadow)) != 0;
+        PreparedStatement select(in, std::string("SELECT ") + (withoutRowid ? "" : "_rowid_, ") + "* FROM " + q);
         if (!select.ok()) {
             lose("shadow table " + shadow + " could not be read: " + sqlite3_errmsg(in));
             continue;
         }
-        const int columns = sqlite3_column_count(select.stmt);
+        const int columns = select.columnCount();
         std::string names;
         std::string values;
         for (int i = 0; i < columns; ++i) {
             names += i ? "," : "";
-            names += i == 0 && !withoutRowid ? std::string("_rowid_")
-                                             : DBModule::QuoteIdentifier(sqlite3_column_name(select.stmt, i));
+            names += i == 0 && !withoutRowid ? std::string("_rowid_") : DBModule::QuoteIdentifier(select.columnName(i));
             values += i ? ",?" : "?";
         }
-        Stmt insert(out, "INSERT INTO " + q + " (" + names + ") VALUES (" + values + ")");
+        PreparedStatement insert(out, "INSERT INTO " + q + " (" + names + ") VALUES (" + values + ")");
         if (!insert.ok()) {
             lose("shadow table " + shadow + " could not be written: " + sqlite3_errmsg(out));
             continue;
         }
         int rc;
-        while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        while ((rc = select.step()) == SQLITE_ROW) {
             for (int i = 0; i < columns; ++i)
-                sqlite3_bind_value(insert.stmt, i + 1, sqlite3_column_value(select.stmt, i));
-            const int written = sqlite3_step(insert.stmt);
-            sqlite3_reset(insert.stmt);
+                (void)insert.bindColumnOf(i + 1, select, i);
+            const int written = insert.step();
+            insert.reset();
             if (written != SQLITE_DONE) {
                 const std::string message = sqlite3_errmsg(out);
                 lose("shadow table " + shadow + " could not be written: " + message);
@@ -720,18 +701,18 @@ void SchemaCopy::copySequence()
     if (integerOf(in, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='sqlite_sequence'", 0) == 0
         || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
         return;
-    Stmt select(in, "SELECT name, seq FROM sqlite_sequence");
+    PreparedStatement select(in, "SELECT name, seq FROM sqlite_sequence");
     std::string why;
     bool ok = select.ok() && exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
     if (ok) {
-        Stmt insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
+        PreparedStatement insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
         ok = insert.ok();
         int rc = SQLITE_DONE;
-        while (ok && (rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-            sqlite3_bind_value(insert.stmt, 1, sqlite3_column_value(select.stmt, 0));
-            sqlite3_bind_value(insert.stmt, 2, sqlite3_column_value(select.stmt, 1));
-            ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
-            sqlite3_reset(insert.stmt);
+        while (ok && (rc = select.step()) == SQLITE_ROW) {
+            (void)insert.bindColumnOf(1, select, 0);
+            (void)insert.bindColumnOf(2, select, 1);
+            ok = insert.step() == SQLITE_DONE;
+            insert.reset();
         }
         if (!ok)
             why = sqlite3_errmsg(mOutput.handle());
@@ -753,7 +734,7 @@ void SchemaCopy::copySequence()
 void SchemaCopy::copySequenceFromPages()
 {
     const auto entry = std::find_if(mSchema.begin(), mSchema.end(), [](const salvage::SchemaEntry& e) {
-        return e.type == "table" && lower(e.name) == "sqlite_sequence";
+        return e.type == "table" && DBModule::AsciiLower(e.name) == "sqlite_sequence";
     });
     if (entry == mSchema.end() || entry->rootPage <= 0 || entry->rootPage > mPages->pageCount()
         || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
@@ -761,7 +742,7 @@ void SchemaCopy::copySequenceFromPages()
     std::string why;
     bool ok = exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
     if (ok) {
-        Stmt insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
+        PreparedStatement insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
         ok = insert.ok();
         const int encoding = mPages->textEncoding();
         salvage::WalkStats stats;
@@ -770,10 +751,10 @@ void SchemaCopy::copySequenceFromPages()
             [&](std::int64_t, const std::vector<salvage::Field>& fields) {
                 if (!ok || fields.size() != 2)
                     return;
-                salvage::bindField(insert.stmt, 1, fields[0], encoding);
-                salvage::bindField(insert.stmt, 2, fields[1], encoding);
-                ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
-                sqlite3_reset(insert.stmt);
+                (void)salvage::bindField(insert, 1, fields[0], encoding);
+                (void)salvage::bindField(insert, 2, fields[1], encoding);
+                ok = insert.step() == SQLITE_DONE;
+                insert.reset();
             },
             stats);
         if (!ok)
@@ -797,18 +778,18 @@ void SchemaCopy::recreateObjects()
                     objects.push_back({entry.type, entry.name, entry.sql});
     } else {
         // Views in the order they were made, as one may read another; triggers last.
-        Stmt list(mInput->handle(),
-                  "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
-                  "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
-                  "ELSE 2 END, rowid");
+        PreparedStatement list(mInput->handle(),
+                               "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
+                               "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
+                               "ELSE 2 END, rowid");
         if (!list.ok()) {
             const std::string why = sqlite3_errmsg(mInput->handle());
             mLog("Indexes, views and triggers could not be read: " + why + "\n");
             mError("Indexes, views and triggers could not be read: " + why, "");
             return;
         }
-        while (sqlite3_step(list.stmt) == SQLITE_ROW)
-            objects.push_back({list.text(0), list.text(1), list.text(2)});
+        while (list.step() == SQLITE_ROW)
+            objects.push_back({columnString(list, 0), columnString(list, 1), columnString(list, 2)});
     }
     for (const auto& [type, name, sql] : objects) {
         const Database::CreateKind kind = type == "index"  ? Database::CreateKind::Index
