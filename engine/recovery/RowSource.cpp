@@ -53,7 +53,8 @@ public:
 
     std::unique_ptr<SchemaCopy> schemaCopy(SchemaCopy::LogFn log, SchemaCopy::ErrorFn error) override
     {
-        return std::make_unique<SchemaCopy>(*mPlan.input, *mPlan.output, std::move(log), std::move(error));
+        return std::make_unique<SchemaCopy>(SchemaSource::FromInput(*mPlan.input), *mPlan.output, std::move(log),
+                                            std::move(error));
     }
 
     bool writesOutput() const override { return !mPlan.tables.empty(); }
@@ -162,10 +163,10 @@ std::string encodingName(int encoding)
 }
 
 // The output's settings as the pages' header holds them; what the header lost takes SQLite's default.
-SchemaCopy::FileSettings settingsFromHeader(salvage::PageSource& pages)
+FileSettings settingsFromHeader(salvage::PageSource& pages)
 {
     const salvage::DatabaseHeader& header = pages.header();
-    SchemaCopy::FileSettings settings;
+    FileSettings settings;
     settings.encoding = encodingName(pages.textEncoding());
     settings.pageSize = pages.pageSize();
     settings.userVersion = static_cast<std::int32_t>(header.userVersion);
@@ -211,8 +212,8 @@ public:
 
     std::unique_ptr<SchemaCopy> schemaCopy(SchemaCopy::LogFn log, SchemaCopy::ErrorFn error) override
     {
-        return std::make_unique<SchemaCopy>(*mPlan.output, settingsFromHeader(mSource), mPlan.schema, mSource,
-                                            std::move(log), std::move(error));
+        return std::make_unique<SchemaCopy>(SchemaSource::FromPages(mSource, mPlan.schema, settingsFromHeader(mSource)),
+                                            *mPlan.output, std::move(log), std::move(error));
     }
 
     // The file is damaged by definition: even without a table its pages are searched and the output

@@ -17,6 +17,7 @@
 #include "engine/Database.h"
 #include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
+#include "engine/recovery/RowsDeclaration.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/RecordDecoder.h"
 
@@ -29,182 +30,8 @@ std::string columnString(const PreparedStatement& statement, int column)
     return std::string(statement.columnText(column));
 }
 
-// The first column of the first row of a pragma or query; `fallback` when it does not answer.
-std::int64_t integerOf(sqlite3* db, const std::string& sql, std::int64_t fallback)
-{
-    PreparedStatement s(db, sql);
-    if (!s.ok() || s.step() != SQLITE_ROW)
-        return fallback;
-    return s.columnInt64(0);
-}
-
-std::string textOf(sqlite3* db, const std::string& sql)
-{
-    PreparedStatement s(db, sql);
-    if (!s.ok() || s.step() != SQLITE_ROW)
-        return {};
-    return columnString(s, 0);
-}
-
-// A token of SQL text: where it is, and whether it is a bare word (a keyword or an unquoted name).
-struct Token {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    bool word = false;
-};
-
-std::vector<Token> tokensOf(const std::string& sql)
-{
-    const auto isWordChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; };
-    std::vector<Token> tokens;
-    const std::size_t n = sql.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(sql[i]);
-        if (std::isspace(c)) {
-            ++i;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            i = sql.find('\n', i);
-            i = i == std::string::npos ? n : i;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            i = sql.find("*/", i + 2);
-            i = i == std::string::npos ? n : i + 2;
-        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
-            const char close = c == '[' ? ']' : static_cast<char>(c);
-            const std::size_t from = i++;
-            while (i < n) {
-                if (sql[i++] != close)
-                    continue;
-                if (close != ']' && i < n && sql[i] == close)
-                    ++i;  // a doubled quote stands for itself
-                else
-                    break;
-            }
-            tokens.push_back({from, i, false});
-        } else if (isWordChar(c)) {
-            const std::size_t from = i;
-            while (i < n && isWordChar(static_cast<unsigned char>(sql[i])))
-                ++i;
-            tokens.push_back({from, i, true});
-        } else {
-            tokens.push_back({i, i + 1, false});
-            ++i;
-        }
-    }
-    return tokens;
-}
-
-bool isWord(const std::string& sql, const Token& token, const char* keyword)
-{
-    return token.word && DBModule::AsciiLower(sql.substr(token.from, token.to - token.from)) == keyword;
-}
-
-bool isMark(const std::string& sql, const Token& token, char mark)
-{
-    return !token.word && token.to == token.from + 1 && sql[token.from] == mark;
-}
-
-// The declaration of a table under which its rows are copied without computing a generated column:
-// a stored one (hidden 3) loses its GENERATED ALWAYS AS (...) STORED and becomes an ordinary column
-// in the same place, a virtual one (hidden 2) computes NULL and loses its NOT NULL. `hidden` holds
-// each column's kind in order. Empty when the declaration is not of the shape expected; the caller
-// compares what SQLite makes of the result with the input's table in any case.
-std::string declarationForRows(const std::string& sql, const std::vector<int>& hidden)
-{
-    const std::vector<Token> tokens = tokensOf(sql);
-    std::size_t open = 0;
-    while (open < tokens.size() && !isMark(sql, tokens[open], '('))
-        ++open;
-    struct Cut {
-        std::size_t from, to;
-        const char* with;
-    };
-    std::vector<Cut> cuts;
-    std::size_t column = 0;
-    bool closed = false;
-    bool constraints = false;
-    int depth = 0;
-    std::size_t start = open + 1;
-    for (std::size_t j = open + 1; j < tokens.size() && !closed; ++j) {
-        if (isMark(sql, tokens[j], '(')) {
-            ++depth;
-            continue;
-        }
-        if (depth > 0) {
-            depth -= isMark(sql, tokens[j], ')') ? 1 : 0;
-            continue;
-        }
-        closed = isMark(sql, tokens[j], ')');
-        if (!closed && !isMark(sql, tokens[j], ','))
-            continue;
-        // One column or table constraint: tokens [start, j).
-        const std::size_t first = start;
-        const std::size_t end = j;
-        start = j + 1;
-        if (first == end)
-            return {};
-        // Table constraints follow the last column.
-        for (const char* constraint : {"constraint", "primary", "unique", "check", "foreign"})
-            constraints = constraints || isWord(sql, tokens[first], constraint);
-        if (constraints)
-            continue;
-        if (column >= hidden.size())
-            return {};
-        const int kind = hidden[column++];
-        if (kind != 2 && kind != 3)
-            continue;
-        // The tokens of this column outside parentheses.
-        std::vector<std::size_t> outer;
-        for (std::size_t k = first + 1, level = 0; k < end; ++k) {
-            if (level == 0)
-                outer.push_back(k);
-            if (isMark(sql, tokens[k], '('))
-                ++level;
-            else if (isMark(sql, tokens[k], ')') && level > 0)
-                --level;
-        }
-        std::size_t as = outer.size();
-        for (std::size_t o = 0; o < outer.size(); ++o)
-            if (isWord(sql, tokens[outer[o]], "as"))
-                as = o;
-        if (as + 1 >= outer.size() || !isMark(sql, tokens[outer[as + 1]], '('))
-            return {};
-        const std::size_t expressionFirst = outer[as + 1];
-        const std::size_t expressionLast = as + 2 < outer.size() ? outer[as + 2] - 1 : end - 1;
-        if (!isMark(sql, tokens[expressionLast], ')'))
-            return {};
-        if (kind == 2) {
-            cuts.push_back({tokens[expressionFirst].from, tokens[expressionLast].to, "(NULL)"});
-            for (std::size_t o = 0; o + 1 < outer.size(); ++o) {
-                if (!isWord(sql, tokens[outer[o]], "not") || !isWord(sql, tokens[outer[o + 1]], "null"))
-                    continue;
-                std::size_t last = o + 1;
-                if (last + 3 < outer.size() && isWord(sql, tokens[outer[last + 1]], "on")
-                    && isWord(sql, tokens[outer[last + 2]], "conflict"))
-                    last += 3;
-                cuts.push_back({tokens[outer[o]].from, tokens[outer[last]].to, ""});
-            }
-        } else {
-            std::size_t from = as;
-            if (from >= 2 && isWord(sql, tokens[outer[from - 2]], "generated")
-                && isWord(sql, tokens[outer[from - 1]], "always"))
-                from -= 2;
-            if (as + 2 >= outer.size() || !isWord(sql, tokens[outer[as + 2]], "stored"))
-                return {};
-            cuts.push_back({tokens[outer[from]].from, tokens[outer[as + 2]].to, ""});
-        }
-    }
-    if (!closed || cuts.empty())
-        return {};
-    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.from > b.from; });
-    std::string rows = sql;
-    for (const Cut& cut : cuts)
-        rows.replace(cut.from, cut.to - cut.from, cut.with);
-    return rows;
-}
-
 // What SQLite makes of a table: its columns, the indexes its constraints make, and its kind. With
-// `asRows`, as it should read when declared by declarationForRows(): stored generated columns
+// `asRows`, as it should read when declared by DeclarationForRows(): stored generated columns
 // ordinary, virtual ones without NOT NULL.
 std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
 {
@@ -248,48 +75,12 @@ const char* kindName(const std::string& type)
 
 }  // namespace
 
-SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn error)
-    : mInput(&input), mOutput(output), mLog(std::move(log)), mError(std::move(error))
+SchemaCopy::SchemaCopy(std::unique_ptr<SchemaSource> source, Database& output, LogFn log, ErrorFn error)
+    : mSource(std::move(source)), mOutput(output), mLog(std::move(log)), mError(std::move(error))
 {
-    sqlite3* in = mInput->handle();
-    if (!in)
-        return;
-    // The table list pragma knows which tables are a virtual table's shadow tables (for the modules
-    // this SQLite has); a shadow table belongs to the virtual table whose name, with "_", is the
-    // longest start of its own.
-    std::vector<std::string> virtuals;
-    std::vector<std::string> shadows;
-    PreparedStatement list(in, "SELECT name, type, wr FROM pragma_table_list WHERE schema='main'");
-    if (!list.ok())
-        return;
-    while (list.step() == SQLITE_ROW) {
-        const std::string name = columnString(list, 0);
-        const std::string type = columnString(list, 1);
-        if (type == "virtual")
-            virtuals.push_back(name);
-        else if (type == "shadow")
-            shadows.push_back(name);
-        if (static_cast<int>(list.columnInt64(2)))
-            mWithoutRowid.insert(DBModule::AsciiLower(name));
-    }
-    for (const std::string& shadow : shadows) {
-        const std::string shadowKey = DBModule::AsciiLower(shadow);
-        const std::string* owner = nullptr;
-        for (const std::string& table : virtuals) {
-            const std::string prefix = DBModule::AsciiLower(table) + "_";
-            if (shadowKey.compare(0, prefix.size(), prefix) == 0 && (!owner || table.size() > owner->size()))
-                owner = &table;
-        }
-        if (owner)
-            mShadows[DBModule::AsciiLower(*owner)].push_back(shadow);
-    }
-}
-
-SchemaCopy::SchemaCopy(Database& output, FileSettings settings, std::vector<salvage::SchemaEntry> schema,
-                       salvage::PageSource& pages, LogFn log, ErrorFn error)
-    : mOutput(output), mPages(&pages), mSchema(std::move(schema)), mSettings(std::move(settings)), mLog(std::move(log)),
-      mError(std::move(error))
-{
+    SchemaSource::Virtuals virtuals = mSource->virtuals();
+    mShadows = std::move(virtuals.shadows);
+    mWithoutRowid = std::move(virtuals.withoutRowid);
 }
 
 SchemaCopy::~SchemaCopy()
@@ -342,21 +133,12 @@ void SchemaCopy::standInForUnknownFunctions()
     };
     std::vector<Declaration> tables;
     std::multimap<std::string, Declaration> indexes;  // by their table's lower-case name
-    auto add = [&](const std::string& type, const std::string& name, const std::string& table, const std::string& sql) {
-        if (type == "index")
-            indexes.emplace(DBModule::AsciiLower(table), Declaration{true, name, table, sql});
+    for (const SchemaSource::Object& object : mSource->tablesAndIndexes()) {
+        if (object.type == "index")
+            indexes.emplace(DBModule::AsciiLower(object.table),
+                            Declaration{true, object.name, object.table, object.sql});
         else
-            tables.push_back(Declaration{false, name, table, sql});
-    };
-    if (mInput) {
-        PreparedStatement list(mInput->handle(), "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN "
-                                                 "('table','index') AND sql IS NOT NULL ORDER BY rowid");
-        while (list.ok() && list.step() == SQLITE_ROW)
-            add(columnString(list, 0), columnString(list, 1), columnString(list, 2), columnString(list, 3));
-    } else {
-        for (const salvage::SchemaEntry& entry : mSchema)
-            if ((entry.type == "table" || entry.type == "index") && entry.hasSql)
-                add(entry.type, entry.name, entry.tableName, entry.sql);
+            tables.push_back(Declaration{false, object.name, object.table, object.sql});
     }
     std::vector<const Declaration*> order;  // null: drop the table declared last
     std::set<std::string> declared;
@@ -430,7 +212,7 @@ void SchemaCopy::standInForUnknownFunctions()
             // A function only the output knows (none today) is the output's to answer.
             const std::string known = "SELECT count(*) FROM pragma_function_list WHERE name = "
                                       + DBModule::SQLiteEscape(DBModule::AsciiLower(name));
-            if (integerOf(out, known, 0) != 0)
+            if (FirstInteger(out, known, 0) != 0)
                 break;
             auto [added, isNew] =
                 mFunctionsAdded.emplace(DBModule::AsciiLower(name), "function " + name + " is not known here");
@@ -477,15 +259,15 @@ void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& tabl
     if (std::none_of(hidden.begin(), hidden.end(), [](int kind) { return kind == 2 || kind == 3; }))
         return;
     if (!virtuals.empty()
-        && integerOf(scratch,
-                     "SELECT count(*) FROM pragma_index_list(" + name
-                         + ") AS l, pragma_index_xinfo(l.name) "
-                           "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN ("
-                         + virtuals + ")",
-                     1)
+        && FirstInteger(scratch,
+                        "SELECT count(*) FROM pragma_index_list(" + name
+                            + ") AS l, pragma_index_xinfo(l.name) "
+                              "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN ("
+                            + virtuals + ")",
+                        1)
                != 0)
         return;
-    const std::string rows = declarationForRows(declaration, hidden);
+    const std::string rows = DeclarationForRows(declaration, hidden);
     if (rows.empty())
         return;
     const std::string expected = shapeOf(scratch, table, true);
@@ -531,7 +313,7 @@ bool SchemaCopy::endRows(const std::string& table, std::string& why)
     sqlite3* out = mOutput.handle();
     // The rows are in; the input's declaration is put back in their place, and the new schema
     // version makes SQLite read it again.
-    const std::int64_t version = integerOf(out, "PRAGMA schema_version", -1);
+    const std::int64_t version = FirstInteger(out, "PRAGMA schema_version", -1);
     const std::string name = DBModule::SQLiteEscape(table);
     bool ok = version >= 0 && exec("PRAGMA writable_schema = ON", why)
               && exec("UPDATE sqlite_master SET sql = " + DBModule::SQLiteEscape(route->second.declaration)
@@ -541,7 +323,7 @@ bool SchemaCopy::endRows(const std::string& table, std::string& why)
     ok = exec("PRAGMA writable_schema = OFF", off) && ok;
     ok = ok && exec("PRAGMA schema_version = " + std::to_string(version + 1), why);
     if (ok
-        && textOf(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
+        && FirstText(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
                != route->second.declaration) {
         ok = false;
         why = "its declaration could not be put back";
@@ -561,37 +343,16 @@ bool SchemaCopy::exec(const std::string& sql, std::string& why)
 
 bool SchemaCopy::prepareOutput(bool keyed)
 {
-    sqlite3* in = mInput ? mInput->handle() : nullptr;
     sqlite3* out = mOutput.handle();
-    if ((!in && !mSettings) || !out)
+    if (!mSource->readable() || !out)
         return true;
-    std::string encoding;
-    std::int64_t pageSize = 0;
-    std::int64_t autoVacuum = 0;
-    if (mSettings) {
-        mUserVersion = mSettings->userVersion;
-        mApplicationId = mSettings->applicationId;
-        mWal = mSettings->wal;
-        encoding = mSettings->encoding;
-        pageSize = mSettings->pageSize;
-        autoVacuum = mSettings->autoVacuum;
-    } else {
-        mUserVersion = integerOf(in, "PRAGMA user_version", 0);
-        mApplicationId = integerOf(in, "PRAGMA application_id", 0);
-        // A file in WAL mode says so in its header; a protected connection may answer another mode.
-        mWal = DBModule::AsciiLower(textOf(in, "PRAGMA journal_mode")) == "wal";
-        if (!mWal && !keyed) {
-            char header[20] = {};
-            if (std::FILE* file = std::fopen(mInput->file().c_str(), "rb")) {
-                mWal =
-                    std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
-                std::fclose(file);
-            }
-        }
-        encoding = textOf(in, "PRAGMA encoding");
-        pageSize = integerOf(in, "PRAGMA page_size", 0);
-        autoVacuum = integerOf(in, "PRAGMA auto_vacuum", 0);
-    }
+    const FileSettings file = mSource->settings(keyed);
+    mUserVersion = file.userVersion;
+    mApplicationId = file.applicationId;
+    mWal = file.wal;
+    const std::string& encoding = file.encoding;
+    const std::int64_t pageSize = file.pageSize;
+    const std::int64_t autoVacuum = file.autoVacuum;
 
     std::vector<std::string> settings;
     if (!encoding.empty())
@@ -626,13 +387,12 @@ bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
 // table is copied the same way: its index as it was, and its content table as an ordinary table.
 bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed)
 {
-    if (!mInput)
-        return true;
-    sqlite3* in = mInput->handle();
-    sqlite3* out = mOutput.handle();
+    // Only an input connection has shadow tables.
     const auto found = mShadows.find(DBModule::AsciiLower(table));
-    if (found == mShadows.end())
+    if (found == mShadows.end() || !mSource->input())
         return true;
+    sqlite3* in = mSource->input()->handle();
+    sqlite3* out = mOutput.handle();
     const auto lose = [&](const std::string& why) {
         ++account.unreadableRows;
         if (account.reasons.size() < 5
@@ -687,77 +447,21 @@ bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bo
     }
     // The count as the input's module answers it: the output's module still holds what it cached
     // when the declaration ran.
-    account.copied = integerOf(in, "SELECT count(*) FROM " + DBModule::SQLiteEscape(table), 0);
+    account.copied = FirstInteger(in, "SELECT count(*) FROM " + DBModule::SQLiteEscape(table), 0);
     return true;
 }
 
 void SchemaCopy::copySequence()
 {
-    if (!mInput) {
-        copySequenceFromPages();
-        return;
-    }
-    sqlite3* in = mInput->handle();
-    if (integerOf(in, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='sqlite_sequence'", 0) == 0
-        || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
-        return;
-    PreparedStatement select(in, "SELECT name, seq FROM sqlite_sequence");
-    std::string why;
-    bool ok = select.ok() && exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
-    if (ok) {
-        PreparedStatement insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
-        ok = insert.ok();
-        int rc = SQLITE_DONE;
-        while (ok && (rc = select.step()) == SQLITE_ROW) {
-            (void)insert.bindColumnOf(1, select, 0);
-            (void)insert.bindColumnOf(2, select, 1);
-            ok = insert.step() == SQLITE_DONE;
-            insert.reset();
-        }
-        if (!ok)
-            why = sqlite3_errmsg(mOutput.handle());
-        else if (rc != SQLITE_DONE) {
-            ok = false;
-            why = sqlite3_errmsg(in);
-        }
-    } else if (why.empty()) {
-        why = sqlite3_errmsg(in);
-    }
-    if (ok && exec("COMMIT", why))
-        return;
-    (void)mOutput.execute("ROLLBACK");
-    mLog("The AUTOINCREMENT counters could not be copied: " + why + "\n");
-    mError("The AUTOINCREMENT counters could not be copied: " + why, "");
-}
-
-// The counters as sqlite_sequence's own pages hold them, when its root page is known.
-void SchemaCopy::copySequenceFromPages()
-{
-    const auto entry = std::find_if(mSchema.begin(), mSchema.end(), [](const salvage::SchemaEntry& e) {
-        return e.type == "table" && DBModule::AsciiLower(e.name) == "sqlite_sequence";
-    });
-    if (entry == mSchema.end() || entry->rootPage <= 0 || entry->rootPage > mPages->pageCount()
-        || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
+    if (!mSource->hasSequence()
+        || FirstInteger(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
         return;
     std::string why;
     bool ok = exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
     if (ok) {
         PreparedStatement insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
-        ok = insert.ok();
-        const int encoding = mPages->textEncoding();
-        salvage::WalkStats stats;
-        salvage::WalkTable(
-            *mPages, static_cast<std::uint32_t>(entry->rootPage), true,
-            [&](std::int64_t, const std::vector<salvage::Field>& fields) {
-                if (!ok || fields.size() != 2)
-                    return;
-                (void)salvage::bindField(insert, 1, fields[0], encoding);
-                (void)salvage::bindField(insert, 2, fields[1], encoding);
-                ok = insert.step() == SQLITE_DONE;
-                insert.reset();
-            },
-            stats);
-        if (!ok)
+        ok = insert.ok() && mSource->writeSequence(insert, why);
+        if (!ok && why.empty())
             why = sqlite3_errmsg(mOutput.handle());
     }
     if (ok && exec("COMMIT", why))
@@ -769,29 +473,14 @@ void SchemaCopy::copySequenceFromPages()
 
 void SchemaCopy::recreateObjects()
 {
-    std::vector<std::array<std::string, 3>> objects;
-    if (!mInput) {
-        // Views in the order they were made, as one may read another; triggers last.
-        for (const char* type : {"index", "view", "trigger"})
-            for (const salvage::SchemaEntry& entry : mSchema)
-                if (entry.type == type && entry.hasSql && !entry.sql.empty())
-                    objects.push_back({entry.type, entry.name, entry.sql});
-    } else {
-        // Views in the order they were made, as one may read another; triggers last.
-        PreparedStatement list(mInput->handle(),
-                               "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
-                               "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
-                               "ELSE 2 END, rowid");
-        if (!list.ok()) {
-            const std::string why = sqlite3_errmsg(mInput->handle());
-            mLog("Indexes, views and triggers could not be read: " + why + "\n");
-            mError("Indexes, views and triggers could not be read: " + why, "");
-            return;
-        }
-        while (list.step() == SQLITE_ROW)
-            objects.push_back({columnString(list, 0), columnString(list, 1), columnString(list, 2)});
+    std::vector<SchemaSource::Object> objects;
+    std::string unread;
+    if (!mSource->indexesViewsTriggers(objects, unread)) {
+        mLog("Indexes, views and triggers could not be read: " + unread + "\n");
+        mError("Indexes, views and triggers could not be read: " + unread, "");
+        return;
     }
-    for (const auto& [type, name, sql] : objects) {
+    for (const auto& [type, name, table, sql] : objects) {
         const Database::CreateKind kind = type == "index"  ? Database::CreateKind::Index
                                           : type == "view" ? Database::CreateKind::View
                                                            : Database::CreateKind::Trigger;
@@ -821,7 +510,7 @@ void SchemaCopy::copySettings()
 
 void SchemaCopy::finishOutput()
 {
-    if ((mInput ? !mInput->handle() : !mPages) || !mOutput.handle())
+    if (!mSource->readable() || !mOutput.handle())
         return;
     copySequence();
     recreateObjects();
