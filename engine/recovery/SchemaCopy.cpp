@@ -3,9 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -18,8 +15,6 @@
 #include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RowsDeclaration.h"
-#include "engine/salvage/PageSource.h"
-#include "engine/salvage/RecordDecoder.h"
 
 namespace ostrell::recovery {
 
