@@ -1,5 +1,6 @@
 #include "engine/recovery/RowSource.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/DBModule.h"
