@@ -77,6 +77,14 @@ std::int64_t DatabaseIntTypeToSQLite(std::int64_t kindCode)
     }
 }
 
+std::string AsciiLower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string QuoteIdentifier(std::string_view name)
 {
     std::string out;

@@ -34,6 +34,10 @@ std::string KeyPragma(const std::string& key, bool hex);
 // 6, 7, 11, 13 -> 93 (real); 14, 15, 16, 17 -> 91 (blob); every other code -> 92 (text).
 std::int64_t DatabaseIntTypeToSQLite(std::int64_t kindCode);
 
+// The text with its ASCII capitals made small, every other byte as it is: names of tables and
+// columns compare so in SQLite.
+std::string AsciiLower(std::string text);
+
 // A column name as an SQL identifier: double quotes around, inner double quotes doubled.
 std::string QuoteIdentifier(std::string_view name);
 

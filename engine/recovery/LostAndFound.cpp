@@ -7,29 +7,14 @@
 #include <set>
 
 #include "engine/DBModule.h"
-#include "engine/recovery/KeyOrder.h"
+#include "engine/PreparedStatement.h"
+#include "engine/recovery/TableLayout.h"
 #include "engine/salvage/OrphanPlacer.h"
 #include "engine/salvage/PageSource.h"
 
 namespace ostrell::recovery {
 
 namespace {
-
-std::string asciiLower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-struct Stmt {
-    Stmt(sqlite3* db, const std::string& sql) { sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr); }
-    ~Stmt() { sqlite3_finalize(stmt); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    sqlite3_stmt* stmt = nullptr;
-};
 
 // How a table's records are laid out, and how a row of it is written.
 struct Layout {
@@ -45,53 +30,27 @@ struct Layout {
 Layout readLayout(sqlite3* db, const std::string& table, bool withoutRowid)
 {
     Layout layout;
-    Stmt info(db, "SELECT name, hidden, type, pk FROM pragma_table_xinfo(?1)");
-    if (!info.stmt)
+    TableLayout columns = ReadTableLayout(db, table);
+    if (!columns.why.empty())
         return layout;
-    sqlite3_bind_text64(info.stmt, 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
-    std::set<std::string> taken;
-    int keys = 0;
-    int key = -1;
-    while (sqlite3_step(info.stmt) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.stmt, 0));
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.stmt, 2));
-        const int hidden = sqlite3_column_int(info.stmt, 1);
-        const std::string text = name ? name : "";
-        taken.insert(asciiLower(text));
-        if (hidden != 0 && hidden != 3)
-            continue;
-        if (sqlite3_column_int(info.stmt, 3) > 0) {
-            ++keys;
-            if (type && asciiLower(type) == "integer" && hidden == 0)
-                key = static_cast<int>(layout.names.size());
-        }
-        layout.names.push_back(text);
-        layout.written.push_back(hidden == 0);
-        layout.affinities.push_back(salvage::AffinityOf(type ? type : ""));
+    // Records of a table without row ids follow the primary key's b-tree, key columns first: the
+    // order the page pass reads.
+    if (withoutRowid && !ApplyKeyOrder(db, table, columns))
+        return layout;
+    for (const TableLayout::Stored& stored : columns.record) {
+        if (stored.key)
+            layout.keys.push_back(layout.names.size());
+        layout.names.push_back(stored.name);
+        layout.written.push_back(stored.written);
+        layout.affinities.push_back(salvage::AffinityOf(stored.type));
     }
-    layout.integerKey = keys == 1 ? key : -1;
+    layout.integerKey = columns.integerKey;
     if (withoutRowid) {
-        // Records follow the primary key's b-tree, key columns first: the order the page pass reads.
-        std::vector<KeyOrderField> order;
-        if (layout.names.empty() || !ReadKeyOrder(db, table, layout.names, order))
-            return layout;
-        Layout ordered;
-        for (const KeyOrderField& field : order) {
-            if (field.key)
-                ordered.keys.push_back(ordered.names.size());
-            ordered.names.push_back(layout.names[field.column]);
-            ordered.written.push_back(layout.written[field.column]);
-            ordered.affinities.push_back(layout.affinities[field.column]);
-        }
-        ordered.ok = !ordered.keys.empty();
-        return ordered;
+        layout.ok = !layout.keys.empty();
+        return layout;
     }
-    for (const char* candidate : {"rowid", "_rowid_", "oid"})
-        if (!taken.count(candidate)) {
-            layout.rowidName = candidate;
-            break;
-        }
-    layout.ok = !layout.names.empty() && !layout.rowidName.empty();
+    layout.rowidName = columns.rowidName;
+    layout.ok = !layout.rowidName.empty();
     return layout;
 }
 
@@ -103,7 +62,7 @@ std::string LostAndFoundName(const std::vector<std::string>& taken)
 {
     std::set<std::string> names;
     for (const std::string& name : taken)
-        names.insert(asciiLower(name));
+        names.insert(DBModule::AsciiLower(name));
     std::string name = "lost_and_found";
     for (int n = 1; names.count(name); ++n)
         name = "lost_and_found_" + std::to_string(n);
@@ -145,7 +104,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         const OrphanTarget* target = placeable ? &targets[std::size_t(page.table)] : nullptr;
         const Layout* layout = placeable ? &layouts[std::size_t(page.table)] : nullptr;
         // Which rows the output already holds, asked by the row id or by the primary key.
-        std::unique_ptr<Stmt> exists;
+        std::unique_ptr<PreparedStatement> exists;
         if (placeable) {
             std::string lookup;
             if (target->withoutRowid) {
@@ -155,16 +114,17 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             } else {
                 lookup = quoted(layout->rowidName) + "=?1";
             }
-            exists = std::make_unique<Stmt>(output, "SELECT 1 FROM " + quoted(target->name) + " WHERE " + lookup);
+            exists = std::make_unique<PreparedStatement>(output,
+                                                         "SELECT 1 FROM " + quoted(target->name) + " WHERE " + lookup);
         }
-        std::vector<std::unique_ptr<Stmt>> inserts;  // by field count
+        std::vector<std::unique_ptr<PreparedStatement>> inserts;  // by field count
         placer.rows(
             page,
             [&](const salvage::OrphanPage&, int cell, std::int64_t rowid, const std::vector<salvage::Field>& fields) {
                 // A record shorter than its primary key cannot be one of the table's rows.
                 const bool fits = placeable && fields.size() <= layout->names.size()
                                   && (!target->withoutRowid || fields.size() > layout->keys.back());
-                if (!fits || !exists->stmt) {
+                if (!fits || !exists->ok()) {
                     salvage::LostRow row;
                     row.page = page.page;
                     row.cell = cell;
@@ -178,12 +138,12 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 // A row id or primary key the output already holds keeps the row it has.
                 if (target->withoutRowid) {
                     for (std::size_t k = 0; k < layout->keys.size(); ++k)
-                        salvage::bindField(exists->stmt, static_cast<int>(k) + 1, fields[layout->keys[k]], encoding);
+                        (void)salvage::bindField(*exists, static_cast<int>(k) + 1, fields[layout->keys[k]], encoding);
                 } else {
-                    sqlite3_bind_int64(exists->stmt, 1, rowid);
+                    (void)exists->bindInt64(1, rowid);
                 }
-                const int found = sqlite3_step(exists->stmt);
-                sqlite3_reset(exists->stmt);
+                const int found = exists->step();
+                exists->reset();
                 if (found == SQLITE_ROW)
                     return;
                 if (inserts.size() <= fields.size())
@@ -203,30 +163,31 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                         columns += quoted(names[i]);
                         values += i ? ",?" : "?";
                     }
-                    insert = std::make_unique<Stmt>(output, "INSERT OR ABORT INTO " + quoted(target->name) + " ("
-                                                                + columns + ") VALUES (" + values + ")");
+                    insert =
+                        std::make_unique<PreparedStatement>(output, "INSERT OR ABORT INTO " + quoted(target->name)
+                                                                        + " (" + columns + ") VALUES (" + values + ")");
                 }
-                if (!insert->stmt)
+                if (!insert->ok())
                     return;
                 int parameter = 1;
                 if (!target->withoutRowid)
-                    sqlite3_bind_int64(insert->stmt, parameter++, rowid);
+                    (void)insert->bindInt64(parameter++, rowid);
                 for (std::size_t i = 0; i < fields.size(); ++i) {
                     if (!layout->written[i])
                         continue;
                     if (static_cast<int>(i) == layout->integerKey && fields[i].kind == KindNull)
-                        sqlite3_bind_int64(insert->stmt, parameter++, rowid);
+                        (void)insert->bindInt64(parameter++, rowid);
                     else
-                        salvage::bindField(insert->stmt, parameter++, fields[i], encoding);
+                        (void)salvage::bindField(*insert, parameter++, fields[i], encoding);
                 }
-                const int rc = sqlite3_step(insert->stmt);
-                sqlite3_reset(insert->stmt);
+                const int rc = insert->step();
+                insert->reset();
                 if (rc == SQLITE_DONE) {
                     ++*target->placed;
                     return;
                 }
                 ++*target->refused;
-                onError("Table " + target->name + ": " + sqlite3_errmsg(output));
+                onError("Table " + target->name + ": " + insert->errorMessage());
             },
             lost);
     }
@@ -234,9 +195,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     if (!lost.empty()) {
         std::vector<std::string> taken;
         {
-            Stmt names(output, "SELECT name FROM sqlite_schema");
-            while (names.stmt && sqlite3_step(names.stmt) == SQLITE_ROW)
-                taken.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names.stmt, 0)));
+            PreparedStatement names(output, "SELECT name FROM sqlite_schema");
+            while (names.ok() && names.step() == SQLITE_ROW)
+                taken.emplace_back(names.columnText(0));
         }
         for (const OrphanTarget& target : targets)
             taken.push_back(target.name);
@@ -256,31 +217,32 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             onError(std::string("Unable to create ") + outcome.lostAndFoundName + ": " + sqlite3_errmsg(output));
             outcome.lostAndFoundName.clear();
         } else {
-            Stmt insert(output, "INSERT INTO " + quoted(outcome.lostAndFoundName) + " VALUES (" + values + ")");
+            PreparedStatement insert(output,
+                                     "INSERT INTO " + quoted(outcome.lostAndFoundName) + " VALUES (" + values + ")");
             for (const auto& row : lost) {
-                if (!insert.stmt)
+                if (!insert.ok())
                     break;
-                sqlite3_bind_int64(insert.stmt, 1, row.page);
-                sqlite3_bind_int64(insert.stmt, 2, row.cell);
+                (void)insert.bindInt64(1, row.page);
+                (void)insert.bindInt64(2, row.cell);
                 if (row.hasRowid)
-                    sqlite3_bind_int64(insert.stmt, 3, row.rowid);
+                    (void)insert.bindInt64(3, row.rowid);
                 else
-                    sqlite3_bind_null(insert.stmt, 3);
-                sqlite3_bind_int64(insert.stmt, 4, static_cast<std::int64_t>(row.fields.size()));
-                sqlite3_bind_text(insert.stmt, 5, row.reason, -1, SQLITE_STATIC);
+                    (void)insert.bindNull(3);
+                (void)insert.bindInt64(4, static_cast<std::int64_t>(row.fields.size()));
+                (void)insert.bindText(5, row.reason);
                 for (std::size_t i = 0; i < width; ++i) {
                     if (i < row.fields.size())
-                        salvage::bindField(insert.stmt, static_cast<int>(i) + 6, row.fields[i], encoding);
+                        (void)salvage::bindField(insert, static_cast<int>(i) + 6, row.fields[i], encoding);
                     else
-                        sqlite3_bind_null(insert.stmt, static_cast<int>(i) + 6);
+                        (void)insert.bindNull(static_cast<int>(i) + 6);
                 }
-                if (sqlite3_step(insert.stmt) == SQLITE_DONE)
+                if (insert.step() == SQLITE_DONE)
                     ++outcome.lostAndFoundRows;
                 else
                     onError(std::string("Unable to keep a row in ") + outcome.lostAndFoundName + ": "
-                            + sqlite3_errmsg(output));
-                sqlite3_reset(insert.stmt);
-                sqlite3_clear_bindings(insert.stmt);
+                            + insert.errorMessage());
+                insert.reset();
+                insert.clearBindings();
             }
         }
     }

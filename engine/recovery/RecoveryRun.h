@@ -1,17 +1,24 @@
-// The run of one recovery: every table of a plan copied from the input connection into the output
-// connection, with an account of what came back and what was lost.
+// The run of one recovery: every table of a plan copied from the input into the output connection,
+// with an account of what came back and what was lost.
 //
-// Per table, in one transaction on the output: the table's declaration, the row-id copy (one
-// prepared SELECT that visits the row ids that exist, in order, and one prepared INSERT that
-// names each row's real row id), then the account line. A malformed page ends that table's copy
-// where it stands; the run goes on with the next table and the output is kept. Only a file in
-// which no table at all can be read ends as unrecoverable: the output is then removed.
+// Per table, in one transaction on the output: the table's declaration, the copy through SQLite
+// (one prepared SELECT that visits the row ids that exist, in order, and one prepared INSERT that
+// names each row's real row id; one scan for a table without row ids), the page pass (the rows of
+// the table's tree that SQLite could not bring, read from its pages), then the account line. A
+// malformed page ends that table's copy through SQLite where it stands; the run goes on with the
+// next table and the output is kept. A file whose schema SQLite cannot read has every table read
+// from its pages alone. After the last table, pages that no tree reaches any more are searched
+// (always for a file read from its pages, else only after a loss): their rows go back to their
+// tables where the file proves it, the rest into a lost_and_found table. Only a file in which no
+// table at all can be read, and whose orphan pages hold nothing either, ends as unrecoverable: the
+// output is then removed.
 //
 // The run reports through a RecoveryObserver, on the thread that called run(). It may use one
 // helper thread of its own to read while it writes; the observer is never called from it.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +36,10 @@ class PageSource;
 }
 
 namespace ostrell::recovery {
+
+class RowSource;
+class SchemaCopy;
+struct RunState;
 
 // One table to recover.
 struct TablePlan {
@@ -118,25 +129,25 @@ public:
     static std::string AccountLine(const TableAccount& account);
 
 private:
-    class TableCopy;
     bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
+    // One table: declared, copied, accounted and committed. False: the run goes no further.
+    bool recoverTable(const TablePlan& table, RowSource& source, SchemaCopy& schema, RunState& state);
     // Adds the table's account and its opening log lines, and checks its declaration; the account
     // says whether the declaration may run (if not, the error is recorded).
-    TableAccount& openTable(const TablePlan& table, RunAccount& account);
-    RunAccount runFromPages();
+    TableAccount& openTable(const TablePlan& table, RunState& state);
     // Opens the table's transaction and runs its declaration. Refused: the declaration failed (its
     // error recorded, the transaction rolled back) or the output could not be written (outputFailed
     // set); Abort: the output reports a malformed image.
     enum class Declared { Yes, Refused, Abort };
-    Declared declareTable(const std::string& declaration, const TablePlan& table, RunAccount& account,
+    Declared declareTable(const std::string& declaration, const TablePlan& table, RunState& state,
                           TableAccount& tableAccount);
+    // The one ending of every run: the orphan search, what is open rolled back, foreign keys on,
+    // the schema's remaining objects and settings, the sync, the summary; or the unrecoverable end.
+    RunAccount finish(RowSource& source, SchemaCopy& schema, RunState& state,
+                      std::chrono::steady_clock::time_point runStart);
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
-    RunAccount abandon(RunAccount& account, double seconds);
-    void recoverTableFromPages(const TablePlan& table, salvage::TableRows& pages, RunAccount& account, bool& abort,
-                               bool& stop);
-    void recoverOrphans(salvage::PageSource& source, const std::map<std::string, std::uint32_t>& rootPages,
-                        const std::set<std::string>& withoutRowidTables, RunAccount& account);
-    void recordError(RunAccount& run, const std::string& message, const std::string& statement);
+    RunAccount abandon(RunState& state, double seconds);
+    void recoverOrphans(RowSource& source, RunState& state);
     void log(const std::string& text) { mObserver.log(text); }
 
     RecoveryPlan mPlan;

@@ -77,4 +77,37 @@ std::string SummaryTable(const RunAccount& account)
     return text;
 }
 
+std::string RecoveryRun::AccountLine(const TableAccount& account)
+{
+    std::string line = "Rows: " + GroupedNumber(account.copied) + " copied";
+    if (account.addedFromPages)
+        line += ", " + GroupedNumber(account.addedFromPages) + " added from pages";
+    if (account.placedFromOrphans)
+        line += ", " + GroupedNumber(account.placedFromOrphans) + " placed from orphan pages";
+    if (account.unreadableRows)
+        line += ", " + GroupedNumber(account.unreadableRows) + " unreadable";
+    if (account.unreadablePages) {
+        line += ", " + GroupedNumber(account.unreadablePages) + (account.unreadablePages == 1 ? " page" : " pages")
+                + " unreadable";
+    }
+    if (!account.badPages.empty()) {
+        line += account.badPages.size() == 1 ? " (page " : " (pages ";
+        for (std::size_t i = 0; i < account.badPages.size(); ++i)
+            line += (i ? ", " : "") + std::to_string(account.badPages[i]);
+        if (static_cast<std::int64_t>(account.badPages.size()) < account.unreadablePages)
+            line += ", ...";
+        line += ")";
+    }
+    if (account.refused)
+        line += ", " + GroupedNumber(account.refused) + " refused by the new database";
+    line += ".";
+    if (!account.reasons.empty()) {
+        line += " Why: ";
+        for (std::size_t i = 0; i < account.reasons.size(); ++i)
+            line += (i ? "; " : "") + account.reasons[i];
+        line += ".";
+    }
+    return line;
+}
+
 }  // namespace ostrell::recovery

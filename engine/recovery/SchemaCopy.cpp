@@ -3,9 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,247 +12,50 @@
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
+#include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
-#include "engine/salvage/PageSource.h"
-#include "engine/salvage/RecordDecoder.h"
+#include "engine/recovery/RowsDeclaration.h"
 
 namespace ostrell::recovery {
 
 namespace {
 
-std::string lower(std::string text)
+std::string columnString(const PreparedStatement& statement, int column)
 {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// One statement on a raw handle, finalized with its owner.
-struct Stmt {
-    sqlite3* db;
-    sqlite3_stmt* stmt = nullptr;
-    Stmt(sqlite3* handle, const std::string& sql) : db(handle)
-    {
-        if (sqlite3_prepare_v2(handle, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
-        }
-    }
-    ~Stmt() { sqlite3_finalize(stmt); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    bool ok() const { return stmt != nullptr; }
-    std::string text(int column) const
-    {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
-    }
-};
-
-// The first column of the first row of a pragma or query; `fallback` when it does not answer.
-std::int64_t integerOf(sqlite3* db, const std::string& sql, std::int64_t fallback)
-{
-    Stmt s(db, sql);
-    if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
-        return fallback;
-    return sqlite3_column_int64(s.stmt, 0);
-}
-
-std::string textOf(sqlite3* db, const std::string& sql)
-{
-    Stmt s(db, sql);
-    if (!s.ok() || sqlite3_step(s.stmt) != SQLITE_ROW)
-        return {};
-    return s.text(0);
-}
-
-// A token of SQL text: where it is, and whether it is a bare word (a keyword or an unquoted name).
-struct Token {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    bool word = false;
-};
-
-std::vector<Token> tokensOf(const std::string& sql)
-{
-    const auto isWordChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; };
-    std::vector<Token> tokens;
-    const std::size_t n = sql.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(sql[i]);
-        if (std::isspace(c)) {
-            ++i;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            i = sql.find('\n', i);
-            i = i == std::string::npos ? n : i;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            i = sql.find("*/", i + 2);
-            i = i == std::string::npos ? n : i + 2;
-        } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
-            const char close = c == '[' ? ']' : static_cast<char>(c);
-            const std::size_t from = i++;
-            while (i < n) {
-                if (sql[i++] != close)
-                    continue;
-                if (close != ']' && i < n && sql[i] == close)
-                    ++i;  // a doubled quote stands for itself
-                else
-                    break;
-            }
-            tokens.push_back({from, i, false});
-        } else if (isWordChar(c)) {
-            const std::size_t from = i;
-            while (i < n && isWordChar(static_cast<unsigned char>(sql[i])))
-                ++i;
-            tokens.push_back({from, i, true});
-        } else {
-            tokens.push_back({i, i + 1, false});
-            ++i;
-        }
-    }
-    return tokens;
-}
-
-bool isWord(const std::string& sql, const Token& token, const char* keyword)
-{
-    return token.word && lower(sql.substr(token.from, token.to - token.from)) == keyword;
-}
-
-bool isMark(const std::string& sql, const Token& token, char mark)
-{
-    return !token.word && token.to == token.from + 1 && sql[token.from] == mark;
-}
-
-// The declaration of a table under which its rows are copied without computing a generated column:
-// a stored one (hidden 3) loses its GENERATED ALWAYS AS (...) STORED and becomes an ordinary column
-// in the same place, a virtual one (hidden 2) computes NULL and loses its NOT NULL. `hidden` holds
-// each column's kind in order. Empty when the declaration is not of the shape expected; the caller
-// compares what SQLite makes of the result with the input's table in any case.
-std::string declarationForRows(const std::string& sql, const std::vector<int>& hidden)
-{
-    const std::vector<Token> tokens = tokensOf(sql);
-    std::size_t open = 0;
-    while (open < tokens.size() && !isMark(sql, tokens[open], '('))
-        ++open;
-    struct Cut {
-        std::size_t from, to;
-        const char* with;
-    };
-    std::vector<Cut> cuts;
-    std::size_t column = 0;
-    bool closed = false;
-    bool constraints = false;
-    int depth = 0;
-    std::size_t start = open + 1;
-    for (std::size_t j = open + 1; j < tokens.size() && !closed; ++j) {
-        if (isMark(sql, tokens[j], '(')) {
-            ++depth;
-            continue;
-        }
-        if (depth > 0) {
-            depth -= isMark(sql, tokens[j], ')') ? 1 : 0;
-            continue;
-        }
-        closed = isMark(sql, tokens[j], ')');
-        if (!closed && !isMark(sql, tokens[j], ','))
-            continue;
-        // One column or table constraint: tokens [start, j).
-        const std::size_t first = start;
-        const std::size_t end = j;
-        start = j + 1;
-        if (first == end)
-            return {};
-        // Table constraints follow the last column.
-        for (const char* constraint : {"constraint", "primary", "unique", "check", "foreign"})
-            constraints = constraints || isWord(sql, tokens[first], constraint);
-        if (constraints)
-            continue;
-        if (column >= hidden.size())
-            return {};
-        const int kind = hidden[column++];
-        if (kind != 2 && kind != 3)
-            continue;
-        // The tokens of this column outside parentheses.
-        std::vector<std::size_t> outer;
-        for (std::size_t k = first + 1, level = 0; k < end; ++k) {
-            if (level == 0)
-                outer.push_back(k);
-            if (isMark(sql, tokens[k], '('))
-                ++level;
-            else if (isMark(sql, tokens[k], ')') && level > 0)
-                --level;
-        }
-        std::size_t as = outer.size();
-        for (std::size_t o = 0; o < outer.size(); ++o)
-            if (isWord(sql, tokens[outer[o]], "as"))
-                as = o;
-        if (as + 1 >= outer.size() || !isMark(sql, tokens[outer[as + 1]], '('))
-            return {};
-        const std::size_t expressionFirst = outer[as + 1];
-        const std::size_t expressionLast = as + 2 < outer.size() ? outer[as + 2] - 1 : end - 1;
-        if (!isMark(sql, tokens[expressionLast], ')'))
-            return {};
-        if (kind == 2) {
-            cuts.push_back({tokens[expressionFirst].from, tokens[expressionLast].to, "(NULL)"});
-            for (std::size_t o = 0; o + 1 < outer.size(); ++o) {
-                if (!isWord(sql, tokens[outer[o]], "not") || !isWord(sql, tokens[outer[o + 1]], "null"))
-                    continue;
-                std::size_t last = o + 1;
-                if (last + 3 < outer.size() && isWord(sql, tokens[outer[last + 1]], "on")
-                    && isWord(sql, tokens[outer[last + 2]], "conflict"))
-                    last += 3;
-                cuts.push_back({tokens[outer[o]].from, tokens[outer[last]].to, ""});
-            }
-        } else {
-            std::size_t from = as;
-            if (from >= 2 && isWord(sql, tokens[outer[from - 2]], "generated")
-                && isWord(sql, tokens[outer[from - 1]], "always"))
-                from -= 2;
-            if (as + 2 >= outer.size() || !isWord(sql, tokens[outer[as + 2]], "stored"))
-                return {};
-            cuts.push_back({tokens[outer[from]].from, tokens[outer[as + 2]].to, ""});
-        }
-    }
-    if (!closed || cuts.empty())
-        return {};
-    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.from > b.from; });
-    std::string rows = sql;
-    for (const Cut& cut : cuts)
-        rows.replace(cut.from, cut.to - cut.from, cut.with);
-    return rows;
+    return std::string(statement.columnText(column));
 }
 
 // What SQLite makes of a table: its columns, the indexes its constraints make, and its kind. With
-// `asRows`, as it should read when declared by declarationForRows(): stored generated columns
+// `asRows`, as it should read when declared by DeclarationForRows(): stored generated columns
 // ordinary, virtual ones without NOT NULL.
 std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
 {
     const std::string name = DBModule::SQLiteEscape(table);
     std::string shape;
-    Stmt columns(db, "SELECT cid, name, type, pk, hidden, \"notnull\" FROM pragma_table_xinfo(" + name + ")");
-    while (columns.ok() && sqlite3_step(columns.stmt) == SQLITE_ROW) {
-        int hidden = sqlite3_column_int(columns.stmt, 4);
-        int notNull = sqlite3_column_int(columns.stmt, 5);
+    PreparedStatement columns(db,
+                              "SELECT cid, name, type, pk, hidden, \"notnull\" FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        int hidden = static_cast<int>(columns.columnInt64(4));
+        int notNull = static_cast<int>(columns.columnInt64(5));
         if (asRows && hidden == 2)
             notNull = 0;
         if (asRows && hidden == 3)
             hidden = 0;
-        shape += columns.text(0) + "|" + columns.text(1) + "|" + columns.text(2) + "|" + columns.text(3) + "|"
-                 + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
+        shape += columnString(columns, 0) + "|" + columnString(columns, 1) + "|" + columnString(columns, 2) + "|"
+                 + columnString(columns, 3) + "|" + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
     }
-    Stmt indexes(db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
-                     "x.key FROM pragma_index_list("
-                         + name
-                         + ") AS l, pragma_index_xinfo(l.name) AS x "
-                           "ORDER BY l.name, x.seqno");
-    while (indexes.ok() && sqlite3_step(indexes.stmt) == SQLITE_ROW)
+    PreparedStatement indexes(
+        db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
+            "x.key FROM pragma_index_list("
+                + name
+                + ") AS l, pragma_index_xinfo(l.name) AS x "
+                  "ORDER BY l.name, x.seqno");
+    while (indexes.ok() && indexes.step() == SQLITE_ROW)
         for (int i = 0; i < 10; ++i)
-            shape += indexes.text(i) + (i < 9 ? "|" : "\n");
-    Stmt kind(db, "SELECT type, wr, strict FROM pragma_table_list(" + name + ") WHERE schema = 'main'");
-    while (kind.ok() && sqlite3_step(kind.stmt) == SQLITE_ROW)
-        shape += kind.text(0) + "|" + kind.text(1) + "|" + kind.text(2) + "\n";
+            shape += columnString(indexes, i) + (i < 9 ? "|" : "\n");
+    PreparedStatement kind(db, "SELECT type, wr, strict FROM pragma_table_list(" + name + ") WHERE schema = 'main'");
+    while (kind.ok() && kind.step() == SQLITE_ROW)
+        shape += columnString(kind, 0) + "|" + columnString(kind, 1) + "|" + columnString(kind, 2) + "\n";
     return shape;
 }
 
@@ -270,48 +70,12 @@ const char* kindName(const std::string& type)
 
 }  // namespace
 
-SchemaCopy::SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn error)
-    : mInput(&input), mOutput(output), mLog(std::move(log)), mError(std::move(error))
+SchemaCopy::SchemaCopy(std::unique_ptr<SchemaSource> source, Database& output, LogFn log, ErrorFn error)
+    : mSource(std::move(source)), mOutput(output), mLog(std::move(log)), mError(std::move(error))
 {
-    sqlite3* in = mInput->handle();
-    if (!in)
-        return;
-    // The table list pragma knows which tables are a virtual table's shadow tables (for the modules
-    // this SQLite has); a shadow table belongs to the virtual table whose name, with "_", is the
-    // longest start of its own.
-    std::vector<std::string> virtuals;
-    std::vector<std::string> shadows;
-    Stmt list(in, "SELECT name, type, wr FROM pragma_table_list WHERE schema='main'");
-    if (!list.ok())
-        return;
-    while (sqlite3_step(list.stmt) == SQLITE_ROW) {
-        const std::string name = list.text(0);
-        const std::string type = list.text(1);
-        if (type == "virtual")
-            virtuals.push_back(name);
-        else if (type == "shadow")
-            shadows.push_back(name);
-        if (sqlite3_column_int(list.stmt, 2))
-            mWithoutRowid.insert(lower(name));
-    }
-    for (const std::string& shadow : shadows) {
-        const std::string shadowKey = lower(shadow);
-        const std::string* owner = nullptr;
-        for (const std::string& table : virtuals) {
-            const std::string prefix = lower(table) + "_";
-            if (shadowKey.compare(0, prefix.size(), prefix) == 0 && (!owner || table.size() > owner->size()))
-                owner = &table;
-        }
-        if (owner)
-            mShadows[lower(*owner)].push_back(shadow);
-    }
-}
-
-SchemaCopy::SchemaCopy(Database& output, FileSettings settings, std::vector<salvage::SchemaEntry> schema,
-                       salvage::PageSource& pages, LogFn log, ErrorFn error)
-    : mOutput(output), mPages(&pages), mSchema(std::move(schema)), mSettings(std::move(settings)), mLog(std::move(log)),
-      mError(std::move(error))
-{
+    SchemaSource::Virtuals virtuals = mSource->virtuals();
+    mShadows = std::move(virtuals.shadows);
+    mWithoutRowid = std::move(virtuals.withoutRowid);
 }
 
 SchemaCopy::~SchemaCopy()
@@ -332,7 +96,7 @@ void SchemaCopy::collationNeeded(void* self, sqlite3* db, int /*textRep*/, const
     auto* copy = static_cast<SchemaCopy*>(self);
     if (!name || sqlite3_create_collation_v2(db, name, SQLITE_UTF8, nullptr, compareBinary, nullptr) != SQLITE_OK)
         return;
-    if (copy->mCollationsAdded.insert(lower(name)).second)
+    if (copy->mCollationsAdded.insert(DBModule::AsciiLower(name)).second)
         copy->mLog("Collation " + std::string(name)
                    + " is not known here: it compares as BINARY in the new database.\n");
 }
@@ -364,34 +128,25 @@ void SchemaCopy::standInForUnknownFunctions()
     };
     std::vector<Declaration> tables;
     std::multimap<std::string, Declaration> indexes;  // by their table's lower-case name
-    auto add = [&](const std::string& type, const std::string& name, const std::string& table, const std::string& sql) {
-        if (type == "index")
-            indexes.emplace(lower(table), Declaration{true, name, table, sql});
+    for (const SchemaSource::Object& object : mSource->tablesAndIndexes()) {
+        if (object.type == "index")
+            indexes.emplace(DBModule::AsciiLower(object.table),
+                            Declaration{true, object.name, object.table, object.sql});
         else
-            tables.push_back(Declaration{false, name, table, sql});
-    };
-    if (mInput) {
-        Stmt list(mInput->handle(), "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN "
-                                    "('table','index') AND sql IS NOT NULL ORDER BY rowid");
-        while (list.ok() && sqlite3_step(list.stmt) == SQLITE_ROW)
-            add(list.text(0), list.text(1), list.text(2), list.text(3));
-    } else {
-        for (const salvage::SchemaEntry& entry : mSchema)
-            if ((entry.type == "table" || entry.type == "index") && entry.hasSql)
-                add(entry.type, entry.name, entry.tableName, entry.sql);
+            tables.push_back(Declaration{false, object.name, object.table, object.sql});
     }
     std::vector<const Declaration*> order;  // null: drop the table declared last
     std::set<std::string> declared;
     // A table declaration names a function only in a DEFAULT, CHECK or generated (AS) clause: one
     // without any of these words, and without indexes, need not be declared there at all.
     auto mayNameAFunction = [](const std::string& sql) {
-        const std::string text = lower(sql);
+        const std::string text = DBModule::AsciiLower(sql);
         return text.find("default") != std::string::npos || text.find("check") != std::string::npos
                || text.find("as") != std::string::npos;
     };
     for (const Declaration& table : tables) {
-        const auto [first, last] = indexes.equal_range(lower(table.name));
-        declared.insert(lower(table.name));
+        const auto [first, last] = indexes.equal_range(DBModule::AsciiLower(table.name));
+        declared.insert(DBModule::AsciiLower(table.name));
         if (first == last && !mayNameAFunction(table.sql))
             continue;
         order.push_back(&table);
@@ -417,7 +172,7 @@ void SchemaCopy::standInForUnknownFunctions()
         scratch,
         [](void* names, int action, const char*, const char* function, const char*, const char*) {
             if (action == SQLITE_FUNCTION && function)
-                static_cast<std::set<std::string>*>(names)->insert(lower(function));
+                static_cast<std::set<std::string>*>(names)->insert(DBModule::AsciiLower(function));
             return SQLITE_OK;
         },
         &called);
@@ -450,11 +205,12 @@ void SchemaCopy::standInForUnknownFunctions()
                 break;
             const std::string name = message.substr(std::strlen(kNoSuchFunction));
             // A function only the output knows (none today) is the output's to answer.
-            const std::string known =
-                "SELECT count(*) FROM pragma_function_list WHERE name = " + DBModule::SQLiteEscape(lower(name));
-            if (integerOf(out, known, 0) != 0)
+            const std::string known = "SELECT count(*) FROM pragma_function_list WHERE name = "
+                                      + DBModule::SQLiteEscape(DBModule::AsciiLower(name));
+            if (FirstInteger(out, known, 0) != 0)
                 break;
-            auto [added, isNew] = mFunctionsAdded.emplace(lower(name), "function " + name + " is not known here");
+            auto [added, isNew] =
+                mFunctionsAdded.emplace(DBModule::AsciiLower(name), "function " + name + " is not known here");
             if (!isNew
                 || sqlite3_create_function_v2(scratch, name.c_str(), -1, kFlags, nullptr, unknownFunction, nullptr,
                                               nullptr, nullptr)
@@ -489,24 +245,24 @@ void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& tabl
     const std::string name = DBModule::SQLiteEscape(table);
     std::vector<int> hidden;
     std::string virtuals;
-    Stmt columns(scratch, "SELECT hidden, cid FROM pragma_table_xinfo(" + name + ")");
-    while (columns.ok() && sqlite3_step(columns.stmt) == SQLITE_ROW) {
-        hidden.push_back(sqlite3_column_int(columns.stmt, 0));
+    PreparedStatement columns(scratch, "SELECT hidden, cid FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        hidden.push_back(static_cast<int>(columns.columnInt64(0)));
         if (hidden.back() == 2)
-            virtuals += (virtuals.empty() ? "" : ",") + columns.text(1);
+            virtuals += (virtuals.empty() ? "" : ",") + columnString(columns, 1);
     }
     if (std::none_of(hidden.begin(), hidden.end(), [](int kind) { return kind == 2 || kind == 3; }))
         return;
     if (!virtuals.empty()
-        && integerOf(scratch,
-                     "SELECT count(*) FROM pragma_index_list(" + name
-                         + ") AS l, pragma_index_xinfo(l.name) "
-                           "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN ("
-                         + virtuals + ")",
-                     1)
+        && FirstInteger(scratch,
+                        "SELECT count(*) FROM pragma_index_list(" + name
+                            + ") AS l, pragma_index_xinfo(l.name) "
+                              "AS x WHERE l.origin IN ('u', 'pk') AND x.cid IN ("
+                            + virtuals + ")",
+                        1)
                != 0)
         return;
-    const std::string rows = declarationForRows(declaration, hidden);
+    const std::string rows = DeclarationForRows(declaration, hidden);
     if (rows.empty())
         return;
     const std::string expected = shapeOf(scratch, table, true);
@@ -520,12 +276,12 @@ void SchemaCopy::routeGeneratedColumns(sqlite3* scratch, const std::string& tabl
     }
     // The table's own indexes are declared after it.
     if (sqlite3_exec(scratch, declaration.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && same)
-        mRoutes[lower(table)] = RowsRoute{declaration, rows};
+        mRoutes[DBModule::AsciiLower(table)] = RowsRoute{declaration, rows};
 }
 
 const std::string& SchemaCopy::rowsDeclaration(const std::string& table, const std::string& declaration) const
 {
-    const auto route = mRoutes.find(lower(table));
+    const auto route = mRoutes.find(DBModule::AsciiLower(table));
     return route != mRoutes.end() && route->second.declaration == declaration ? route->second.rowsDeclaration
                                                                               : declaration;
 }
@@ -533,10 +289,10 @@ const std::string& SchemaCopy::rowsDeclaration(const std::string& table, const s
 bool SchemaCopy::beginRows(const std::string& table, const std::string& declaration)
 {
     mRowsUnder.clear();
-    const auto route = mRoutes.find(lower(table));
+    const auto route = mRoutes.find(DBModule::AsciiLower(table));
     if (route == mRoutes.end() || route->second.declaration != declaration)
         return false;
-    mRowsUnder = lower(table);
+    mRowsUnder = DBModule::AsciiLower(table);
     mLog("Table " + table
          + " has generated columns that call a function not known here: its rows are copied with "
            "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
@@ -545,14 +301,14 @@ bool SchemaCopy::beginRows(const std::string& table, const std::string& declarat
 
 bool SchemaCopy::endRows(const std::string& table, std::string& why)
 {
-    if (mRowsUnder.empty() || mRowsUnder != lower(table))
+    if (mRowsUnder.empty() || mRowsUnder != DBModule::AsciiLower(table))
         return true;
     mRowsUnder.clear();
-    const auto route = mRoutes.find(lower(table));
+    const auto route = mRoutes.find(DBModule::AsciiLower(table));
     sqlite3* out = mOutput.handle();
     // The rows are in; the input's declaration is put back in their place, and the new schema
     // version makes SQLite read it again.
-    const std::int64_t version = integerOf(out, "PRAGMA schema_version", -1);
+    const std::int64_t version = FirstInteger(out, "PRAGMA schema_version", -1);
     const std::string name = DBModule::SQLiteEscape(table);
     bool ok = version >= 0 && exec("PRAGMA writable_schema = ON", why)
               && exec("UPDATE sqlite_master SET sql = " + DBModule::SQLiteEscape(route->second.declaration)
@@ -562,7 +318,7 @@ bool SchemaCopy::endRows(const std::string& table, std::string& why)
     ok = exec("PRAGMA writable_schema = OFF", off) && ok;
     ok = ok && exec("PRAGMA schema_version = " + std::to_string(version + 1), why);
     if (ok
-        && textOf(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
+        && FirstText(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
                != route->second.declaration) {
         ok = false;
         why = "its declaration could not be put back";
@@ -582,37 +338,16 @@ bool SchemaCopy::exec(const std::string& sql, std::string& why)
 
 bool SchemaCopy::prepareOutput(bool keyed)
 {
-    sqlite3* in = mInput ? mInput->handle() : nullptr;
     sqlite3* out = mOutput.handle();
-    if ((!in && !mSettings) || !out)
+    if (!mSource->readable() || !out)
         return true;
-    std::string encoding;
-    std::int64_t pageSize = 0;
-    std::int64_t autoVacuum = 0;
-    if (mSettings) {
-        mUserVersion = mSettings->userVersion;
-        mApplicationId = mSettings->applicationId;
-        mWal = mSettings->wal;
-        encoding = mSettings->encoding;
-        pageSize = mSettings->pageSize;
-        autoVacuum = mSettings->autoVacuum;
-    } else {
-        mUserVersion = integerOf(in, "PRAGMA user_version", 0);
-        mApplicationId = integerOf(in, "PRAGMA application_id", 0);
-        // A file in WAL mode says so in its header; a protected connection may answer another mode.
-        mWal = lower(textOf(in, "PRAGMA journal_mode")) == "wal";
-        if (!mWal && !keyed) {
-            char header[20] = {};
-            if (std::FILE* file = std::fopen(mInput->file().c_str(), "rb")) {
-                mWal =
-                    std::fread(header, 1, sizeof header, file) == sizeof header && header[18] == 2 && header[19] == 2;
-                std::fclose(file);
-            }
-        }
-        encoding = textOf(in, "PRAGMA encoding");
-        pageSize = integerOf(in, "PRAGMA page_size", 0);
-        autoVacuum = integerOf(in, "PRAGMA auto_vacuum", 0);
-    }
+    const FileSettings file = mSource->settings(keyed);
+    mUserVersion = file.userVersion;
+    mApplicationId = file.applicationId;
+    mWal = file.wal;
+    const std::string& encoding = file.encoding;
+    const std::int64_t pageSize = file.pageSize;
+    const std::int64_t autoVacuum = file.autoVacuum;
 
     std::vector<std::string> settings;
     if (!encoding.empty())
@@ -636,7 +371,10 @@ bool SchemaCopy::prepareOutput(bool keyed)
     return true;
 }
 
-bool SchemaCopy::isVirtualWithShadows(const std::string& table) const { return mShadows.count(lower(table)) != 0; }
+bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
+{
+    return mShadows.count(DBModule::AsciiLower(table)) != 0;
+}
 
 // The shadow tables are copied as stored rather than the virtual table's rows written through its
 // module: that keeps each index whole as the input holds it, which is also the only way to bring
@@ -644,13 +382,12 @@ bool SchemaCopy::isVirtualWithShadows(const std::string& table) const { return m
 // table is copied the same way: its index as it was, and its content table as an ordinary table.
 bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed)
 {
-    if (!mInput)
+    // Only an input connection has shadow tables.
+    const auto found = mShadows.find(DBModule::AsciiLower(table));
+    if (found == mShadows.end() || !mSource->input())
         return true;
-    sqlite3* in = mInput->handle();
+    sqlite3* in = mSource->input()->handle();
     sqlite3* out = mOutput.handle();
-    const auto found = mShadows.find(lower(table));
-    if (found == mShadows.end())
-        return true;
     const auto lose = [&](const std::string& why) {
         ++account.unreadableRows;
         if (account.reasons.size() < 5
@@ -666,32 +403,31 @@ bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bo
             lose("shadow table " + shadow + " could not be written: " + why);
             continue;
         }
-        const bool withoutRowid = mWithoutRowid.count(lower(shadow)) != 0;
-        Stmt select(in, std::string("SELECT ") + (withoutRowid ? "" : "_rowid_, ") + "* FROM " + q);
+        const bool withoutRowid = mWithoutRowid.count(DBModule::AsciiLower(shadow)) != 0;
+        PreparedStatement select(in, std::string("SELECT ") + (withoutRowid ? "" : "_rowid_, ") + "* FROM " + q);
         if (!select.ok()) {
             lose("shadow table " + shadow + " could not be read: " + sqlite3_errmsg(in));
             continue;
         }
-        const int columns = sqlite3_column_count(select.stmt);
+        const int columns = select.columnCount();
         std::string names;
         std::string values;
         for (int i = 0; i < columns; ++i) {
             names += i ? "," : "";
-            names += i == 0 && !withoutRowid ? std::string("_rowid_")
-                                             : DBModule::QuoteIdentifier(sqlite3_column_name(select.stmt, i));
+            names += i == 0 && !withoutRowid ? std::string("_rowid_") : DBModule::QuoteIdentifier(select.columnName(i));
             values += i ? ",?" : "?";
         }
-        Stmt insert(out, "INSERT INTO " + q + " (" + names + ") VALUES (" + values + ")");
+        PreparedStatement insert(out, "INSERT INTO " + q + " (" + names + ") VALUES (" + values + ")");
         if (!insert.ok()) {
             lose("shadow table " + shadow + " could not be written: " + sqlite3_errmsg(out));
             continue;
         }
         int rc;
-        while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        while ((rc = select.step()) == SQLITE_ROW) {
             for (int i = 0; i < columns; ++i)
-                sqlite3_bind_value(insert.stmt, i + 1, sqlite3_column_value(select.stmt, i));
-            const int written = sqlite3_step(insert.stmt);
-            sqlite3_reset(insert.stmt);
+                (void)insert.bindColumnOf(i + 1, select, i);
+            const int written = insert.step();
+            insert.reset();
             if (written != SQLITE_DONE) {
                 const std::string message = sqlite3_errmsg(out);
                 lose("shadow table " + shadow + " could not be written: " + message);
@@ -706,77 +442,21 @@ bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bo
     }
     // The count as the input's module answers it: the output's module still holds what it cached
     // when the declaration ran.
-    account.copied = integerOf(in, "SELECT count(*) FROM " + DBModule::SQLiteEscape(table), 0);
+    account.copied = FirstInteger(in, "SELECT count(*) FROM " + DBModule::SQLiteEscape(table), 0);
     return true;
 }
 
 void SchemaCopy::copySequence()
 {
-    if (!mInput) {
-        copySequenceFromPages();
-        return;
-    }
-    sqlite3* in = mInput->handle();
-    if (integerOf(in, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='sqlite_sequence'", 0) == 0
-        || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
-        return;
-    Stmt select(in, "SELECT name, seq FROM sqlite_sequence");
-    std::string why;
-    bool ok = select.ok() && exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
-    if (ok) {
-        Stmt insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
-        ok = insert.ok();
-        int rc = SQLITE_DONE;
-        while (ok && (rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-            sqlite3_bind_value(insert.stmt, 1, sqlite3_column_value(select.stmt, 0));
-            sqlite3_bind_value(insert.stmt, 2, sqlite3_column_value(select.stmt, 1));
-            ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
-            sqlite3_reset(insert.stmt);
-        }
-        if (!ok)
-            why = sqlite3_errmsg(mOutput.handle());
-        else if (rc != SQLITE_DONE) {
-            ok = false;
-            why = sqlite3_errmsg(in);
-        }
-    } else if (why.empty()) {
-        why = sqlite3_errmsg(in);
-    }
-    if (ok && exec("COMMIT", why))
-        return;
-    (void)mOutput.execute("ROLLBACK");
-    mLog("The AUTOINCREMENT counters could not be copied: " + why + "\n");
-    mError("The AUTOINCREMENT counters could not be copied: " + why, "");
-}
-
-// The counters as sqlite_sequence's own pages hold them, when its root page is known.
-void SchemaCopy::copySequenceFromPages()
-{
-    const auto entry = std::find_if(mSchema.begin(), mSchema.end(), [](const salvage::SchemaEntry& e) {
-        return e.type == "table" && lower(e.name) == "sqlite_sequence";
-    });
-    if (entry == mSchema.end() || entry->rootPage <= 0 || entry->rootPage > mPages->pageCount()
-        || integerOf(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
+    if (!mSource->hasSequence()
+        || FirstInteger(mOutput.handle(), "SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'", 0) == 0)
         return;
     std::string why;
     bool ok = exec("BEGIN", why) && exec("DELETE FROM sqlite_sequence", why);
     if (ok) {
-        Stmt insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
-        ok = insert.ok();
-        const int encoding = mPages->textEncoding();
-        salvage::WalkStats stats;
-        salvage::WalkTable(
-            *mPages, static_cast<std::uint32_t>(entry->rootPage), true,
-            [&](std::int64_t, const std::vector<salvage::Field>& fields) {
-                if (!ok || fields.size() != 2)
-                    return;
-                salvage::bindField(insert.stmt, 1, fields[0], encoding);
-                salvage::bindField(insert.stmt, 2, fields[1], encoding);
-                ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
-                sqlite3_reset(insert.stmt);
-            },
-            stats);
-        if (!ok)
+        PreparedStatement insert(mOutput.handle(), "INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)");
+        ok = insert.ok() && mSource->writeSequence(insert, why);
+        if (!ok && why.empty())
             why = sqlite3_errmsg(mOutput.handle());
     }
     if (ok && exec("COMMIT", why))
@@ -788,29 +468,14 @@ void SchemaCopy::copySequenceFromPages()
 
 void SchemaCopy::recreateObjects()
 {
-    std::vector<std::array<std::string, 3>> objects;
-    if (!mInput) {
-        // Views in the order they were made, as one may read another; triggers last.
-        for (const char* type : {"index", "view", "trigger"})
-            for (const salvage::SchemaEntry& entry : mSchema)
-                if (entry.type == type && entry.hasSql && !entry.sql.empty())
-                    objects.push_back({entry.type, entry.name, entry.sql});
-    } else {
-        // Views in the order they were made, as one may read another; triggers last.
-        Stmt list(mInput->handle(),
-                  "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
-                  "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
-                  "ELSE 2 END, rowid");
-        if (!list.ok()) {
-            const std::string why = sqlite3_errmsg(mInput->handle());
-            mLog("Indexes, views and triggers could not be read: " + why + "\n");
-            mError("Indexes, views and triggers could not be read: " + why, "");
-            return;
-        }
-        while (sqlite3_step(list.stmt) == SQLITE_ROW)
-            objects.push_back({list.text(0), list.text(1), list.text(2)});
+    std::vector<SchemaSource::Object> objects;
+    std::string unread;
+    if (!mSource->indexesViewsTriggers(objects, unread)) {
+        mLog("Indexes, views and triggers could not be read: " + unread + "\n");
+        mError("Indexes, views and triggers could not be read: " + unread, "");
+        return;
     }
-    for (const auto& [type, name, sql] : objects) {
+    for (const auto& [type, name, table, sql] : objects) {
         const Database::CreateKind kind = type == "index"  ? Database::CreateKind::Index
                                           : type == "view" ? Database::CreateKind::View
                                                            : Database::CreateKind::Trigger;
@@ -840,7 +505,7 @@ void SchemaCopy::copySettings()
 
 void SchemaCopy::finishOutput()
 {
-    if ((mInput ? !mInput->handle() : !mPages) || !mOutput.handle())
+    if (!mSource->readable() || !mOutput.handle())
         return;
     copySequence();
     recreateObjects();

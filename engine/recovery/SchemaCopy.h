@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/salvage/TableRows.h"
+#include "engine/recovery/SchemaSource.h"
 
 struct sqlite3;
 struct sqlite3_context;
@@ -23,9 +23,6 @@ struct sqlite3_value;
 
 namespace ostrell {
 class Database;
-}
-namespace ostrell::salvage {
-class PageSource;
 }
 
 namespace ostrell::recovery {
@@ -37,24 +34,9 @@ public:
     using LogFn = std::function<void(const std::string& text)>;
     using ErrorFn = std::function<void(const std::string& message, const std::string& statement)>;
 
-    // The settings of a file that SQLite cannot read, as its header holds them.
-    struct FileSettings {
-        std::string encoding;  // "UTF-8", "UTF-16le", "UTF-16be"
-        std::int64_t pageSize = 0;
-        std::int64_t autoVacuum = 0;  // 0 none, 1 full, 2 incremental
-        std::int64_t userVersion = 0;
-        std::int64_t applicationId = 0;
-        bool wal = false;
-    };
-
-    // Reads the input's schema and settings at once; both connections must outlive this object
-    // (it registers a callback on the output).
-    SchemaCopy(Database& input, Database& output, LogFn log, ErrorFn error);
-    // For a file read from its pages alone: the settings from its header, the schema entries found
-    // on its pages, and the pages themselves for sqlite_sequence's rows. `pages` and `output` must
-    // outlive this object.
-    SchemaCopy(Database& output, FileSettings settings, std::vector<salvage::SchemaEntry> schema,
-               salvage::PageSource& pages, LogFn log, ErrorFn error);
+    // Reads the schema and settings from `source`; the output must outlive this object (it
+    // registers a callback on it).
+    SchemaCopy(std::unique_ptr<SchemaSource> source, Database& output, LogFn log, ErrorFn error);
     ~SchemaCopy();
     SchemaCopy(const SchemaCopy&) = delete;
     SchemaCopy& operator=(const SchemaCopy&) = delete;
@@ -101,15 +83,11 @@ private:
     void routeGeneratedColumns(sqlite3* scratch, const std::string& table, const std::string& declaration);
     bool exec(const std::string& sql, std::string& why);
     void copySequence();
-    void copySequenceFromPages();
     void recreateObjects();
     void copySettings();
 
-    Database* mInput = nullptr;  // nullptr when the file is read from its pages alone
+    std::unique_ptr<SchemaSource> mSource;
     Database& mOutput;
-    salvage::PageSource* mPages = nullptr;
-    std::vector<salvage::SchemaEntry> mSchema;  // the entries found on the pages
-    std::optional<FileSettings> mSettings;      // the header's settings, in place of the input's pragmas
     LogFn mLog;
     ErrorFn mError;
     // Virtual table (lower case) -> its shadow tables as the input names them.

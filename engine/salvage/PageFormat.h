@@ -2,6 +2,7 @@
 // big-endian fields, and the largest payload SQLite ever makes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ostrell::salvage {
@@ -10,6 +11,12 @@ constexpr unsigned char kIndexInterior = 0x02;
 constexpr unsigned char kTableInterior = 0x05;
 constexpr unsigned char kIndexLeaf = 0x0a;
 constexpr unsigned char kTableLeaf = 0x0d;
+
+// Fields of the 100-byte file header (page 1), by their offset.
+constexpr std::size_t HeaderWriteVersion = 18;  // 2: WAL
+constexpr std::size_t HeaderReadVersion = 19;   // 2: WAL
+constexpr std::size_t HeaderIncrementalVacuum = 64;
+constexpr std::size_t HeaderSize = 100;
 
 // SQLite never makes a payload this large; a bigger size is damage.
 constexpr std::uint64_t kMaxPayload = 0x7fffffff;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/PreparedStatement.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -167,17 +169,14 @@ void applyRealAffinity(Field& field)
     }
 }
 
-int bindField(sqlite3_stmt* statement, int index, const Field& field, int textEncoding)
+int bindField(PreparedStatement& statement, int index, const Field& field, int textEncoding)
 {
     switch (field.kind) {
-    case KindInteger: return sqlite3_bind_int64(statement, index, field.integer);
-    case KindReal: return sqlite3_bind_double(statement, index, field.real);
-    case KindText:
-        return sqlite3_bind_text64(statement, index, field.bytes.data(), field.bytes.size(), SQLITE_TRANSIENT,
-                                   static_cast<unsigned char>(textEncoding));
-    case KindBlob:
-        return sqlite3_bind_blob64(statement, index, field.bytes.data(), field.bytes.size(), SQLITE_TRANSIENT);
-    default: return sqlite3_bind_null(statement, index);
+    case KindInteger: return statement.bindInt64(index, field.integer);
+    case KindReal: return statement.bindDouble(index, field.real);
+    case KindText: return statement.bindText(index, field.bytes, textEncoding);
+    case KindBlob: return statement.bindBlob(index, field.bytes);
+    default: return statement.bindNull(index);
     }
 }
 

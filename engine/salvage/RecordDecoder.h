@@ -13,7 +13,9 @@
 
 #include "engine/Value.h"
 
-struct sqlite3_stmt;
+namespace ostrell {
+class PreparedStatement;
+}
 
 namespace ostrell::salvage {
 
@@ -48,9 +50,9 @@ RecordResult decodeRecord(const unsigned char* payload, std::size_t size, std::v
 void applyRealAffinity(Field& field);
 
 // Binds `field` to parameter `index` (from 1) of `statement`, TEXT in `textEncoding` (1 UTF-8,
-// 2 UTF-16LE, 3 UTF-16BE; SQLite converts to the statement database's encoding). Returns SQLite's
-// result code.
-int bindField(sqlite3_stmt* statement, int index, const Field& field, int textEncoding);
+// 2 UTF-16LE, 3 UTF-16BE; SQLite converts to the statement database's encoding), without copying
+// its bytes: `field` must stay put until the statement is stepped. Returns SQLite's result code.
+[[nodiscard]] int bindField(PreparedStatement& statement, int index, const Field& field, int textEncoding);
 
 // The text of a TEXT field as UTF-8 (UTF-16 converted; unpaired surrogates become U+FFFD).
 std::string textAsUtf8(const std::string& bytes, int textEncoding);

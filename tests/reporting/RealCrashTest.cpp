@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(lines.value(9), QStringLiteral("Error: std::logic_error"));
         QCOMPARE(lines.value(10), QString());
         // Innermost first: the run's row reader, where the (inlined) crash point threw.
-        QCOMPARE(lines.value(11), QStringLiteral("Sub recovery.RowReader.read( byref recovery.RowStepSink )"));
+        QCOMPARE(lines.value(11), QStringLiteral("Sub recovery.RowidReader.read( byref recovery.RowStepSink )"));
         const qsizetype separator = lines.indexOf(QStringLiteral("="));
         QVERIFY(separator > 11);
         const QStringList cleaned = lines.mid(11, separator - 11);

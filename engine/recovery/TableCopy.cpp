@@ -1,0 +1,433 @@
+#include "engine/recovery/TableCopy.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <thread>
+
+#include "engine/DBModule.h"
+#include "engine/PreparedStatement.h"
+#include "engine/recovery/RowPipeline.h"
+#include "engine/recovery/RowidReader.h"
+#include "engine/recovery/TableLayout.h"
+#include "engine/salvage/RecordDecoder.h"
+
+namespace ostrell::recovery {
+
+namespace {
+
+// Tables whose bound is above this are read on a thread of their own while the run's thread
+// writes; below it, starting a thread costs more than it saves.
+constexpr std::int64_t kPipelineThreshold = 2048;
+
+// Binds a field as parameter `index`, by its class, without copying its bytes.
+int bindRowField(PreparedStatement& statement, int index, const DBModule::RowImage::Field& field)
+{
+    switch (field.valueClass) {
+    case DBModule::ClassInteger: return statement.bindInt64(index, field.integer);
+    case DBModule::ClassReal: return statement.bindDouble(index, field.real);
+    case DBModule::ClassBlob: return statement.bindBlob(index, field.bytes);
+    case DBModule::ClassText: return statement.bindText(index, field.bytes);
+    default: return statement.bindNull(index);
+    }
+}
+
+// Applies steps as they come, on the thread that reads.
+template <typename Apply>
+class ApplyNow final : public RowStepSink {
+public:
+    explicit ApplyNow(Apply& apply) : mApply(apply) {}
+    RowStep& next() override { return mStep; }
+    bool commit() override { return mApply(mStep); }
+
+private:
+    Apply& mApply;
+    RowStep mStep;
+};
+
+}  // namespace
+
+TableCopy::TableCopy(RunState& state, sqlite3* input, sqlite3* output, TableAccount& table, const TablePlan& plan)
+    : mState(state), mInput(input), mOutput(output), mTable(table), mPlan(plan), mNextLogAt(kLogInterval),
+      mNextProgressAt(kProgressInterval), mDamageAfter(kFirstRowid)
+{
+}
+
+TableCopy::~TableCopy() = default;
+
+bool TableCopy::copyByRowid(const TableLayout& columns)
+{
+    sqlite3* in = mInput;
+    sqlite3* out = mOutput;
+    if (columns.rowidName.empty()) {
+        // Every name of the row id is a column's: no statement can ask for it.
+        mTable.stoppedByDamage = true;
+        AddReason(mTable, "the row ids cannot be named, every name for them is a column's");
+        return true;
+    }
+    const std::string insertSql = "INSERT OR ABORT INTO " + DBModule::SQLiteEscape(mPlan.name) + " ("
+                                  + DBModule::QuoteIdentifier(columns.rowidName) + "," + ColumnList(columns.names)
+                                  + ") VALUES (" + Placeholders(columns.names.size() + 1) + ")";
+    mInsert = std::make_unique<PreparedStatement>(out, insertSql, PreparedStatement::Use::Persistent);
+    if (!mInsert->ok())
+        return failTableOnOutput(mInsert->errorCode(), mInsert->errorMessage());
+
+    RowidReader reader(in, mPlan.name, columns, mPlan.bound, mState.stopFlag);
+    auto apply = [this](RowStep& step) { return applyStep(step); };
+    if (mPlan.bound <= kPipelineThreshold || std::thread::hardware_concurrency() < 2) {
+        ApplyNow<decltype(apply)> sink(apply);
+        reader.read(sink);
+    } else {
+        readOnSecondThread(reader, apply);
+    }
+    // The reader also ends at a stop before it hands on a row: the table was cut short all the same.
+    if (mState.stopRequested())
+        mStopRun = true;
+    return !mStopRun;
+}
+
+bool TableCopy::copyByScan(const TableLayout& columns)
+{
+    sqlite3* in = mInput;
+    sqlite3* out = mOutput;
+    const std::string q = DBModule::SQLiteEscape(mPlan.name);
+    const std::string list = ColumnList(columns.names);
+    mInsert = std::make_unique<PreparedStatement>(
+        out, "INSERT OR ABORT INTO " + q + " (" + list + ") VALUES (" + Placeholders(columns.names.size()) + ")",
+        PreparedStatement::Use::Persistent);
+    if (!mInsert->ok())
+        return failTableOnOutput(mInsert->errorCode(), mInsert->errorMessage());
+    ReadTransaction reading(in);
+    PreparedStatement select(in, "SELECT " + list + " FROM " + q, PreparedStatement::Use::Persistent);
+    if (!select.ok()) {
+        unreadable(select.errorMessage());
+        return true;
+    }
+    auto names = std::make_shared<const std::vector<std::string>>(columns.names);
+    RowStep step;
+    step.kind = RowStep::Kind::Insert;
+    step.row.names = names;
+    step.row.fields.resize(columns.names.size());
+    int rc;
+    std::int64_t rows = 0;
+    while ((rc = select.step()) == SQLITE_ROW) {
+        if (mState.stopRequested()) {
+            mStopRun = true;
+            return false;
+        }
+        for (std::size_t i = 0; i < columns.names.size(); ++i)
+            ReadRowField(select, static_cast<int>(i), step.row.fields[i]);
+        if (!applyStep(step))
+            return false;
+        if (++rows % kProgressInterval == 0)
+            mState.progress(mPlan.name, rows, 0);
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        // What the scan could not reach is left to the page pass.
+        mTable.stoppedByDamage = true;
+        mDamageMessage = select.errorMessage();
+    }
+    return true;
+}
+
+void TableCopy::unreadable(const std::string& message)
+{
+    ++mTable.unreadableRows;
+    AddReason(mTable, message);
+    mState.error(message, "");
+}
+
+bool TableCopy::failTableOnOutput(int code, const std::string& message)
+{
+    if (code == SQLITE_CORRUPT) {
+        mAbort = true;
+        return false;
+    }
+    mState.error(message, "");
+    AddReason(mTable, message);
+    if (OutputCannotGoOn(code)) {
+        mState.account.outputFailed = true;
+        return false;
+    }
+    return true;
+}
+
+bool TableCopy::applyStep(RowStep& step)
+{
+    switch (step.kind) {
+    case RowStep::Kind::Insert: {
+        PreparedStatement& insert = *mInsert;
+        for (std::size_t i = 0; i < step.row.fields.size(); ++i)
+            (void)bindRowField(insert, static_cast<int>(i) + 1, step.row.fields[i]);
+        const int rc = mInsert->step();
+        mInsert->reset();
+        if (rc == SQLITE_DONE) {
+            ++mTable.copied;
+            break;
+        }
+        const int code = rc & 0xff;
+        if (code == SQLITE_CORRUPT) {
+            mAbort = mStopRun = true;
+            return false;
+        }
+        if (OutputCannotGoOn(code)) {
+            mState.error(mInsert->errorMessage(), "");
+            AddReason(mTable, mInsert->errorMessage());
+            mState.account.outputFailed = mStopRun = true;
+            return false;
+        }
+        // The output refuses this row: count it, with the statement that would write it.
+        std::string statement;
+        DBModule::BuildInsertSQL(mPlan.name, step.row, statement);
+        ++mTable.refused;
+        AddReason(mTable, mInsert->errorMessage());
+        mState.error(mInsert->errorMessage(), statement);
+        break;
+    }
+    case RowStep::Kind::ReadFailed:
+        if (step.rowid == kFirstRowid) {
+            unreadable(step.text);
+        } else {
+            mReadFaults = true;
+            ++mTable.unreadableRows;
+            AddReason(mTable, step.text);
+            mState.error(step.text, "");
+        }
+        break;
+    case RowStep::Kind::Damaged:
+        mTable.stoppedByDamage = true;
+        mDamageMessage = step.text;
+        mDamageAfter = step.rowid;
+        break;
+    case RowStep::Kind::Log: mState.log(step.text); break;
+    case RowStep::Kind::Progress: mState.progress(mPlan.name, step.rowid, mPlan.bound); break;
+    }
+    if (mState.stopRequested()) {
+        mStopRun = true;
+        return false;
+    }
+    return true;
+}
+
+template <typename Apply>
+void TableCopy::readOnSecondThread(RowidReader& reader, Apply& apply)
+{
+    BatchChannel channel;
+    std::thread thread([&] {
+        std::exception_ptr failure;
+        try {
+            ChannelSink sink(channel);
+            reader.read(sink);
+            sink.flush();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        channel.finish(failure);
+    });
+    // Whatever happens here, the reader is stopped and joined before the input is used again.
+    struct Join {
+        BatchChannel& channel;
+        std::thread& thread;
+        ~Join()
+        {
+            channel.stop();
+            thread.join();
+        }
+    } join{channel, thread};
+
+    RowBatch batch;
+    bool going = true;
+    while (going && channel.pop(batch)) {
+        for (std::size_t i = 0; i < batch.used && going; ++i)
+            going = apply(batch.steps[i]);
+        channel.giveBack(std::move(batch));
+        batch = RowBatch{};
+    }
+    if (going) {
+        if (std::exception_ptr failure = channel.failure())
+            std::rethrow_exception(failure);
+    }
+}
+
+bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint32_t rootPage,
+                         const TableLayout& columns, bool withoutRowid)
+{
+    sqlite3* out = mOutput;
+    const std::string q = DBModule::SQLiteEscape(mPlan.name);
+    // Where SQLite read the whole tree without a fault, the same tree walked by its child
+    // pointers holds no row it did not bring: nothing to do.
+    if (!mPagesOnly && !mTable.stoppedByDamage && !mReadFaults && mTable.unreadableRows == 0) {
+        mPagePassDone = true;
+        return true;
+    }
+    // Which rows the output may already hold, asked by the row id or the primary key.
+    std::string lookup;
+    std::vector<std::size_t> keyFields;
+    if (withoutRowid) {
+        for (std::size_t i = 0; i < columns.record.size(); ++i) {
+            if (!columns.record[i].key)
+                continue;
+            lookup += lookup.empty() ? " WHERE " : " AND ";
+            lookup += DBModule::QuoteIdentifier(columns.record[i].name) + "=?" + std::to_string(keyFields.size() + 1);
+            keyFields.push_back(i);
+        }
+        if (keyFields.empty())
+            return true;
+    } else if (!columns.rowidName.empty()) {
+        lookup = " WHERE " + DBModule::QuoteIdentifier(columns.rowidName) + "=?1";
+    }
+    std::unique_ptr<PreparedStatement> exists;
+    if (!lookup.empty()) {
+        exists =
+            std::make_unique<PreparedStatement>(out, "SELECT 1 FROM " + q + lookup, PreparedStatement::Use::Persistent);
+        if (!exists->ok())
+            return failTableOnOutput(exists->errorCode(), exists->errorMessage());
+    }
+    // One INSERT per record length: a record written before columns were added is shorter.
+    std::map<std::size_t, std::unique_ptr<PreparedStatement>> inserts;
+    const auto insertFor = [&](std::size_t fieldCount) -> PreparedStatement* {
+        auto& insert = inserts[fieldCount];
+        if (!insert) {
+            std::vector<std::string> names;
+            const bool namesRowid = !withoutRowid && !columns.rowidName.empty();
+            if (namesRowid)
+                names.push_back(columns.rowidName);
+            for (std::size_t i = 0; i < fieldCount; ++i)
+                if (columns.record[i].written)
+                    names.push_back(columns.record[i].name);
+            insert = std::make_unique<PreparedStatement>(out,
+                                                         "INSERT OR ABORT INTO " + q + " (" + ColumnList(names)
+                                                             + ") VALUES (" + Placeholders(names.size()) + ")",
+                                                         PreparedStatement::Use::Persistent);
+        }
+        return insert.get();
+    };
+
+    bool going = true;
+    salvage::WalkStats stats;
+    std::uint64_t tooWide = 0;
+    pages.walk(
+        rootPage, !withoutRowid,
+        [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
+            if (!going)
+                return;
+            if (mPagesOnly && !pagesProgress(rowid, withoutRowid)) {
+                going = false;
+                return;
+            }
+            if (fields.size() > columns.record.size()) {
+                ++tooWide;  // more values than the table has columns: not one of its rows
+                return;
+            }
+            if (exists) {
+                PreparedStatement& ask = *exists;
+                if (withoutRowid) {
+                    for (std::size_t k = 0; k < keyFields.size(); ++k) {
+                        if (keyFields[k] >= fields.size())
+                            return;
+                        (void)salvage::bindField(ask, static_cast<int>(k) + 1, fields[keyFields[k]], textEncoding);
+                    }
+                } else {
+                    (void)ask.bindInt64(1, rowid);
+                }
+                const int rc = exists->step();
+                exists->reset();
+                if (rc == SQLITE_ROW)
+                    return;
+            }
+            PreparedStatement* insert = insertFor(fields.size());
+            if (!insert->ok()) {
+                going = failTableOnOutput(insert->errorCode(), insert->errorMessage());
+                return;
+            }
+            PreparedStatement& stmt = *insert;
+            int parameter = 1;
+            if (!withoutRowid && !columns.rowidName.empty())
+                (void)stmt.bindInt64(parameter++, rowid);
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (!columns.record[i].written)
+                    continue;
+                if (static_cast<int>(i) == columns.integerKey && fields[i].kind == KindNull)
+                    (void)stmt.bindInt64(parameter++, rowid);  // the row id is that column's value
+                else
+                    (void)salvage::bindField(stmt, parameter++, fields[i], textEncoding);
+            }
+            const int rc = insert->step();
+            insert->reset();
+            if (rc == SQLITE_DONE) {
+                ++mTable.addedFromPages;
+                return;
+            }
+            const int code = rc & 0xff;
+            if (code == SQLITE_CORRUPT || OutputCannotGoOn(code)) {
+                going = failTableOnOutput(code, insert->errorMessage());
+                return;
+            }
+            ++mTable.refused;
+            AddReason(mTable, insert->errorMessage());
+            mState.error(insert->errorMessage(), "");
+        },
+        stats);
+    if (!going)
+        return false;
+
+    const std::uint64_t cellsLost = stats.cellsUnreadable + tooWide;
+    mTable.unreadableRows += static_cast<std::int64_t>(cellsLost);
+    mTable.unreadablePages += static_cast<std::int64_t>(stats.pagesUnreadable);
+    for (const auto& problem : stats.problems) {
+        if (mTable.badPages.size() < kMaxReasons
+            && std::find(mTable.badPages.begin(), mTable.badPages.end(), problem.page) == mTable.badPages.end())
+            mTable.badPages.push_back(problem.page);
+        AddReason(mTable, problem.reason);
+    }
+    if (tooWide)
+        AddReason(mTable, "records with more values than the table has columns");
+    // One error per row or page lost; the first ones say where and why.
+    for (std::uint64_t i = 0; i < cellsLost + stats.pagesUnreadable; ++i) {
+        std::string message = "Table " + mPlan.name + ": ";
+        if (i < stats.problems.size()) {
+            const auto& problem = stats.problems[i];
+            message += (problem.cell < 0 ? "page " : "a row on page ") + std::to_string(problem.page)
+                       + " could not be read (" + problem.reason + ")";
+        } else {
+            message += std::string(i < cellsLost ? "a row" : "a page") + " could not be read";
+        }
+        mState.error(message, "");
+    }
+    mPagePassDone = true;
+    return true;
+}
+
+std::string TableCopy::damageMessage() const
+{
+    return mDamageAfter == kFirstRowid ? mDamageMessage
+                                       : mDamageMessage + " after row id " + std::to_string(mDamageAfter);
+}
+
+bool TableCopy::pagesProgress(std::int64_t rowid, bool withoutRowid)
+{
+    if (mState.stopRequested()) {
+        mStopRun = true;
+        mTable.stopped = true;
+        return false;
+    }
+    // As the copy through SQLite: the multiples of the interval passed, of row ids where the
+    // table has them, else of rows.
+    const std::int64_t position = withoutRowid ? ++mPagesRows : rowid;
+    if (position >= mNextProgressAt) {
+        const std::int64_t step = position / kProgressInterval * kProgressInterval;
+        mState.progress(mPlan.name, step, withoutRowid ? 0 : mPlan.bound);
+        mNextProgressAt = NextMultiple(step, kProgressInterval);
+    }
+    if (!withoutRowid && mPlan.bound > kLogInterval && rowid >= mNextLogAt) {
+        const std::int64_t line = std::min(rowid, mPlan.bound) / kLogInterval * kLogInterval;
+        if (line > 0)
+            mState.log("Recovered " + std::to_string(line) + "/" + std::to_string(mPlan.bound) + " records" + kLineEnd);
+        mNextLogAt = line >= mPlan.bound ? kLastRowid : NextMultiple(std::max<std::int64_t>(line, 0), kLogInterval);
+    }
+    return true;
+}
+
+}  // namespace ostrell::recovery

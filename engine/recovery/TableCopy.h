@@ -1,0 +1,91 @@
+// The copy of one table into the output, inside the table's transaction there: through SQLite by
+// its row ids (read on a thread of its own for a large table) or by one scan for a table without
+// row ids, then the page pass, which adds from the table's pages every row SQLite could not bring.
+// A table of a file whose schema SQLite cannot read gets the page pass alone.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/recovery/RunState.h"
+
+struct sqlite3;
+
+namespace ostrell {
+class PreparedStatement;
+}
+namespace ostrell::salvage {
+class TableRows;
+}
+
+namespace ostrell::recovery {
+
+struct RowStep;
+struct TableLayout;
+class RowidReader;
+
+class TableCopy {
+public:
+    // `input` (may be null for the page pass alone) and `output` stay open while this object lives.
+    TableCopy(RunState& state, sqlite3* input, sqlite3* output, TableAccount& table, const TablePlan& plan);
+    ~TableCopy();
+    TableCopy(const TableCopy&) = delete;
+    TableCopy& operator=(const TableCopy&) = delete;
+
+    // Tables with row ids: one prepared SELECT that visits the row ids that exist, in order, and
+    // one prepared INSERT that names each row's real row id. False: the run cannot go on
+    // (aborted(), the account's outputFailed or stoppedRun() say why).
+    bool copyByRowid(const TableLayout& columns);
+    // Tables without row ids: one scan in primary key order. A scan that cannot start or breaks off
+    // keeps what it read and costs one error.
+    bool copyByScan(const TableLayout& columns);
+
+    // The page pass: reads the table's tree page by page and adds every row the copy through
+    // SQLite did not bring (past a malformed page, rows it could not read), with its row id and
+    // its values as stored; counts the cells and pages that hold nothing readable. False: the run
+    // cannot go on.
+    bool pagePass(salvage::TableRows& pages, int textEncoding, std::uint32_t rootPage, const TableLayout& columns,
+                  bool withoutRowid);
+
+    // The table is read from its pages alone: the page pass brings every row, with the progress
+    // and the "Recovered" lines the copy through SQLite would give.
+    void readFromPagesOnly() { mPagesOnly = true; }
+
+    bool aborted() const { return mAbort; }  // the output reports a malformed image
+    bool stoppedRun() const { return mStopRun; }
+    bool pagePassDone() const { return mPagePassDone; }
+    // What stopped the copy through SQLite, and after which row id.
+    std::string damageMessage() const;
+
+private:
+    // The table's rows cannot be read at all, or no further: one error with the reason.
+    void unreadable(const std::string& message);
+    bool failTableOnOutput(int code, const std::string& message);
+    // Does what one step asks for on the output and the observer; false: stop reading.
+    bool applyStep(RowStep& step);
+    // Reads on a thread of its own while this thread writes, in the order read.
+    template <typename Apply>
+    void readOnSecondThread(RowidReader& reader, Apply& apply);
+    // One more row walked in pages mode; false: the run was asked to stop.
+    bool pagesProgress(std::int64_t rowid, bool withoutRowid);
+
+    RunState& mState;
+    sqlite3* mInput;
+    sqlite3* mOutput;
+    TableAccount& mTable;
+    const TablePlan& mPlan;
+    bool mPagesOnly = false;
+    std::int64_t mPagesRows = 0;
+    std::int64_t mNextLogAt;
+    std::int64_t mNextProgressAt;
+    std::unique_ptr<PreparedStatement> mInsert;
+    std::string mDamageMessage;
+    std::int64_t mDamageAfter;
+    bool mReadFaults = false;  // a row could not be read, or came out of order
+    bool mPagePassDone = false;
+    bool mAbort = false;
+    bool mStopRun = false;
+};
+
+}  // namespace ostrell::recovery
