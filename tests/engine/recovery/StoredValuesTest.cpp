@@ -1,0 +1,150 @@
+// Values come back as the input stores them, whatever its declarations say about them now: a
+// declared type changed after the rows were written does not convert them on their way into the
+// output, through SQLite or from the pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlannedRecovery.h"
+#include "TestDatabases.h"
+
+namespace ostrell::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asGivenLine(const std::string& table)
+{
+    return "Table " + table
+           + " holds values that its declared column types would change: its rows are copied with every value as "
+             "stored, and its declaration is put back after them.";
+}
+
+int linesLike(const PlannedRecovery& run, const std::string& line)
+{
+    const auto lines = run.LogLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+struct StoredCase {
+    const char* name;
+    std::string sql;                   // writes the rows, then changes the declarations
+    std::vector<std::string> changed;  // tables whose values the new declarations would convert
+    std::vector<std::string> kept;     // tables whose values they leave as they are
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredValues : public ::testing::TestWithParam<StoredCase> {};
+
+// Every value, its class and bytes, and every declaration come back identical; the tables that
+// needed it are named once in the log, the others not at all.
+TEST_P(StoredValues, ComeBackAsStoredFromAHealthyFile)
+{
+    const StoredCase& c = GetParam();
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, c.sql);
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 0) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(sameDatabase(input, output));
+    // SQLite's own check names each value its column's type would have converted, in the input as
+    // well: the output is as sound as the input, no more and no less.
+    EXPECT_EQ(queryText(output, "PRAGMA integrity_check"), queryText(input, "PRAGMA integrity_check"));
+    for (const std::string& table : c.changed)
+        EXPECT_EQ(linesLike(run, asGivenLine(table)), 1) << table << ::testing::PrintToString(run.LogLines());
+    for (const std::string& table : c.kept)
+        EXPECT_EQ(linesLike(run, asGivenLine(table)), 0) << table << ::testing::PrintToString(run.LogLines());
+}
+
+const std::string kEdit = "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, StoredValues,
+    ::testing::Values(
+        StoredCase{"IntegersInTextAndTextInInteger",
+                   "CREATE TABLE t(id INTEGER PRIMARY KEY, a, b, c UNIQUE);"
+                   "INSERT INTO t VALUES(1, 5, '0123', 1), (2, 2.5, ' 12 ', 2), (3, 'x', 'abc', 3), (4, NULL, 7, 4);"
+                   "CREATE INDEX t_b ON t(b);"
+                       + kEdit
+                       + "'CREATE TABLE t(id INTEGER PRIMARY KEY, a TEXT, b INTEGER, c VARCHAR(10) UNIQUE)' "
+                         "WHERE name = 't';",
+                   {"t"},
+                   {}},
+        StoredCase{"IntegralRealsAndNumbersAsText",
+                   "CREATE TABLE n(a, b, c);"
+                   "INSERT INTO n VALUES(5.0, '1e3', -0.0), (5.5, '.5', 'abc'), (1e300, 'x1', '1e');"
+                       + kEdit + "'CREATE TABLE n(a NUMERIC, b DOUBLE PRECISION, c INT)' WHERE name = 'n';",
+                   {"n"},
+                   {}},
+        StoredCase{"WithoutRowidAndGeneratedColumn",
+                   "CREATE TABLE w(k PRIMARY KEY, v, g AS (k || '!') STORED) WITHOUT ROWID;"
+                   "INSERT INTO w(k, v) VALUES('007', 1), (8, 'eight');"
+                       + kEdit
+                       + "'CREATE TABLE w(k INTEGER PRIMARY KEY, v TEXT NOT NULL, g TEXT AS (k || ''!'') STORED) "
+                         "WITHOUT ROWID' WHERE name = 'w';",
+                   {"w"},
+                   {}},
+        // Values the declarations leave as they are: no other declaration, not a word in the log.
+        StoredCase{"NothingToChange",
+                   "CREATE TABLE k(i INTEGER, r REAL, t TEXT, n NUMERIC, b BLOB, u);"
+                   "INSERT INTO k VALUES(1, 2.5, 'x', 'abc', x'00', 3), (-1, 3, '5', '-', 4, 'y'),"
+                   " (NULL, NULL, NULL, '1e', 2.5, x'01'), (7, 1e300, '', 5.5, '08', 0.0);",
+                   {},
+                   {"k"}},
+        StoredCase{"OneOfTwoTables",
+                   "CREATE TABLE plain(a TEXT); INSERT INTO plain VALUES('1'), ('b');"
+                   "CREATE TABLE edited(a); INSERT INTO edited VALUES('b'), (1);"
+                       + kEdit + "'CREATE TABLE edited(a TEXT)' WHERE name = 'edited';",
+                   {"edited"},
+                   {"plain"}}));
+
+// A damaged leaf: rows up to it come through SQLite, with nothing the declaration would convert;
+// the rest come from the pages, and the later ones hold values it would. Each row that comes
+// back is the input's, class and bytes, in every text encoding.
+class StoredValuesFromPages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StoredValuesFromPages, ComeBackAsStored)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, std::string("PRAGMA page_size = 1024; PRAGMA encoding = '") + GetParam()
+                      + "'; CREATE TABLE t(a, b, c);"
+                        "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 400)"
+                        " INSERT INTO t SELECT CASE WHEN i > 300 THEN i ELSE 'x' || i END, hex(randomblob(20)),"
+                        " CASE WHEN i > 300 THEN '0' || i ELSE i END FROM s;"
+                      + kEdit + "'CREATE TABLE t(a TEXT, b TEXT, c INTEGER)' WHERE name = 't';");
+    const std::string leaf = queryText(
+        input, "SELECT pageno FROM dbstat WHERE name = 't' AND pagetype = 'leaf' ORDER BY path LIMIT 1 OFFSET 5");
+    ASSERT_FALSE(leaf.empty());
+    overwritePage(input, std::stoll(leaf), 1024, 0);
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_FALSE(run.account.unrecoverable);
+    ASSERT_EQ(run.account.tables.size(), 1u);
+    EXPECT_GT(run.account.tables[0].copied, 0);
+    EXPECT_GT(run.account.tables[0].addedFromPages, 0);
+    EXPECT_EQ(linesLike(run, asGivenLine("t")), 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM t WHERE rowid > 300"), "100");
+    const std::string rowids = queryText(output, "SELECT group_concat(rowid, ',') FROM t");
+    const std::string rows = "SELECT group_concat(rowid || ':' || typeof(a) || hex(a) || typeof(b) || hex(b) || "
+                             "typeof(c) || hex(c), ',') FROM t WHERE rowid IN ("
+                             + rowids + ")";
+    EXPECT_EQ(queryText(output, rows), queryText(input, rows));
+    EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master WHERE name = 't'"),
+              queryText(input, "SELECT sql FROM sqlite_master WHERE name = 't'"));
+    // Nothing but the values as the input holds them: SQLite names first the integer its TEXT
+    // column holds (a converted value would not be named at all).
+    EXPECT_EQ(queryText(output, "PRAGMA integrity_check"), "NUMERIC value in t.a");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, StoredValuesFromPages, ::testing::Values("UTF-8", "UTF-16le", "UTF-16be"));
+
+}  // namespace
+}  // namespace ostrell::test
