@@ -15,6 +15,7 @@
 #include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RowsDeclaration.h"
+#include "engine/recovery/TableLayout.h"
 
 namespace ostrell::recovery {
 
@@ -553,6 +554,65 @@ void SchemaCopy::recreateObjects()
     }
 }
 
+// The statistics the input's query planner used, as stored: ANALYZE would compute other ones from
+// what came back. They go in after the indexes they describe exist.
+void SchemaCopy::copyStatistics()
+{
+    const Database* input = mSource->input();
+    if (!input || !input->handle())
+        return;
+    sqlite3* in = input->handle();
+    for (const std::string table : {"sqlite_stat1", "sqlite_stat4"}) {
+        const std::string declaration =
+            FirstText(in, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '" + table + "'");
+        if (declaration.empty())
+            continue;
+        std::string why;
+        PreparedStatement select(in, "SELECT * FROM " + table);
+        bool ok = select.ok() && mOutput.isOneCreateStatement(declaration, Database::CreateKind::Table, why);
+        if (!select.ok())
+            why = select.errorMessage();
+        // SQLite reserves the name: only writable_schema lets it be declared as the input has it.
+        if (ok
+            && FirstInteger(mOutput.handle(),
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '" + table + "'", 0)
+                   == 0) {
+            std::string off;
+            ok = exec("PRAGMA writable_schema = ON", why) && exec(declaration, why);
+            ok = exec("PRAGMA writable_schema = OFF", off) && ok;
+            if (!ok && why.empty())
+                why = off;
+        }
+        ok = ok && exec("BEGIN", why) && exec("DELETE FROM " + table, why);
+        if (ok) {
+            const int columns = select.columnCount();
+            PreparedStatement insert(mOutput.handle(), "INSERT INTO " + table + " VALUES ("
+                                                           + Placeholders(static_cast<std::size_t>(columns)) + ")");
+            ok = insert.ok();
+            int rc = SQLITE_DONE;
+            while (ok && (rc = select.step()) == SQLITE_ROW) {
+                for (int i = 0; i < columns; ++i)
+                    (void)insert.bindColumnOf(i + 1, select, i);
+                ok = insert.step() == SQLITE_DONE;
+                insert.reset();
+            }
+            if (!ok)
+                why = insert.errorMessage();
+            else if (rc != SQLITE_DONE) {
+                ok = false;
+                why = select.errorMessage();
+            }
+        }
+        if (ok && exec("COMMIT", why))
+            continue;
+        if (!sqlite3_get_autocommit(mOutput.handle()))
+            (void)mOutput.execute("ROLLBACK");
+        const std::string message = "The statistics in " + table + " could not be copied: " + why;
+        mLog(message + "\n");
+        mError(message, "");
+    }
+}
+
 void SchemaCopy::copySettings()
 {
     std::vector<std::string> settings = {"PRAGMA user_version=" + std::to_string(mUserVersion),
@@ -574,6 +634,7 @@ void SchemaCopy::finishOutput()
         return;
     copySequence();
     recreateObjects();
+    copyStatistics();
     copySettings();
 }
 

@@ -77,8 +77,9 @@ public:
     bool copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed);
 
     // After the last table: sqlite_sequence, then indexes, views and triggers from their stored
-    // statements (triggers last, so none fired during the copy), then user_version,
-    // application_id and WAL journal mode. A statement that fails is reported and the rest goes on.
+    // statements (triggers last, so none fired during the copy), the query planner's statistics
+    // (sqlite_stat1, sqlite_stat4) as stored, then user_version, application_id and WAL journal
+    // mode. A statement that fails is reported and the rest goes on.
     void finishOutput();
 
 private:
@@ -93,6 +94,7 @@ private:
     bool replaceDeclaration(const std::string& table, const std::string& declaration, std::string& why);
     void copySequence();
     void recreateObjects();
+    void copyStatistics();
     void copySettings();
 
     std::unique_ptr<SchemaSource> mSource;

@@ -146,5 +146,35 @@ TEST_P(StoredValuesFromPages, ComeBackAsStored)
 
 INSTANTIATE_TEST_SUITE_P(Encodings, StoredValuesFromPages, ::testing::Values("UTF-8", "UTF-16le", "UTF-16be"));
 
+// The statistics the input's query planner used come back as stored, not computed again.
+TEST(StoredValues, StatisticsComeBackAsStored)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input,
+           "CREATE TABLE s(a, b); CREATE INDEX s_a ON s(a);"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50)"
+           " INSERT INTO s SELECT i % 7, i FROM n;"
+           "ANALYZE; UPDATE sqlite_stat1 SET stat = '123456 9' WHERE idx = 's_a';"
+           "PRAGMA writable_schema = ON;"
+           "CREATE TABLE IF NOT EXISTS sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample);"
+           "PRAGMA writable_schema = OFF;"
+           "DELETE FROM sqlite_stat4; INSERT INTO sqlite_stat4 VALUES('s', 's_a', '5 1', '0 0', '0 0', x'0201');");
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.errorCount, 0) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(sameDatabase(input, output));
+    for (const std::string table : {"sqlite_stat1", "sqlite_stat4"}) {
+        const std::string rows =
+            "SELECT group_concat(typeof(tbl) || tbl || typeof(idx) || quote(idx) || '|' || "
+            + std::string(table == "sqlite_stat1" ? "typeof(stat) || stat" : "neq || nlt || ndlt || hex(sample)")
+            + ", ',') FROM " + table;
+        EXPECT_FALSE(queryText(input, rows).empty()) << table;
+        EXPECT_EQ(queryText(output, rows), queryText(input, rows)) << table;
+    }
+    EXPECT_EQ(queryText(output, "SELECT stat FROM sqlite_stat1 WHERE idx = 's_a'"), "123456 9");
+}
+
 }  // namespace
 }  // namespace ostrell::test
