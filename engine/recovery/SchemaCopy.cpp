@@ -304,6 +304,8 @@ bool SchemaCopy::beginRows(const std::string& table, const std::string& declarat
 
 bool SchemaCopy::endRows(const std::string& table, std::string& why)
 {
+    if (!mCollationsAdded.empty())
+        reportConstraintCollations(table);
     if (mRowsUnder.empty() || mRowsUnder != DBModule::AsciiLower(table))
         return true;
     mRowsUnder.clear();
@@ -546,11 +548,55 @@ void SchemaCopy::recreateObjects()
                                           : type == "view" ? Database::CreateKind::View
                                                            : Database::CreateKind::Trigger;
         std::string why;
-        if (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why))
+        if (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why)) {
+            // An index sorted by a stand-in is in another order than the program that defines the
+            // collation expects: there it would miss rows and fail integrity_check. It is left out,
+            // and the statement that makes it whole is given to run there; a table's rows need no
+            // separate index, so nothing else is lost.
+            const std::string collations =
+                kind == Database::CreateKind::Index && !mCollationsAdded.empty() ? standInCollations(name) : "";
+            if (collations.empty())
+                continue;
+            (void)exec("DROP INDEX " + DBModule::SQLiteEscape(name), why);
+            const std::string message = "Index " + name + " is left out: it sorts by collation " + collations
+                                        + ", not known here. Run its statement where the collation is defined: " + sql;
+            mLog(message + "\n");
+            mError(message, sql);
             continue;
+        }
         const std::string message = std::string(kindName(type)) + " " + name + " could not be recreated: " + why;
         mLog(message + "\n");
         mError(message, sql);
+    }
+}
+
+std::string SchemaCopy::standInCollations(const std::string& index)
+{
+    std::string names;
+    PreparedStatement columns(mOutput.handle(), "SELECT DISTINCT coll FROM pragma_index_xinfo("
+                                                    + DBModule::SQLiteEscape(index) + ") WHERE key = 1");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        const std::string collation = columnString(columns, 0);
+        if (mCollationsAdded.count(DBModule::AsciiLower(collation)))
+            names += (names.empty() ? "" : ", ") + collation;
+    }
+    return names;
+}
+
+// A UNIQUE or PRIMARY KEY's index cannot be left out without its table: the rows come back, the
+// index is in BINARY order, and REINDEX in the program that defines the collation puts it right.
+void SchemaCopy::reportConstraintCollations(const std::string& table)
+{
+    PreparedStatement indexes(mOutput.handle(), "SELECT name FROM pragma_index_list(" + DBModule::SQLiteEscape(table)
+                                                    + ") WHERE origin IN ('u', 'pk') ORDER BY name");
+    while (indexes.ok() && indexes.step() == SQLITE_ROW) {
+        const std::string index = columnString(indexes, 0);
+        const std::string collations = standInCollations(index);
+        if (collations.empty())
+            continue;
+        mLog("Table " + table + ": the index of its UNIQUE or PRIMARY KEY constraint (" + index
+             + ") is built in BINARY order, as collation " + collations
+             + " is not known here. Run REINDEX where the collation is defined.\n");
     }
 }
 

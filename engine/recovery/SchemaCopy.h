@@ -79,7 +79,8 @@ public:
     // After the last table: sqlite_sequence, then indexes, views and triggers from their stored
     // statements (triggers last, so none fired during the copy), the query planner's statistics
     // (sqlite_stat1, sqlite_stat4) as stored, then user_version, application_id and WAL journal
-    // mode. A statement that fails is reported and the rest goes on.
+    // mode. A statement that fails is reported and the rest goes on. An index under a collation not
+    // known here is left out and reported with its statement.
     void finishOutput();
 
 private:
@@ -94,6 +95,10 @@ private:
     bool replaceDeclaration(const std::string& table, const std::string& declaration, std::string& why);
     void copySequence();
     void recreateObjects();
+    // The collations not known here that `index` of the output sorts by, as "a, b"; "" for none.
+    std::string standInCollations(const std::string& index);
+    // Says which indexes of `table`'s own constraints were built under a stand-in collation.
+    void reportConstraintCollations(const std::string& table);
     void copyStatistics();
     void copySettings();
 

@@ -1,9 +1,12 @@
 // Values come back as the input stores them, whatever its declarations say about them now: a
 // declared type changed after the rows were written does not convert them on their way into the
 // output, through SQLite or from the pages.
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -145,6 +148,72 @@ TEST_P(StoredValuesFromPages, ComeBackAsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, StoredValuesFromPages, ::testing::Values("UTF-8", "UTF-16le", "UTF-16be"));
+
+// "mine": the reverse of BINARY, a collation this program does not have.
+int reverseBinary(void*, int leftSize, const void* left, int rightSize, const void* right)
+{
+    const int common = std::min(leftSize, rightSize);
+    const int order = common > 0 ? std::memcmp(left, right, static_cast<std::size_t>(common)) : 0;
+    return -(order != 0 ? order : leftSize - rightSize);
+}
+
+// Runs `sql` on `file` with "mine" defined, as the program that wrote the file would.
+std::string withMine(const fs::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::string answer;
+    EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_create_collation(db, "mine", SQLITE_UTF8, nullptr, reverseBinary), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int columns, char** values, char**) {
+            for (int i = 0; i < columns; ++i)
+                *static_cast<std::string*>(out) += (values[i] ? values[i] : "NULL") + std::string("\n");
+            return 0;
+        },
+        &answer, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return answer;
+}
+
+// A separate index under a collation not known here is not built in another order: it is left
+// out, with one error and the statement to run where the collation is defined. A table's own
+// UNIQUE keeps its rows; the log says its index is in BINARY order and that REINDEX puts it right.
+TEST(StoredValues, NoIndexIsWrittenInAnotherCollationsOrder)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    const std::string index = "CREATE INDEX p_name ON p(name COLLATE mine)";
+    withMine(input, "CREATE TABLE p(id INTEGER PRIMARY KEY, name TEXT, code TEXT COLLATE mine UNIQUE);"
+                    "INSERT INTO p(name, code) VALUES('b', 'x'), ('a', 'z'), ('c', 'y'), ('ab', 'yy');"
+                        + index + ";");
+    ASSERT_EQ(withMine(input, "PRAGMA integrity_check"), "ok\n");
+    PlannedRecovery run;
+    run.Recover(input, output);
+    const std::string message = "Index p_name is left out: it sorts by collation mine, not known here. Run its "
+                                "statement where the collation is defined: "
+                                + index;
+    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_EQ(linesLike(run, message), 1) << ::testing::PrintToString(run.LogLines());
+    EXPECT_EQ(linesLike(run, "Table p: the index of its UNIQUE or PRIMARY KEY constraint (sqlite_autoindex_p_1) is "
+                             "built in BINARY order, as collation mine is not known here. Run REINDEX where the "
+                             "collation is defined."),
+              1)
+        << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(sameRows(input, output));
+    // No index of the output answers in an order other than the collation's: the one left out is
+    // absent, the table's own is made whole by the REINDEX the log asks for.
+    EXPECT_EQ(queryText(output, "SELECT count(*) FROM sqlite_master WHERE name = 'p_name'"), "0");
+    EXPECT_EQ(withMine(output, "REINDEX mine; PRAGMA integrity_check"), "ok\n");
+    EXPECT_EQ(withMine(output, index
+                                   + "; SELECT group_concat(name, ',') FROM (SELECT name FROM p ORDER BY name "
+                                     "COLLATE mine); PRAGMA integrity_check"),
+              "c,b,ab,a\nok\n");
+}
 
 // The statistics the input's query planner used come back as stored, not computed again.
 TEST(StoredValues, StatisticsComeBackAsStored)
