@@ -160,6 +160,7 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
     tableAccount.created = true;
 
     TableCopy copy(state, source.input(), output.handle(), tableAccount, table);
+    copy.whenAValueWouldChange([&schema, &table] { return schema.takeValuesAsGiven(table.name); });
     const bool goOn = source.copyRows(table, tableAccount, copy, schema);
     if (copy.aborted()) {
         state.abort = true;

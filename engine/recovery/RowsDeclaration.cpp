@@ -163,4 +163,80 @@ std::string DeclarationForRows(const std::string& sql, const std::vector<int>& h
     return rows;
 }
 
+std::string DeclarationWithoutTypes(const std::string& sql, const std::vector<bool>& keep, const std::string& type)
+{
+    const std::vector<Token> tokens = tokensOf(sql);
+    std::size_t open = 0;
+    while (open < tokens.size() && !isMark(sql, tokens[open], '('))
+        ++open;
+    struct Cut {
+        std::size_t from, to;
+    };
+    std::vector<Cut> cuts;
+    std::size_t column = 0;
+    bool closed = false;
+    bool constraints = false;
+    int depth = 0;
+    std::size_t start = open + 1;
+    for (std::size_t j = open + 1; j < tokens.size() && !closed; ++j) {
+        if (isMark(sql, tokens[j], '(')) {
+            ++depth;
+            continue;
+        }
+        if (depth > 0) {
+            depth -= isMark(sql, tokens[j], ')') ? 1 : 0;
+            continue;
+        }
+        closed = isMark(sql, tokens[j], ')');
+        if (!closed && !isMark(sql, tokens[j], ','))
+            continue;
+        const std::size_t first = start;
+        const std::size_t end = j;
+        start = j + 1;
+        if (first == end)
+            return {};
+        for (const char* constraint : {"constraint", "primary", "unique", "check", "foreign"})
+            constraints = constraints || isWord(sql, tokens[first], constraint);
+        if (constraints)
+            continue;
+        if (column >= keep.size())
+            return {};
+        if (keep[column++])
+            continue;
+        // The type: names up to the first column constraint, then its size in parentheses if any.
+        std::size_t last = first;
+        for (std::size_t k = first + 1; k < end; ++k) {
+            if (isMark(sql, tokens[k], '(') || !(tokens[k].word || sql[tokens[k].from] == '"'))
+                break;
+            bool constraintWord = false;
+            for (const char* word : {"constraint", "primary", "not", "null", "unique", "check", "default", "collate",
+                                     "references", "generated", "as"})
+                constraintWord = constraintWord || isWord(sql, tokens[k], word);
+            if (constraintWord)
+                break;
+            last = k;
+        }
+        if (last == first) {
+            if (!type.empty())
+                return {};  // a column without a type where the table needs one
+            continue;
+        }
+        if (last + 1 < end && isMark(sql, tokens[last + 1], '(')) {
+            std::size_t k = last + 1;
+            while (k < end && !isMark(sql, tokens[k], ')'))
+                ++k;
+            if (k >= end)
+                return {};
+            last = k;
+        }
+        cuts.push_back({tokens[first + 1].from, tokens[last].to});
+    }
+    if (!closed || column != keep.size())
+        return {};
+    std::string rows = sql;
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut)
+        rows.replace(cut->from, cut->to - cut->from, type);
+    return rows;
+}
+
 }  // namespace ostrell::recovery

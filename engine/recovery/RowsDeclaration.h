@@ -15,3 +15,13 @@ namespace ostrell::recovery {
 std::string DeclarationForRows(const std::string& sql, const std::vector<int>& hidden);
 
 }  // namespace ostrell::recovery
+
+namespace ostrell::recovery {
+
+// The declaration with the type of every column whose `keep` entry is false taken out (or, with
+// `type` not empty, replaced by it, as a STRICT table needs one), so that the column takes every
+// value as it is given. `keep` holds one entry per column in order. Empty when the declaration is
+// not of the shape expected.
+std::string DeclarationWithoutTypes(const std::string& sql, const std::vector<bool>& keep, const std::string& type);
+
+}  // namespace ostrell::recovery

@@ -15,6 +15,7 @@
 #include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RowsDeclaration.h"
+#include "engine/recovery/TableLayout.h"
 
 namespace ostrell::recovery {
 
@@ -28,7 +29,7 @@ std::string columnString(const PreparedStatement& statement, int column)
 // What SQLite makes of a table: its columns, the indexes its constraints make, and its kind. With
 // `asRows`, as it should read when declared by DeclarationForRows(): stored generated columns
 // ordinary, virtual ones without NOT NULL.
-std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
+std::string shapeOf(sqlite3* db, const std::string& table, bool asRows, bool withTypes = true)
 {
     const std::string name = DBModule::SQLiteEscape(table);
     std::string shape;
@@ -41,8 +42,9 @@ std::string shapeOf(sqlite3* db, const std::string& table, bool asRows)
             notNull = 0;
         if (asRows && hidden == 3)
             hidden = 0;
-        shape += columnString(columns, 0) + "|" + columnString(columns, 1) + "|" + columnString(columns, 2) + "|"
-                 + columnString(columns, 3) + "|" + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
+        shape += columnString(columns, 0) + "|" + columnString(columns, 1) + "|"
+                 + (withTypes ? columnString(columns, 2) : std::string()) + "|" + columnString(columns, 3) + "|"
+                 + std::to_string(hidden) + "|" + std::to_string(notNull) + "\n";
     }
     PreparedStatement indexes(
         db, "SELECT l.name, l.\"unique\", l.origin, l.partial, x.seqno, x.cid, x.name, x.\"desc\", x.coll, "
@@ -293,6 +295,7 @@ bool SchemaCopy::beginRows(const std::string& table, const std::string& declarat
     if (route == mRoutes.end() || route->second.declaration != declaration)
         return false;
     mRowsUnder = DBModule::AsciiLower(table);
+    mPutBack = route->second.declaration;
     mLog("Table " + table
          + " has generated columns that call a function not known here: its rows are copied with "
            "the stored values as they are, and its virtual columns are not computed while they are copied.\n");
@@ -301,17 +304,22 @@ bool SchemaCopy::beginRows(const std::string& table, const std::string& declarat
 
 bool SchemaCopy::endRows(const std::string& table, std::string& why)
 {
+    if (!mCollationsAdded.empty())
+        reportConstraintCollations(table);
     if (mRowsUnder.empty() || mRowsUnder != DBModule::AsciiLower(table))
         return true;
     mRowsUnder.clear();
-    const auto route = mRoutes.find(DBModule::AsciiLower(table));
+    // The rows are in; the input's declaration is put back in their place.
+    return replaceDeclaration(table, mPutBack, why);
+}
+
+bool SchemaCopy::replaceDeclaration(const std::string& table, const std::string& declaration, std::string& why)
+{
     sqlite3* out = mOutput.handle();
-    // The rows are in; the input's declaration is put back in their place, and the new schema
-    // version makes SQLite read it again.
     const std::int64_t version = FirstInteger(out, "PRAGMA schema_version", -1);
     const std::string name = DBModule::SQLiteEscape(table);
     bool ok = version >= 0 && exec("PRAGMA writable_schema = ON", why)
-              && exec("UPDATE sqlite_master SET sql = " + DBModule::SQLiteEscape(route->second.declaration)
+              && exec("UPDATE sqlite_master SET sql = " + DBModule::SQLiteEscape(declaration)
                           + " WHERE type = 'table' AND name = " + name + " COLLATE NOCASE",
                       why);
     std::string off;
@@ -319,13 +327,73 @@ bool SchemaCopy::endRows(const std::string& table, std::string& why)
     ok = ok && exec("PRAGMA schema_version = " + std::to_string(version + 1), why);
     if (ok
         && FirstText(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE")
-               != route->second.declaration) {
+               != declaration) {
         ok = false;
         why = "its declaration could not be put back";
     }
     if (!ok && why.empty())
         why = off.empty() ? "its declaration could not be put back" : off;
     return ok;
+}
+
+// A column's declared type converts some values on INSERT (integer 5 into a TEXT column becomes
+// '5', text '0123' into an INTEGER one becomes 123); the input holds them unconverted when its
+// declaration was changed after they were written. Such a table's rows go in under the same
+// declaration without those types, which converts nothing and, as SQLite stores a record the
+// same whatever the declared types, leaves the file as the input's declaration would read it.
+// Computed columns and the row id's own column keep their types: those decide what is computed
+// and which column is the row id.
+bool SchemaCopy::takeValuesAsGiven(const std::string& table)
+{
+    sqlite3* out = mOutput.handle();
+    const std::string name = DBModule::SQLiteEscape(table);
+    const std::string current =
+        FirstText(out, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = " + name + " COLLATE NOCASE");
+    const bool strict =
+        FirstInteger(out, "SELECT strict FROM pragma_table_list(" + name + ") WHERE schema = 'main'", 0) != 0;
+    const bool withoutRowid =
+        FirstInteger(out, "SELECT wr FROM pragma_table_list(" + name + ") WHERE schema = 'main'", 0) != 0;
+    std::vector<bool> keep;
+    int keys = 0;
+    int integerKey = -1;
+    PreparedStatement columns(out, "SELECT hidden, pk, lower(type) FROM pragma_table_xinfo(" + name + ")");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        keep.push_back(columns.columnInt64(0) != 0);
+        if (columns.columnInt64(1) > 0) {
+            ++keys;
+            if (columnString(columns, 2) == "integer")
+                integerKey = static_cast<int>(keep.size()) - 1;
+        }
+    }
+    if (keys == 1 && integerKey >= 0 && !withoutRowid)
+        keep[static_cast<std::size_t>(integerKey)] = true;
+    const std::string typeless = DeclarationWithoutTypes(current, keep, strict ? " ANY" : "");
+    const std::string expected = shapeOf(out, table, false, false);
+    std::string why = "its declaration could not be changed";
+    bool ok = !typeless.empty() && replaceDeclaration(table, typeless, why);
+    if (ok && shapeOf(out, table, false, false) != expected) {
+        ok = false;
+        why = "its declaration could not be changed";
+        std::string ignored;
+        (void)replaceDeclaration(table, current, ignored);
+    }
+    if (!ok) {
+        const std::string message = "Table " + table
+                                    + " holds values that its declared column types change, and its declaration "
+                                      "could not be changed for them: "
+                                    + why;
+        mLog(message + "\n");
+        mError(message, "");
+        return false;
+    }
+    if (mRowsUnder.empty()) {
+        mRowsUnder = DBModule::AsciiLower(table);
+        mPutBack = current;
+    }
+    mLog("Table " + table
+         + " holds values that its declared column types would change: its rows are copied with every value as "
+           "stored, and its declaration is put back after them.\n");
+    return true;
 }
 
 bool SchemaCopy::exec(const std::string& sql, std::string& why)
@@ -480,11 +548,114 @@ void SchemaCopy::recreateObjects()
                                           : type == "view" ? Database::CreateKind::View
                                                            : Database::CreateKind::Trigger;
         std::string why;
-        if (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why))
+        if (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why)) {
+            // An index sorted by a stand-in is in another order than the program that defines the
+            // collation expects: there it would miss rows and fail integrity_check. It is left out,
+            // and the statement that makes it whole is given to run there; a table's rows need no
+            // separate index, so nothing else is lost.
+            const std::string collations =
+                kind == Database::CreateKind::Index && !mCollationsAdded.empty() ? standInCollations(name) : "";
+            if (collations.empty())
+                continue;
+            (void)exec("DROP INDEX " + DBModule::SQLiteEscape(name), why);
+            const std::string message = "Index " + name + " is left out: it sorts by collation " + collations
+                                        + ", not known here. Run its statement where the collation is defined: " + sql;
+            mLog(message + "\n");
+            mError(message, sql);
             continue;
+        }
         const std::string message = std::string(kindName(type)) + " " + name + " could not be recreated: " + why;
         mLog(message + "\n");
         mError(message, sql);
+    }
+}
+
+std::string SchemaCopy::standInCollations(const std::string& index)
+{
+    std::string names;
+    PreparedStatement columns(mOutput.handle(), "SELECT DISTINCT coll FROM pragma_index_xinfo("
+                                                    + DBModule::SQLiteEscape(index) + ") WHERE key = 1");
+    while (columns.ok() && columns.step() == SQLITE_ROW) {
+        const std::string collation = columnString(columns, 0);
+        if (mCollationsAdded.count(DBModule::AsciiLower(collation)))
+            names += (names.empty() ? "" : ", ") + collation;
+    }
+    return names;
+}
+
+// A UNIQUE or PRIMARY KEY's index cannot be left out without its table: the rows come back, the
+// index is in BINARY order, and REINDEX in the program that defines the collation puts it right.
+void SchemaCopy::reportConstraintCollations(const std::string& table)
+{
+    PreparedStatement indexes(mOutput.handle(), "SELECT name FROM pragma_index_list(" + DBModule::SQLiteEscape(table)
+                                                    + ") WHERE origin IN ('u', 'pk') ORDER BY name");
+    while (indexes.ok() && indexes.step() == SQLITE_ROW) {
+        const std::string index = columnString(indexes, 0);
+        const std::string collations = standInCollations(index);
+        if (collations.empty())
+            continue;
+        mLog("Table " + table + ": the index of its UNIQUE or PRIMARY KEY constraint (" + index
+             + ") is built in BINARY order, as collation " + collations
+             + " is not known here. Run REINDEX where the collation is defined.\n");
+    }
+}
+
+// The statistics the input's query planner used, as stored: ANALYZE would compute other ones from
+// what came back. They go in after the indexes they describe exist.
+void SchemaCopy::copyStatistics()
+{
+    const Database* input = mSource->input();
+    if (!input || !input->handle())
+        return;
+    sqlite3* in = input->handle();
+    for (const std::string table : {"sqlite_stat1", "sqlite_stat4"}) {
+        const std::string declaration =
+            FirstText(in, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '" + table + "'");
+        if (declaration.empty())
+            continue;
+        std::string why;
+        PreparedStatement select(in, "SELECT * FROM " + table);
+        bool ok = select.ok() && mOutput.isOneCreateStatement(declaration, Database::CreateKind::Table, why);
+        if (!select.ok())
+            why = select.errorMessage();
+        // SQLite reserves the name: only writable_schema lets it be declared as the input has it.
+        if (ok
+            && FirstInteger(mOutput.handle(),
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '" + table + "'", 0)
+                   == 0) {
+            std::string off;
+            ok = exec("PRAGMA writable_schema = ON", why) && exec(declaration, why);
+            ok = exec("PRAGMA writable_schema = OFF", off) && ok;
+            if (!ok && why.empty())
+                why = off;
+        }
+        ok = ok && exec("BEGIN", why) && exec("DELETE FROM " + table, why);
+        if (ok) {
+            const int columns = select.columnCount();
+            PreparedStatement insert(mOutput.handle(), "INSERT INTO " + table + " VALUES ("
+                                                           + Placeholders(static_cast<std::size_t>(columns)) + ")");
+            ok = insert.ok();
+            int rc = SQLITE_DONE;
+            while (ok && (rc = select.step()) == SQLITE_ROW) {
+                for (int i = 0; i < columns; ++i)
+                    (void)insert.bindColumnOf(i + 1, select, i);
+                ok = insert.step() == SQLITE_DONE;
+                insert.reset();
+            }
+            if (!ok)
+                why = insert.errorMessage();
+            else if (rc != SQLITE_DONE) {
+                ok = false;
+                why = select.errorMessage();
+            }
+        }
+        if (ok && exec("COMMIT", why))
+            continue;
+        if (!sqlite3_get_autocommit(mOutput.handle()))
+            (void)mOutput.execute("ROLLBACK");
+        const std::string message = "The statistics in " + table + " could not be copied: " + why;
+        mLog(message + "\n");
+        mError(message, "");
     }
 }
 
@@ -509,6 +680,7 @@ void SchemaCopy::finishOutput()
         return;
     copySequence();
     recreateObjects();
+    copyStatistics();
     copySettings();
 }
 

@@ -61,6 +61,12 @@ public:
     // under. False: it could not (`why` says why); the table is not to be kept.
     bool endRows(const std::string& table, std::string& why);
 
+    // Inside the table's transaction, when one of its values would be changed by its column's
+    // declared type: the table's declaration on the output becomes one whose columns take every
+    // value as it is given (types taken out), checked to keep the table's columns and indexes, and
+    // endRows() puts the input's back. Says so in the log. False: the declaration stays as it was.
+    bool takeValuesAsGiven(const std::string& table);
+
     // True when `table` is a virtual table whose data lives in shadow tables of the input.
     bool isVirtualWithShadows(const std::string& table) const;
 
@@ -71,8 +77,10 @@ public:
     bool copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed);
 
     // After the last table: sqlite_sequence, then indexes, views and triggers from their stored
-    // statements (triggers last, so none fired during the copy), then user_version,
-    // application_id and WAL journal mode. A statement that fails is reported and the rest goes on.
+    // statements (triggers last, so none fired during the copy), the query planner's statistics
+    // (sqlite_stat1, sqlite_stat4) as stored, then user_version, application_id and WAL journal
+    // mode. A statement that fails is reported and the rest goes on. An index under a collation not
+    // known here is left out and reported with its statement.
     void finishOutput();
 
 private:
@@ -82,8 +90,16 @@ private:
     void standInForUnknownFunctions();
     void routeGeneratedColumns(sqlite3* scratch, const std::string& table, const std::string& declaration);
     bool exec(const std::string& sql, std::string& why);
+    // Replaces the declaration of `table` on the output by `declaration` through writable_schema;
+    // a new schema version makes SQLite read it again.
+    bool replaceDeclaration(const std::string& table, const std::string& declaration, std::string& why);
     void copySequence();
     void recreateObjects();
+    // The collations not known here that `index` of the output sorts by, as "a, b"; "" for none.
+    std::string standInCollations(const std::string& index);
+    // Says which indexes of `table`'s own constraints were built under a stand-in collation.
+    void reportConstraintCollations(const std::string& table);
+    void copyStatistics();
     void copySettings();
 
     std::unique_ptr<SchemaSource> mSource;
@@ -106,6 +122,7 @@ private:
     };
     std::map<std::string, RowsRoute> mRoutes;
     std::string mRowsUnder;  // the table (lower case) whose rows are being copied under its other declaration
+    std::string mPutBack;    // the declaration endRows() puts back for mRowsUnder
     // The input's settings that are applied after the rows.
     std::int64_t mUserVersion = 0;
     std::int64_t mApplicationId = 0;

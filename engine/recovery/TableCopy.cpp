@@ -6,6 +6,7 @@
 #include <exception>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "engine/DBModule.h"
 #include "engine/PreparedStatement.h"
@@ -31,6 +32,26 @@ int bindRowField(PreparedStatement& statement, int index, const DBModule::RowIma
     case DBModule::ClassBlob: return statement.bindBlob(index, field.bytes);
     case DBModule::ClassText: return statement.bindText(index, field.bytes);
     default: return statement.bindNull(index);
+    }
+}
+
+ValueClass classOf(const DBModule::RowImage::Field& field)
+{
+    switch (field.valueClass) {
+    case DBModule::ClassInteger: return ValueClass::Integer;
+    case DBModule::ClassReal: return ValueClass::Real;
+    case DBModule::ClassText: return ValueClass::Text;
+    default: return ValueClass::Other;
+    }
+}
+
+ValueClass classOf(const salvage::Field& field)
+{
+    switch (field.kind) {
+    case KindInteger: return ValueClass::Integer;
+    case KindReal: return ValueClass::Real;
+    case KindText: return ValueClass::Text;
+    default: return ValueClass::Other;
     }
 }
 
@@ -73,6 +94,7 @@ bool TableCopy::copyByRowid(const TableLayout& columns)
     mInsert = std::make_unique<PreparedStatement>(out, insertSql, PreparedStatement::Use::Persistent);
     if (!mInsert->ok())
         return failTableOnOutput(mInsert->errorCode(), mInsert->errorMessage());
+    checkValuesAgainst(columns, true);
 
     RowidReader reader(in, mPlan.name, columns, mPlan.bound, mState.stopFlag);
     auto apply = [this](RowStep& step) { return applyStep(step); };
@@ -99,6 +121,7 @@ bool TableCopy::copyByScan(const TableLayout& columns)
         PreparedStatement::Use::Persistent);
     if (!mInsert->ok())
         return failTableOnOutput(mInsert->errorCode(), mInsert->errorMessage());
+    checkValuesAgainst(columns, false);
     ReadTransaction reading(in);
     PreparedStatement select(in, "SELECT " + list + " FROM " + q, PreparedStatement::Use::Persistent);
     if (!select.ok()) {
@@ -154,11 +177,42 @@ bool TableCopy::failTableOnOutput(int code, const std::string& message)
     return true;
 }
 
+void TableCopy::checkValuesAgainst(const TableLayout& columns, bool rowidFirst)
+{
+    mAffinities.clear();
+    if (rowidFirst)
+        mAffinities.push_back(salvage::Affinity::Blob);
+    for (const TableLayout::Stored& stored : columns.record)
+        if (stored.written)
+            mAffinities.push_back(salvage::AffinityOf(stored.type));
+    mValuesChecked = mTakeAsGiven && !mAsked
+                     && std::any_of(mAffinities.begin(), mAffinities.end(),
+                                    [](salvage::Affinity affinity) { return affinity != salvage::Affinity::Blob; });
+}
+
+void TableCopy::valueWouldChange()
+{
+    // Asked once: a table whose columns cannot take values as given gets them converted as before.
+    mValuesChecked = false;
+    mAsked = true;
+    (void)mTakeAsGiven();
+}
+
 bool TableCopy::applyStep(RowStep& step)
 {
     switch (step.kind) {
     case RowStep::Kind::Insert: {
         PreparedStatement& insert = *mInsert;
+        if (mValuesChecked) {
+            const std::size_t count = std::min(step.row.fields.size(), mAffinities.size());
+            for (std::size_t i = 0; i < count; ++i) {
+                const DBModule::RowImage::Field& field = step.row.fields[i];
+                if (AffinityChanges(mAffinities[i], classOf(field), field.real, field.bytes, 1)) {
+                    valueWouldChange();
+                    break;
+                }
+            }
+        }
         for (std::size_t i = 0; i < step.row.fields.size(); ++i)
             (void)bindRowField(insert, static_cast<int>(i) + 1, step.row.fields[i]);
         const int rc = mInsert->step();
@@ -305,6 +359,16 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
         return insert.get();
     };
 
+    // The affinity of each record field's column; empty when no value needs checking.
+    std::vector<salvage::Affinity> fieldAffinities;
+    if (mTakeAsGiven && !mAsked) {
+        for (const TableLayout::Stored& stored : columns.record)
+            fieldAffinities.push_back(stored.written ? salvage::AffinityOf(stored.type) : salvage::Affinity::Blob);
+        if (std::all_of(fieldAffinities.begin(), fieldAffinities.end(),
+                        [](salvage::Affinity affinity) { return affinity == salvage::Affinity::Blob; }))
+            fieldAffinities.clear();
+    }
+
     bool going = true;
     salvage::WalkStats stats;
     std::uint64_t tooWide = 0;
@@ -336,6 +400,16 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 exists->reset();
                 if (rc == SQLITE_ROW)
                     return;
+            }
+            if (!fieldAffinities.empty() && !mAsked) {
+                for (std::size_t i = 0; i < fields.size(); ++i) {
+                    if (static_cast<int>(i) != columns.integerKey
+                        && AffinityChanges(fieldAffinities[i], classOf(fields[i]), fields[i].real, fields[i].bytes,
+                                           textEncoding)) {
+                        valueWouldChange();
+                        break;
+                    }
+                }
             }
             PreparedStatement* insert = insertFor(fields.size());
             if (!insert->ok()) {

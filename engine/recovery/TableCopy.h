@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/recovery/RunState.h"
+#include "engine/recovery/TableLayout.h"
 
 struct sqlite3;
 
@@ -48,6 +51,10 @@ public:
     bool pagePass(salvage::TableRows& pages, int textEncoding, std::uint32_t rootPage, const TableLayout& columns,
                   bool withoutRowid);
 
+    // Called before the first value that the output's column types would change is written; true:
+    // the table's columns now take every value as it is given (no other value is checked).
+    void whenAValueWouldChange(std::function<bool()> takeAsGiven) { mTakeAsGiven = std::move(takeAsGiven); }
+
     // The table is read from its pages alone: the page pass brings every row, with the progress
     // and the "Recovered" lines the copy through SQLite would give.
     void readFromPagesOnly() { mPagesOnly = true; }
@@ -67,6 +74,10 @@ private:
     // Reads on a thread of its own while this thread writes, in the order read.
     template <typename Apply>
     void readOnSecondThread(RowidReader& reader, Apply& apply);
+    // The column affinities of the INSERT's parameters, in order, for the check of each value.
+    void checkValuesAgainst(const TableLayout& columns, bool rowidFirst);
+    // A value would change: the table's columns are asked, once, to take values as given.
+    void valueWouldChange();
     // One more row walked in pages mode; false: the run was asked to stop.
     bool pagesProgress(std::int64_t rowid, bool withoutRowid);
 
@@ -76,6 +87,10 @@ private:
     TableAccount& mTable;
     const TablePlan& mPlan;
     bool mPagesOnly = false;
+    std::function<bool()> mTakeAsGiven;
+    std::vector<salvage::Affinity> mAffinities;  // of the INSERT's parameters
+    bool mValuesChecked = false;                 // false: nothing to check any more
+    bool mAsked = false;
     std::int64_t mPagesRows = 0;
     std::int64_t mNextLogAt;
     std::int64_t mNextProgressAt;

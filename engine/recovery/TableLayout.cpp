@@ -3,12 +3,83 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "engine/DBModule.h"
 #include "engine/PreparedStatement.h"
 
 namespace ostrell::recovery {
+
+namespace {
+
+// As SQLite reads a text for numeric affinity: optional spaces, a sign, digits with at most one
+// point (one digit at least), an exponent with digits, optional spaces, and nothing else.
+bool readsAsNumber(std::string_view text, int textEncoding)
+{
+    const bool wide = textEncoding == 2 || textEncoding == 3;
+    const std::size_t step = wide ? 2 : 1;
+    const std::size_t end = text.size() - (wide ? text.size() % 2 : 0);
+    const auto unit = [&](std::size_t i) -> unsigned {
+        const auto a = static_cast<unsigned char>(text[i]);
+        if (!wide)
+            return a;
+        const auto b = static_cast<unsigned char>(text[i + 1]);
+        return textEncoding == 2 ? (unsigned(b) << 8 | a) : (unsigned(a) << 8 | b);
+    };
+    const auto isSpace = [](unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto isDigit = [](unsigned c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    while (i < end && isSpace(unit(i)))
+        i += step;
+    if (i < end && (unit(i) == '+' || unit(i) == '-'))
+        i += step;
+    int digits = 0;
+    while (i < end && isDigit(unit(i))) {
+        i += step;
+        ++digits;
+    }
+    if (i < end && unit(i) == '.') {
+        i += step;
+        while (i < end && isDigit(unit(i))) {
+            i += step;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < end && (unit(i) == 'e' || unit(i) == 'E')) {
+        i += step;
+        if (i < end && (unit(i) == '+' || unit(i) == '-'))
+            i += step;
+        if (i >= end || !isDigit(unit(i)))
+            return false;
+        while (i < end && isDigit(unit(i)))
+            i += step;
+    }
+    while (i < end && isSpace(unit(i)))
+        i += step;
+    return i == end;
+}
+
+}  // namespace
+
+bool AffinityChanges(salvage::Affinity affinity, ValueClass value, double real, std::string_view text, int textEncoding)
+{
+    using salvage::Affinity;
+    switch (affinity) {
+    case Affinity::Blob: return false;
+    case Affinity::Text: return value == ValueClass::Integer || value == ValueClass::Real;
+    case Affinity::Integer:
+    case Affinity::Numeric:
+        // A real with no fraction that fits an integer is stored as that integer.
+        if (value == ValueClass::Real)
+            return real > -9.2e18 && real < 9.2e18 && real == static_cast<double>(static_cast<std::int64_t>(real));
+        return value == ValueClass::Text && readsAsNumber(text, textEncoding);
+    case Affinity::Real: return value == ValueClass::Text && readsAsNumber(text, textEncoding);
+    }
+    return false;
+}
 
 TableLayout ReadTableLayout(sqlite3* db, const std::string& table)
 {

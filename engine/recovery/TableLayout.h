@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/salvage/OrphanPlacer.h"
 
 struct sqlite3;
 
@@ -42,6 +45,16 @@ bool ApplyKeyOrder(sqlite3* db, const std::string& table, TableLayout& layout);
 // Whether `table` of `db` stores its rows without row ids. The pragma is given the name: unfiltered
 // it makes a row of every table, and a run over many tables would pay the square of their number.
 bool IsWithoutRowid(sqlite3* db, const std::string& table);
+
+// What a value is, as far as a column's affinity cares.
+enum class ValueClass { Integer, Real, Text, Other };
+
+// Whether SQLite, writing the value into a column of `affinity`, would store something else than
+// it is given: integers and reals become text in a TEXT column, an integral real becomes an integer
+// in an INTEGER or NUMERIC one, a text that reads as a number becomes one in any numeric column.
+// `text` is in `textEncoding` (1 UTF-8, 2 UTF-16le, 3 UTF-16be). Cheap for the values that stay.
+bool AffinityChanges(salvage::Affinity affinity, ValueClass value, double real, std::string_view text,
+                     int textEncoding);
 
 // `"a","b",...`: the names as a column list of a statement.
 std::string ColumnList(const std::vector<std::string>& names);
