@@ -594,9 +594,13 @@ void SchemaCopy::reportConstraintCollations(const std::string& table)
         const std::string collations = standInCollations(index);
         if (collations.empty())
             continue;
-        mLog("Table " + table + ": the index of its UNIQUE or PRIMARY KEY constraint (" + index
-             + ") is built in BINARY order, as collation " + collations
-             + " is not known here. Run REINDEX where the collation is defined.\n");
+        // The rows are kept, but the index is not what the input's program expects: a loss to
+        // report, so the run does not call itself whole.
+        const std::string message = "Table " + table + ": the index of its UNIQUE or PRIMARY KEY constraint (" + index
+                                    + ") is built in BINARY order, as collation " + collations
+                                    + " is not known here. Run REINDEX where the collation is defined.";
+        mLog(message + "\n");
+        mError(message, "");
     }
 }
 

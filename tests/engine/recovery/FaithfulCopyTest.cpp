@@ -336,9 +336,15 @@ TEST(FaithfulCopy, UnknownCollationComparesAsBinary)
                   "WHERE name = 'coll';");
     PlannedRecovery run;
     run.Recover(input, output);
-    EXPECT_EQ(run.errorCount, 0) << ::testing::PrintToString(run.LogLines());
+    // Every row comes back, but the constraint's index is in BINARY order: the run says so and
+    // counts it, so that it is not called whole.
+    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
     EXPECT_TRUE(sameDatabase(input, output));
     EXPECT_TRUE(logHas(run, "Collation mine is not known here: it compares as BINARY in the new database."))
+        << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(logHas(run, "Table coll: the index of its UNIQUE or PRIMARY KEY constraint (sqlite_autoindex_coll_1) "
+                            "is built in BINARY order, as collation mine is not known here. Run REINDEX where the "
+                            "collation is defined."))
         << ::testing::PrintToString(run.LogLines());
 }
 
