@@ -88,7 +88,7 @@ struct TableAccount {
 
 // What was set aside of a damaged -wal (see salvage/WalFrames.h); all zero for a sound one.
 struct WalAccount {
-    bool damaged = false;       // a frame or the header of the -wal was damaged
+    bool damaged = false;        // a frame or the header of the -wal was damaged
     bool headerRebuilt = false;  // its header's salts were taken from its frames
     std::int64_t framesDamaged = 0;
     std::int64_t framesInDamagedTransactions = 0;  // sound frames of a transaction with a damaged one

@@ -35,10 +35,10 @@ struct WalFrames {
     std::vector<std::int64_t> counted;   // frames (from 1) that count, in order
 
     // Frames set aside, by why.
-    std::int64_t damaged = 0;                // fail their checksum, salt or page number
-    std::int64_t inDamagedTransactions = 0;  // sound, in a transaction with a damaged frame
-    std::int64_t unfinished = 0;             // after the last commit frame
-    std::int64_t olderGeneration = 0;        // left from before the WAL started over
+    std::int64_t damaged = 0;                  // fail their checksum, salt or page number
+    std::int64_t inDamagedTransactions = 0;    // sound, in a transaction with a damaged frame
+    std::int64_t unfinished = 0;               // after the last commit frame
+    std::int64_t olderGeneration = 0;          // left from before the WAL started over
     std::int64_t transactionsAfterDamage = 0;  // transactions that count beyond what SQLite applies
 
     std::int64_t setAside() const { return damaged + inDamagedTransactions + unfinished + olderGeneration; }
