@@ -80,6 +80,10 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
         {"errors", account.errors},
         {"seconds", account.seconds},
         {"lost_and_found", account.lostAndFound},
+        // Frames of a damaged -wal that were not read, and the transactions read past the damage.
+        {"wal_frames_set_aside", account.wal.framesSetAside()},
+        {"wal_frames_damaged", account.wal.framesDamaged},
+        {"wal_transactions_after_damage", account.wal.transactionsAfterDamage},
         {"tables", std::move(tables)},
     };
 }

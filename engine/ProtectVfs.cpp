@@ -1,6 +1,7 @@
 #include "engine/ProtectVfs.h"
 
 #include "engine/VfsShim.h"
+#include "engine/salvage/WalFrames.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,8 @@ constexpr off_t kShmLockBase = (22 + SQLITE_SHM_NLOCK) * 4;
 constexpr off_t kWalReadLock0 = kShmLockBase + 3;
 constexpr int kWalReaders = SQLITE_SHM_NLOCK - 3;
 constexpr std::size_t kWalHeaderSize = 32;
+// Hands the main file's group's reading of its -wal to ProtectedWalFrames().
+constexpr int kFcntlWalFrames = 0x4f535457;
 
 // A byte range lock owned by the open file description (Linux OFD locks). Unlike the process-wide
 // locks of F_SETLK, closing another descriptor of the file does not drop it, and it meets the
@@ -267,6 +271,7 @@ struct Group {
     std::string mainName;                  // empty for a file that belongs to no open main file
     std::map<std::string, Overlay> files;  // by full file name; entries live as long as the group
     Guard guard;
+    std::optional<salvage::WalFrames> wal;  // the -wal as found at its first open
 
     int sharedCount = 0;
     const ProtectFile* reserved = nullptr;
@@ -704,6 +709,14 @@ int protectFileControl(sqlite3_file* base, int op, void* arg)
         // Would grow the file on disk.
         return SQLITE_OK;
     case SQLITE_FCNTL_MMAP_SIZE: *static_cast<sqlite3_int64*>(arg) = 0; return SQLITE_OK;
+    case kFcntlWalFrames: {
+        std::lock_guard<std::mutex> guard(file->state->group->mutex);
+        const Group& group = *file->state->group;
+        if (!file->state->isMain || !group.wal)
+            return SQLITE_NOTFOUND;
+        *static_cast<salvage::WalFrames*>(arg) = *group.wal;
+        return SQLITE_OK;
+    }
     default: break;
     }
     if (!hasLower(file))
@@ -815,6 +828,31 @@ int protectShmUnmap(sqlite3_file* base, int)
 
 Instance* instanceOf(sqlite3_vfs* vfs) { return static_cast<Instance*>(vfs->pAppData); }
 
+// Reads the -wal frame by frame as it is first opened. Where frames after a damaged one count that
+// SQLite would stop before, the overlay serves SQLite the repaired WAL instead of the file's bytes.
+// Whole frames are read, as SQLite's own WAL recovery reads them, so a codec below answers alike.
+void readWal(ProtectFile* file, Group& group, Overlay& overlay)
+{
+    sqlite3_int64 size = 0;
+    if (file->lower->pMethods->xFileSize(file->lower, &size) != SQLITE_OK)
+        return;
+    const salvage::WalRead read = [file](std::int64_t offset, std::size_t amount, unsigned char* out) {
+        return file->lower->pMethods->xRead(file->lower, out, static_cast<int>(amount), offset) == SQLITE_OK;
+    };
+    salvage::WalFrames wal = salvage::ReadWalFrames(size, read);
+    if (!wal.valid)
+        return;
+    if (wal.needsRepair()) {
+        std::string repaired = salvage::RepairedWal(wal, read);
+        if (!repaired.empty()) {
+            overlay.clear();
+            overlay.size = static_cast<sqlite3_int64>(repaired.size());
+            overlay.extents.emplace(0, std::move(repaired));
+        }
+    }
+    group.wal = std::move(wal);
+}
+
 int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flags, int* outFlags)
 {
     Instance* instance = instanceOf(vfs);
@@ -876,6 +914,9 @@ int protectOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* base, int flag
         overlay.clear();
     }
 
+    if ((flags & SQLITE_OPEN_WAL) && !known && rc == SQLITE_OK && !group->mainName.empty() && !group->wal)
+        readWal(file, *group, overlay);
+
     auto* state = new FileState;
     state->group = group;
     state->overlay = &overlay;
@@ -925,6 +966,11 @@ int protectAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result)
 sqlite3_vfs* lowerOf(sqlite3_vfs* vfs) { return instanceOf(vfs)->lower; }
 
 }  // namespace
+
+bool ProtectedWalFrames(sqlite3* db, salvage::WalFrames& out)
+{
+    return db && sqlite3_file_control(db, "main", kFcntlWalFrames, &out) == SQLITE_OK;
+}
 
 const char* RegisterProtectVfs(const char* lowerVfsName)
 {

@@ -24,11 +24,22 @@
 // moment race for its recovery, and without a busy handler the losers get SQLITE_BUSY.
 #pragma once
 
+struct sqlite3;
+
 namespace ostrell {
+
+namespace salvage {
+struct WalFrames;
+}
 
 // Registers the layer over the named lower VFS (nullptr: SQLite's default) and returns the name
 // to open connections with. Safe to call repeatedly and from several threads; each lower VFS gets
 // its own instance. nullptr when the lower VFS does not exist.
 const char* RegisterProtectVfs(const char* lowerVfsName);
+
+// How the layer read the -wal of the connection's main database when the group first opened it
+// (see WalFrames.h); a -wal whose frames after a damaged one count is served repaired. False when
+// the connection is not of this layer or no -wal with a valid header was found.
+bool ProtectedWalFrames(sqlite3* db, salvage::WalFrames& out);
 
 }  // namespace ostrell

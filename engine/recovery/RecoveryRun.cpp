@@ -10,6 +10,7 @@
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
+#include "engine/ProtectVfs.h"
 #include "engine/recovery/LostAndFound.h"
 #include "engine/recovery/RowSource.h"
 #include "engine/recovery/RunState.h"
@@ -17,6 +18,7 @@
 #include "engine/recovery/SchemaCopy.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/salvage/PageSource.h"
+#include "engine/salvage/WalFrames.h"
 
 namespace ostrell::recovery {
 
@@ -76,6 +78,7 @@ RunAccount RecoveryRun::run()
         account.outputFailed = true;
     }
     source->beforeTables();
+    noteWal(state);
 
     for (const TablePlan& table : mPlan.tables) {
         if (account.outputFailed)
@@ -88,6 +91,27 @@ RunAccount RecoveryRun::run()
             break;
     }
     return finish(*source, *schema, state, runStart);
+}
+
+void RecoveryRun::noteWal(RunState& state)
+{
+    salvage::WalFrames frames;
+    if (!mPlan.input || !mPlan.input->isOpen() || !ProtectedWalFrames(mPlan.input->handle(), frames)
+        || !frames.isDamaged())
+        return;
+    WalAccount& wal = state.account.wal;
+    wal.damaged = true;
+    wal.headerRebuilt = frames.headerRebuilt;
+    wal.framesDamaged = frames.damaged;
+    wal.framesInDamagedTransactions = frames.inDamagedTransactions;
+    wal.framesUnfinished = frames.unfinished;
+    wal.framesOlderGeneration = frames.olderGeneration;
+    wal.transactionsAfterDamage = frames.transactionsAfterDamage;
+    const std::string line = WalLine(wal);
+    log(line + kLineEnd);
+    // What a damaged frame held is lost, so the run is not a whole recovery.
+    if (wal.framesDamaged > 0)
+        state.error(line, "");
 }
 
 TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)

@@ -86,8 +86,25 @@ struct TableAccount {
     bool lostSomething() const { return !created || unreadableRows || unreadablePages || refused; }
 };
 
+// What was set aside of a damaged -wal (see salvage/WalFrames.h); all zero for a sound one.
+struct WalAccount {
+    bool damaged = false;        // a frame or the header of the -wal was damaged
+    bool headerRebuilt = false;  // its header's salts were taken from its frames
+    std::int64_t framesDamaged = 0;
+    std::int64_t framesInDamagedTransactions = 0;  // sound frames of a transaction with a damaged one
+    std::int64_t framesUnfinished = 0;             // after the last commit
+    std::int64_t framesOlderGeneration = 0;        // left from before the -wal started over
+    std::int64_t transactionsAfterDamage = 0;      // read although SQLite alone would have stopped before
+
+    std::int64_t framesSetAside() const
+    {
+        return framesDamaged + framesInDamagedTransactions + framesUnfinished + framesOlderGeneration;
+    }
+};
+
 struct RunAccount {
     std::vector<TableAccount> tables;
+    WalAccount wal;
     std::int64_t errors = 0;            // errors reported to the observer
     std::int64_t lostAndFound = 0;      // rows kept in lostAndFoundTable: read, but of no proven table
     std::string lostAndFoundTable;      // "" when none was needed
@@ -148,6 +165,9 @@ private:
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
     RunAccount abandon(RunState& state, double seconds);
     void recoverOrphans(RowSource& source, RunState& state);
+    // The account of a damaged -wal of the input, its log line, and the error when frames that
+    // held committed data were set aside.
+    void noteWal(RunState& state);
     void log(const std::string& text) { mObserver.log(text); }
 
     RecoveryPlan mPlan;

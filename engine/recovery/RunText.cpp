@@ -30,6 +30,33 @@ std::string GroupedNumber(std::int64_t value)
     return digits;
 }
 
+std::string WalLine(const WalAccount& wal)
+{
+    const auto count = [](std::int64_t n, const char* one, const char* many) {
+        return GroupedNumber(n) + " " + (n == 1 ? one : many);
+    };
+    std::string line = "The -wal file is damaged: ";
+    if (wal.headerRebuilt)
+        line += "its header was rebuilt from its frames; ";
+    if (wal.framesSetAside() > 0) {
+        line += count(wal.framesSetAside(), "of its frames was", "of its frames were") + " set aside (";
+        std::vector<std::string> parts;
+        if (wal.framesDamaged)
+            parts.push_back(GroupedNumber(wal.framesDamaged) + " damaged");
+        if (wal.framesInDamagedTransactions)
+            parts.push_back(GroupedNumber(wal.framesInDamagedTransactions) + " in a transaction with a damaged frame");
+        if (wal.framesUnfinished)
+            parts.push_back(GroupedNumber(wal.framesUnfinished) + " in an unfinished transaction at its end");
+        if (wal.framesOlderGeneration)
+            parts.push_back(GroupedNumber(wal.framesOlderGeneration) + " of an older generation");
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            line += (i ? ", " : "") + parts[i];
+        line += "); ";
+    }
+    return line + count(wal.transactionsAfterDamage, "transaction", "transactions") + " after the damage "
+           + (wal.transactionsAfterDamage == 1 ? "was" : "were") + " read.";
+}
+
 std::string SummaryTable(const RunAccount& account)
 {
     if (account.tables.empty())
