@@ -673,6 +673,53 @@ TEST(Cli, UnreadableInputExitsWithThree)
     EXPECT_EQ(folder.exitCode, 3);
 }
 
+// SQLite says "unable to open database file" for every reason: the system's own is told instead.
+TEST(Cli, OpenErrorsSayWhy)
+{
+    TempDir dir;
+    makeShop(dir);
+    fs::copy_file(dir.file("shop.db"), dir.file("locked.db"));
+    fs::permissions(dir.file("locked.db"), fs::perms::none);
+    fs::create_symlink("loop.db", dir.file("loop.db"));
+    // Every part a valid name, the whole longer than SQLite takes.
+    const std::string deep = std::string(200, 'x') + "/" + std::string(200, 'y') + "/" + std::string(200, 'z');
+    // A name the file system takes, but not with "-journal" added.
+    const std::string wide = std::string(250, 'w');
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+        bool needsPermissions = false;
+    };
+    const Case cases[] = {
+        {"missing input", {"gone.db", "out.db"}, "Unable to open database file gone.db. No such file or directory"},
+        {"unreadable input",
+         {"locked.db", "out.db"},
+         "Unable to open database file locked.db. Permission denied",
+         true},
+        {"input in a link loop",
+         {"loop.db", "out.db"},
+         "Unable to open database file loop.db. Too many levels of symbolic links"},
+        {"input name too long",
+         {deep, "out.db"},
+         "Unable to open database file " + std::string(200, 'z') + ". File name too long"},
+        {"output journal name too long",
+         {"shop.db", wide},
+         "Unable to create database file " + wide + ". File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && geteuid() == 0)
+            continue;  // root reads every file
+        const CliRun run = runCli(dir, c.args);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.err, "ostrell-cli: " + c.err + "\n");
+        EXPECT_FALSE(fs::exists(dir.file("out.db")));
+        EXPECT_FALSE(fs::exists(dir.file(wide)));
+    }
+    fs::permissions(dir.file("locked.db"), fs::perms::owner_all);
+}
+
 TEST(Cli, UnreadableTableListRemovesTheOutput)
 {
     TempDir dir;
