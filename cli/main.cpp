@@ -54,12 +54,16 @@ int startError(const std::string& problem)
     return kCannotStart;
 }
 
+// The longest key the first line may hold: a key file that is something else (a database, a log)
+// is refused after this much instead of being read whole.
+constexpr size_t kLongestKey = 65536;
+
 // The first line of what `fd` holds, without its line end, into `key`; false with `problem` set
 // when it cannot be read or cannot be a key. `source` names where the key comes from.
 bool readKeyLine(int fd, const std::string& source, std::string& key, std::string& problem)
 {
     key.clear();
-    char buffer[256];
+    char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
@@ -69,10 +73,16 @@ bool readKeyLine(int fd, const std::string& source, std::string& key, std::strin
             return false;
         }
         const char* const end = static_cast<const char*>(std::memchr(buffer, '\n', static_cast<size_t>(n)));
-        key.append(buffer, end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n));
+        const size_t taken = end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n);
         // A key stops at the first NUL wherever it is handed on: refused rather than cut short.
-        if (key.find('\0') != std::string::npos) {
+        if (std::memchr(buffer, '\0', taken) != nullptr) {
             problem = "the key in " + source + " holds a NUL byte; a key cannot contain one";
+            return false;
+        }
+        key.append(buffer, taken);
+        // A line end after the bound's last byte may still follow: only more than that is refused.
+        if (key.size() > kLongestKey + 1 || (key.size() > kLongestKey && key.back() != '\r')) {
+            problem = "the key in " + source + " is longer than " + std::to_string(kLongestKey) + " bytes";
             return false;
         }
         if (end != nullptr || n == 0)

@@ -132,6 +132,10 @@ TEST(Cli, CommandLineCases)
     fs::create_directory(dir.file("keys"));
     std::ofstream(dir.file("nul.key"), std::ios::binary) << std::string("open\0sesame\n", 12);
     std::ofstream(dir.file("empty.key"), std::ios::binary) << "\n";
+    // The bound is 65536 bytes: a key that long is still a key, one line end or not behind it.
+    const std::string longest(65536, 'k');
+    std::ofstream(dir.file("longest.key"), std::ios::binary) << longest << "\r\n";
+    std::ofstream(dir.file("long.key"), std::ios::binary) << std::string(70 * 1024, 'k');
     const std::string usage = "\nusage: ostrell-cli ";
     const std::string shopBytes = readBytes(shop);
 
@@ -311,6 +315,31 @@ TEST(Cli, CommandLineCases)
          {},
          false,
          std::string("open\0sesame\n", 12)},
+        {"key file past the longest key, without a line end",
+         {"--key-file", "long.key", "shop.db", "out.db"},
+         3,
+         "",
+         {},
+         "ostrell-cli: the key in the key file long.key is longer than 65536 bytes\n",
+         {},
+         false},
+        {"key on standard input past the longest key",
+         {"--key", "-", "shop.db", "out.db"},
+         3,
+         "",
+         {},
+         "ostrell-cli: the key in standard input is longer than 65536 bytes\n",
+         {},
+         false,
+         longest + "k\n"},
+        {"key file holding the longest key",
+         {"--key-file", "longest.key", "shop.db", "out.db"},
+         3,
+         "",
+         {},
+         std::nullopt,
+         {"Password for database file shop.db is wrong."},
+         false},
         {"key file with an empty first line",
          {"--key-file", "empty.key", "shop.db", "out.db"},
          3,
