@@ -1185,7 +1185,10 @@ TEST(Cli, SignalDuringTheRunKeepsWhatWasCopied)
     runSql(dir.file("big.db"),
            "CREATE TABLE t(v); WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < "
                + std::to_string(kRows) + ") INSERT INTO t SELECT i FROM s;");
-    for (const auto& [signal, name, exitCode] : {std::tuple{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}}) {
+    for (const auto& [signal, name, exitCode] : {std::tuple{SIGINT, "SIGINT", 130},
+                                                 {SIGTERM, "SIGTERM", 143},
+                                                 {SIGHUP, "SIGHUP", 129},
+                                                 {SIGQUIT, "SIGQUIT", 131}}) {
         SCOPED_TRACE(name);
         RunningCli cli = startCli(dir, {"--report", "report.json", "big.db", "out.db"});
         ASSERT_GT(cli.pid, 0);
@@ -1221,6 +1224,78 @@ TEST(Cli, SignalDuringTheRunKeepsWhatWasCopied)
         fs::remove(out);
         fs::remove(dir.file("report.json"));
     }
+}
+
+// A second signal cuts the run short where it stands, yet it still ends by its own rollback and
+// close: the output is a whole database without a journal and the report is written.
+TEST(Cli, SecondSignalEndsTheRunWithoutAJournal)
+{
+    TempDir dir;
+    runSql(dir.file("big.db"), "CREATE TABLE t(v); WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s "
+                               "WHERE i < 2000000) INSERT INTO t SELECT i FROM s; CREATE INDEX tv ON t(v);");
+    RunningCli cli = startCli(dir, {"--report", "report.json", "big.db", "out.db"});
+    ASSERT_GT(cli.pid, 0);
+    ASSERT_TRUE(readUntil(cli.terminal, cli.terminalText, "  t: row id ")) << cli.terminalText;
+    ASSERT_EQ(kill(cli.pid, SIGTERM), 0);
+    ASSERT_EQ(kill(cli.pid, SIGTERM), 0);
+    EXPECT_EQ(cli.finish(), 143) << cli.terminalText;
+    const fs::path out = dir.file("out.db");
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(out.string() + "-journal"));
+    EXPECT_EQ(queryText(out, "PRAGMA integrity_check"), "ok");
+    const Json report = Json::parse(readBytes(dir.file("report.json")), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_NE(report.at("outcome"), "recovered");
+}
+
+// Standard output closed by its reader: the run is not killed, it finishes and says so by its status.
+TEST(Cli, ClosedStandardOutputDoesNotStopTheRun)
+{
+    TempDir dir;
+    const fs::path input = makeShop(dir);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);  // nobody reads: every write to standard output fails with EPIPE
+    const std::string program = OSTRELL_CLI_PATH;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int err = open(dir.file(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err < 0 || chdir(dir.path().c_str()) != 0)
+            _exit(127);
+        dup2(fds[1], 1);
+        dup2(err, 2);
+        execl(program.c_str(), program.c_str(), "shop.db", "out.db", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readBytes(dir.file(".stderr"));
+    EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
+    EXPECT_EQ(queryText(dir.file("out.db"), "PRAGMA integrity_check"), "ok");
+    expectSameRows(input, dir.file("out.db"));
+}
+
+// A signal that comes once the copy has ended stops nothing: the run's own status and outcome stand.
+TEST(Cli, SignalAfterTheCopyLeavesTheOutcome)
+{
+#ifndef OSTRELL_TEST_HOOKS
+    GTEST_SKIP() << "needs a build with test hooks";
+#else
+    TempDir dir;
+    makeShop(dir);
+    setenv("OSTRELL_TEST_SIGNAL_AFTER_RUN", "1", 1);
+    const CliRun run = runCli(dir, {"--report", "report.json", "shop.db", "out.db"});
+    unsetenv("OSTRELL_TEST_SIGNAL_AFTER_RUN");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(contains(run.err, "ostrell-cli: interrupted by SIGTERM: the copy had ended; out.db is complete."))
+        << run.err;
+    const Json report = Json::parse(readBytes(dir.file("report.json")), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report.at("outcome"), "recovered");
+    EXPECT_EQ(queryText(dir.file("out.db"), "PRAGMA integrity_check"), "ok");
+#endif
 }
 
 TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput)
