@@ -441,6 +441,10 @@ int run(const Options& options)
     const int signal = signals.received();
 
     int status = account.unrecoverable ? kUnrecoverable : printer.errors() > 0 ? kRecoveredWithErrors : kRecovered;
+    // The log may go nowhere (--quiet, a closed standard output): why the output failed is told here
+    // too. The run stops at that failure, so its error is the last one.
+    if (account.outputFailed && !gHalt.load() && !printer.lastError().empty())
+        std::cerr << ErrorLine(ostrell::FileName(output) + " cannot be written any more: " + printer.lastError());
     if (signal != 0) {
         std::cerr << ErrorLine(stopLine(signal, account, output));
         // A signal that came too late to stop anything leaves the run's own outcome standing.

@@ -1,6 +1,7 @@
 // ostrell-cli end to end: the built executable on real database files.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -39,8 +40,10 @@ struct CliRun {
     std::string err;
 };
 
-// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`.
-CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "")
+// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`; `inChild` runs in the
+// child just before the program starts.
+CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
+              const std::function<void()>& inChild = nullptr)
 {
     const fs::path in = dir.file(".stdin");
     const fs::path out = dir.file(".stdout");
@@ -63,6 +66,8 @@ CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const st
         dup2(fdIn, 0);
         dup2(fdOut, 1);
         dup2(fdErr, 2);
+        if (inChild)
+            inChild();
         execv(pointers[0], pointers.data());
         _exit(127);
     }
@@ -786,6 +791,30 @@ TEST(Cli, RowsTheOutputRejectsExitWithOne)
 }
 
 // A malformed table costs its own rows: the others are kept and the exit status says rows were lost.
+// An output that cannot grow any more, as on a full disk: SQLite's reason is told on standard
+// error, even with --quiet, and the transaction that broke is rolled back, so no -journal is left
+// beside the output.
+TEST(Cli, OutputThatCannotGrowSaysWhyAndLeavesNoJournal)
+{
+    TempDir dir;
+    runSql(dir.file("two.db"), "CREATE TABLE a(v); INSERT INTO a VALUES(1),(2); CREATE TABLE b(v);"
+                               "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 100000)"
+                               " INSERT INTO b SELECT printf('%050d', i) FROM s;");
+    // The process may write no file past this size (SQLite calls that a disk I/O error, ENOSPC it
+    // calls full). Rewriting the pages the output already has still works, as on a full disk.
+    const auto fillsAt = [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000000 + 100, 1000000 + 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const CliRun run = runCli(dir, {"--quiet", "two.db", "out.db"}, "", fillsAt);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.err, "ostrell-cli: out.db cannot be written any more: disk I/O error\n");
+    EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
+    EXPECT_EQ(queryText(dir.file("out.db"), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM a"), "2");
+}
+
 TEST(Cli, MalformedTableKeepsTheOthersAndExitsWithOne)
 {
     TempDir dir;
