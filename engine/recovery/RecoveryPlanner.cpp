@@ -1,6 +1,5 @@
 #include "engine/recovery/RecoveryPlanner.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,10 +137,10 @@ std::optional<std::string> WhyUnopenable(const std::string& path)
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
         return std::strerror(errno);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    // Asked, not opened: closing a descriptor of the file would drop every POSIX lock this process
+    // holds on it, SQLite's among them.
+    if (::access(path.c_str(), R_OK) != 0)
         return std::strerror(errno);
-    ::close(fd);
     return std::nullopt;
 }
 
