@@ -40,7 +40,11 @@ void RunPrinter::log(const std::string& text)
         write(stdout, text);
 }
 
-void RunPrinter::error(const std::string& /*message*/, const std::string& /*statement*/) { ++mErrors; }
+void RunPrinter::error(const std::string& message, const std::string& /*statement*/)
+{
+    ++mErrors;
+    mLastError = message;
+}
 
 void RunPrinter::summary(const std::string& text)
 {

@@ -31,6 +31,8 @@ public:
     void summary(const std::string& text);
     // The errors the run reported.
     std::int64_t errors() const { return mErrors; }
+    // The last error's message: after an output that failed, its reason ("" when none came).
+    const std::string& lastError() const { return mLastError; }
 
 private:
     // Writes to a stream, first wiping a progress line drawn on the terminal.
@@ -40,6 +42,7 @@ private:
     const bool mQuiet;
     std::FILE* const mSummary;
     std::int64_t mErrors = 0;
+    std::string mLastError;
     bool mProgressShown = false;
     std::chrono::steady_clock::time_point mLastProgress{};
 };

@@ -10,12 +10,15 @@
 namespace ostrell::cli {
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM};
-constexpr unsigned char kQuit = 0;  // written by the destructor: the watcher ends
+// A closed terminal (SIGHUP) and Ctrl-\\ (SIGQUIT) stop a run as SIGTERM does: killed, they would
+// leave the table being copied in a hot journal beside the output.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr unsigned char kQuit = 0;      // written by the destructor: the watcher ends
+constexpr unsigned char kSettle = 255;  // written by settle(): the watcher has read what came before
 
 // One set of handlers at a time: the pipe is what the handlers reach, so it is process-wide.
 int gPipe[2] = {-1, -1};
-struct sigaction gPrevious[2];
+struct sigaction gPrevious[std::size(kSignals)];
 std::mutex gActionsMutex;
 
 extern "C" void onStopSignal(int signal)
@@ -29,7 +32,8 @@ extern "C" void onStopSignal(int signal)
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void()> stop) : mStop(std::move(stop))
+StopSignals::StopSignals(std::function<void()> stop, std::function<void()> halt)
+    : mStop(std::move(stop)), mHalt(std::move(halt))
 {
     if (::pipe2(gPipe, O_CLOEXEC) != 0)
         return;
@@ -80,6 +84,21 @@ void StopSignals::restoreActions()
         ::sigaction(kSignals[i], &gPrevious[i], nullptr);
 }
 
+void StopSignals::settle()
+{
+    if (!mWatcher.joinable())
+        return;
+    std::unique_lock lock(mSettleMutex);
+    const unsigned ticket = ++mSettleAsked;
+    const unsigned char settle = kSettle;
+    while (::write(gPipe[1], &settle, 1) != 1) {
+        // A full pipe holds signals still unread: nothing to wait for that they would not end.
+        if (errno != EINTR)
+            return;
+    }
+    mSettled.wait(lock, [&] { return mSettleDone >= ticket; });
+}
+
 void StopSignals::watch()
 {
     for (;;) {
@@ -89,12 +108,17 @@ void StopSignals::watch()
             continue;
         if (n <= 0 || number == kQuit)
             return;
-        int none = 0;
-        if (!mReceived.compare_exchange_strong(none, number))
+        if (number == kSettle) {
+            std::lock_guard lock(mSettleMutex);
+            ++mSettleDone;
+            mSettled.notify_all();
             continue;
-        // From here on, a second signal ends the program by its default action.
-        restoreActions();
-        mStop();
+        }
+        int none = 0;
+        if (mReceived.compare_exchange_strong(none, number))
+            mStop();
+        else if (mHalt)
+            mHalt();
     }
 }
 

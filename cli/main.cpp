@@ -6,11 +6,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -22,6 +26,7 @@
 #include "RunPrinter.h"
 #include "RunReport.h"
 #include "StopSignals.h"
+#include "engine/Database.h"
 #include "engine/recovery/RecoveryPlanner.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RunText.h"
@@ -54,12 +59,16 @@ int startError(const std::string& problem)
     return kCannotStart;
 }
 
+// The longest key the first line may hold: a key file that is something else (a database, a log)
+// is refused after this much instead of being read whole.
+constexpr size_t kLongestKey = 65536;
+
 // The first line of what `fd` holds, without its line end, into `key`; false with `problem` set
 // when it cannot be read or cannot be a key. `source` names where the key comes from.
 bool readKeyLine(int fd, const std::string& source, std::string& key, std::string& problem)
 {
     key.clear();
-    char buffer[256];
+    char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
@@ -69,10 +78,16 @@ bool readKeyLine(int fd, const std::string& source, std::string& key, std::strin
             return false;
         }
         const char* const end = static_cast<const char*>(std::memchr(buffer, '\n', static_cast<size_t>(n)));
-        key.append(buffer, end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n));
+        const size_t taken = end != nullptr ? static_cast<size_t>(end - buffer) : static_cast<size_t>(n);
         // A key stops at the first NUL wherever it is handed on: refused rather than cut short.
-        if (key.find('\0') != std::string::npos) {
+        if (std::memchr(buffer, '\0', taken) != nullptr) {
             problem = "the key in " + source + " holds a NUL byte; a key cannot contain one";
+            return false;
+        }
+        key.append(buffer, taken);
+        // A line end after the bound's last byte may still follow: only more than that is refused.
+        if (key.size() > kLongestKey + 1 || (key.size() > kLongestKey && key.back() != '\r')) {
+            problem = "the key in " + source + " is longer than " + std::to_string(kLongestKey) + " bytes";
             return false;
         }
         if (end != nullptr || n == 0)
@@ -266,8 +281,28 @@ private:
     bool mWritten = false;
 };
 
-// "SIGINT" or "SIGTERM".
-std::string signalName(int signal) { return signal == SIGTERM ? "SIGTERM" : "SIGINT"; }
+// Set by a second signal: every statement of the run's connections is then interrupted, so the run
+// ends at once through its own rollback and close instead of a kill that leaves a hot journal.
+std::atomic<bool> gHalt{false};
+
+extern "C" int haltRequested(void* /*unused*/) { return gHalt.load(std::memory_order_relaxed) ? 1 : 0; }
+
+// Once halted, a COMMIT turns into a ROLLBACK: the table being copied is not kept with a hole where
+// the interrupted row was.
+extern "C" int commitUnlessHalted(void* /*unused*/) { return gHalt.load() ? 1 : 0; }
+
+// How many virtual machine steps pass between two looks at gHalt: cheap, and well under a second.
+constexpr int kHaltCheckSteps = 1000;
+
+std::string signalName(int signal)
+{
+    switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case SIGQUIT: return "SIGQUIT";
+    default: return "SIGINT";
+    }
+}
 
 // The line that says where a signal stopped the run.
 std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, const std::string& output)
@@ -283,6 +318,8 @@ std::string stopLine(int signal, const ostrell::recovery::RunAccount& account, c
                    + " rows; every row copied until then is kept in " + name + ".";
         }
     }
+    if (!account.stopped && gHalt.load())
+        return head + "the recovery was cut short; every table saved until then is kept in " + name + ".";
     if (!account.stopped)
         return head + "the copy had ended; " + name + " is complete.";
     if (account.tables.empty())
@@ -385,20 +422,34 @@ int run(const Options& options)
     ostrell::cli::RunPrinter printer(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
                                      reportToStdout ? stderr : stdout);
     ostrell::recovery::RecoveryRun recovery(planner.plan(std::move(tables)), printer);
-    ostrell::recovery::RunAccount account;
-    int signal = 0;
-    {
-        // From here until the run has ended a signal stops the run instead of the program.
-        ostrell::cli::StopSignals signals([&recovery] { recovery.requestStop(); });
-        account = recovery.run();
-        printer.summary(ostrell::RunSummary(account.unrecoverable, printer.errors(), account.seconds));
-        signal = signals.received();
-    }
+    for (ostrell::Database* db : {planner.input(), planner.output()})
+        if (db != nullptr && db->isOpen())
+            sqlite3_progress_handler(db->handle(), kHaltCheckSteps, haltRequested, nullptr);
+    if (planner.output() != nullptr && planner.output()->isOpen())
+        sqlite3_commit_hook(planner.output()->handle(), commitUnlessHalted, nullptr);
+    // From here until the report is written a signal stops the run instead of the program.
+    ostrell::cli::StopSignals signals([&recovery] { recovery.requestStop(); },
+                                      [] { gHalt.store(true, std::memory_order_relaxed); });
+    const ostrell::recovery::RunAccount account = recovery.run();
+#ifdef OSTRELL_TEST_HOOKS
+    // A signal that comes once the copy has ended, which no test could otherwise time.
+    if (std::getenv("OSTRELL_TEST_SIGNAL_AFTER_RUN") != nullptr)
+        std::raise(SIGTERM);
+#endif
+    printer.summary(ostrell::RunSummary(account.unrecoverable, printer.errors(), account.seconds));
+    signals.settle();
+    const int signal = signals.received();
 
     int status = account.unrecoverable ? kUnrecoverable : printer.errors() > 0 ? kRecoveredWithErrors : kRecovered;
+    // The log may go nowhere (--quiet, a closed standard output): why the output failed is told here
+    // too. The run stops at that failure, so its error is the last one.
+    if (account.outputFailed && !gHalt.load() && !printer.lastError().empty())
+        std::cerr << ErrorLine(ostrell::FileName(output) + " cannot be written any more: " + printer.lastError());
     if (signal != 0) {
         std::cerr << ErrorLine(stopLine(signal, account, output));
-        status = 128 + signal;
+        // A signal that came too late to stop anything leaves the run's own outcome standing.
+        if (account.stopped || gHalt.load())
+            status = 128 + signal;
     }
     if (options.report) {
         facts.input = fs::absolute(input).lexically_normal().string();
@@ -422,6 +473,9 @@ int run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // A reader that went away (`ostrell-cli ... | head`) must not kill a run halfway: what cannot be
+    // written to it is dropped, the run goes on and its status tells how it went.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     std::string problem;
     if (!ostrell::cli::Parse(argc, argv, options, problem))

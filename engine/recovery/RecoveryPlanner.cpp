@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -114,6 +117,46 @@ std::optional<std::string> NotARegularFile(const std::string& path)
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
         return "a device";
     return "not a file";
+}
+
+// SQLite's files take a full name shorter than its file layer's bound; a longer one only says
+// "unable to open database file".
+bool TooLongForSqlite(const fs::path& absolute)
+{
+    const sqlite3_vfs* const vfs = sqlite3_vfs_find(nullptr);
+    return vfs != nullptr && absolute.string().size() >= static_cast<size_t>(vfs->mxPathname);
+}
+
+// Why `path` cannot be opened for reading, in the system's words, asked before SQLite is, whose own
+// message is the same for every reason; nullopt when it can.
+std::optional<std::string> WhyUnopenable(const std::string& path)
+{
+    std::error_code error;
+    if (TooLongForSqlite(fs::absolute(path, error)))
+        return std::strerror(ENAMETOOLONG);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::strerror(errno);
+    // Asked, not opened: closing a descriptor of the file would drop every POSIX lock this process
+    // holds on it, SQLite's among them.
+    if (::access(path.c_str(), R_OK) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
+// Why the output `path` and the journal SQLite writes beside it cannot be named: too long for
+// SQLite or, with "-journal" added, for the folder's file system; nullopt when they can.
+std::optional<std::string> WhyUncreatable(const std::string& path)
+{
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (TooLongForSqlite(absolute))
+        return std::strerror(ENAMETOOLONG);
+    const std::string journalName = absolute.filename().string() + "-journal";
+    const long longestName = ::pathconf(absolute.parent_path().c_str(), _PC_NAME_MAX);
+    if (longestName > 0 && journalName.size() > static_cast<size_t>(longestName))
+        return std::strerror(ENAMETOOLONG);
+    return std::nullopt;
 }
 
 // Whether the key messages fit a file that SQLite calls "not a database": encrypted pages look
@@ -246,6 +289,8 @@ PlanOutcome RecoveryPlanner::openInput(const std::string& path, const std::strin
     mInputPath = path;
     if (auto what = NotARegularFile(path))
         return {PlanStatus::InputNotRegularFile, std::move(*what)};
+    if (auto why = WhyUnopenable(path))
+        return {PlanStatus::InputUnopenable, std::move(*why)};
 
     // After the probe the input is held for reading, so later statements need not wait.
     const auto probed = [this](bool valid) {
@@ -309,6 +354,8 @@ PlanOutcome RecoveryPlanner::createOutput(const std::string& path)
     if (!check.ok())
         return check;
 
+    if (auto why = WhyUncreatable(path))
+        return {PlanStatus::OutputUncreatable, std::move(*why)};
     std::error_code ignored;
     if (!fs::is_directory(path, ignored))
         fs::remove(path, ignored);

@@ -47,6 +47,33 @@ void rollBackOpen(Database& output)
         (void)output.execute("ROLLBACK;");
 }
 
+// A write the disk refused leaves the transaction's rollback journal beside the output, which the
+// connection keeps as a hot journal for whoever opens the file next. A read plays it back now,
+// through the connection that holds the output's key; on a full disk that only rewrites pages the
+// file already has.
+void PlayBackJournal(Database& output)
+{
+    if (!output.isOpen())
+        return;
+    // A statement left standing where the failure stopped it keeps the file in its error state,
+    // which reads nothing until no statement holds a page.
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(output.handle(), nullptr); statement != nullptr;
+         statement = sqlite3_next_stmt(output.handle(), statement))
+        (void)sqlite3_reset(statement);
+    if (auto read = output.select("SELECT count(*) FROM sqlite_master;"))
+        read->close();
+}
+
+// The journal of an output that no longer exists: nothing can need it, and a new file made under
+// the same name later would be "rolled back" with it.
+void RemoveOwnJournal(const std::string& output)
+{
+    if (output.empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(output + "-journal", ignored);
+}
+
 }  // namespace
 
 RecoveryRun::RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer) : mPlan(std::move(plan)), mObserver(observer) {}
@@ -263,6 +290,9 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
         state.error("Unable to save the new database to the disk: " + output.errorMessage(), "");
         account.outputFailed = true;
     }
+    // A journal whose playback the disk refuses too stays: the output's committed tables need it.
+    if (account.outputFailed)
+        PlayBackJournal(output);
     output.close();
     source.closeInput();
     if (account.outputFailed)
@@ -287,6 +317,7 @@ RunAccount RecoveryRun::abandon(RunState& state, double seconds)
     if (!output.file().empty()) {
         std::error_code ignored;
         std::filesystem::remove(output.file(), ignored);
+        RemoveOwnJournal(output.file());
     }
     log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
     state.account.unrecoverable = true;

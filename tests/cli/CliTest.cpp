@@ -1,6 +1,7 @@
 // ostrell-cli end to end: the built executable on real database files.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -39,8 +40,10 @@ struct CliRun {
     std::string err;
 };
 
-// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`.
-CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "")
+// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`; `inChild` runs in the
+// child just before the program starts.
+CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
+              const std::function<void()>& inChild = nullptr)
 {
     const fs::path in = dir.file(".stdin");
     const fs::path out = dir.file(".stdout");
@@ -63,6 +66,8 @@ CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const st
         dup2(fdIn, 0);
         dup2(fdOut, 1);
         dup2(fdErr, 2);
+        if (inChild)
+            inChild();
         execv(pointers[0], pointers.data());
         _exit(127);
     }
@@ -132,6 +137,10 @@ TEST(Cli, CommandLineCases)
     fs::create_directory(dir.file("keys"));
     std::ofstream(dir.file("nul.key"), std::ios::binary) << std::string("open\0sesame\n", 12);
     std::ofstream(dir.file("empty.key"), std::ios::binary) << "\n";
+    // The bound is 65536 bytes: a key that long is still a key, one line end or not behind it.
+    const std::string longest(65536, 'k');
+    std::ofstream(dir.file("longest.key"), std::ios::binary) << longest << "\r\n";
+    std::ofstream(dir.file("long.key"), std::ios::binary) << std::string(70 * 1024, 'k');
     const std::string usage = "\nusage: ostrell-cli ";
     const std::string shopBytes = readBytes(shop);
 
@@ -311,6 +320,31 @@ TEST(Cli, CommandLineCases)
          {},
          false,
          std::string("open\0sesame\n", 12)},
+        {"key file past the longest key, without a line end",
+         {"--key-file", "long.key", "shop.db", "out.db"},
+         3,
+         "",
+         {},
+         "ostrell-cli: the key in the key file long.key is longer than 65536 bytes\n",
+         {},
+         false},
+        {"key on standard input past the longest key",
+         {"--key", "-", "shop.db", "out.db"},
+         3,
+         "",
+         {},
+         "ostrell-cli: the key in standard input is longer than 65536 bytes\n",
+         {},
+         false,
+         longest + "k\n"},
+        {"key file holding the longest key",
+         {"--key-file", "longest.key", "shop.db", "out.db"},
+         3,
+         "",
+         {},
+         std::nullopt,
+         {"Password for database file shop.db is wrong."},
+         false},
         {"key file with an empty first line",
          {"--key-file", "empty.key", "shop.db", "out.db"},
          3,
@@ -673,6 +707,53 @@ TEST(Cli, UnreadableInputExitsWithThree)
     EXPECT_EQ(folder.exitCode, 3);
 }
 
+// SQLite says "unable to open database file" for every reason: the system's own is told instead.
+TEST(Cli, OpenErrorsSayWhy)
+{
+    TempDir dir;
+    makeShop(dir);
+    fs::copy_file(dir.file("shop.db"), dir.file("locked.db"));
+    fs::permissions(dir.file("locked.db"), fs::perms::none);
+    fs::create_symlink("loop.db", dir.file("loop.db"));
+    // Every part a valid name, the whole longer than SQLite takes.
+    const std::string deep = std::string(200, 'x') + "/" + std::string(200, 'y') + "/" + std::string(200, 'z');
+    // A name the file system takes, but not with "-journal" added.
+    const std::string wide = std::string(250, 'w');
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string err;
+        bool needsPermissions = false;
+    };
+    const Case cases[] = {
+        {"missing input", {"gone.db", "out.db"}, "Unable to open database file gone.db. No such file or directory"},
+        {"unreadable input",
+         {"locked.db", "out.db"},
+         "Unable to open database file locked.db. Permission denied",
+         true},
+        {"input in a link loop",
+         {"loop.db", "out.db"},
+         "Unable to open database file loop.db. Too many levels of symbolic links"},
+        {"input name too long",
+         {deep, "out.db"},
+         "Unable to open database file " + std::string(200, 'z') + ". File name too long"},
+        {"output journal name too long",
+         {"shop.db", wide},
+         "Unable to create database file " + wide + ". File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && geteuid() == 0)
+            continue;  // root reads every file
+        const CliRun run = runCli(dir, c.args);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.err, "ostrell-cli: " + c.err + "\n");
+        EXPECT_FALSE(fs::exists(dir.file("out.db")));
+        EXPECT_FALSE(fs::exists(dir.file(wide)));
+    }
+    fs::permissions(dir.file("locked.db"), fs::perms::owner_all);
+}
+
 TEST(Cli, UnreadableTableListRemovesTheOutput)
 {
     TempDir dir;
@@ -710,6 +791,30 @@ TEST(Cli, RowsTheOutputRejectsExitWithOne)
 }
 
 // A malformed table costs its own rows: the others are kept and the exit status says rows were lost.
+// An output that cannot grow any more, as on a full disk: SQLite's reason is told on standard
+// error, even with --quiet, and the transaction that broke is rolled back, so no -journal is left
+// beside the output.
+TEST(Cli, OutputThatCannotGrowSaysWhyAndLeavesNoJournal)
+{
+    TempDir dir;
+    runSql(dir.file("two.db"), "CREATE TABLE a(v); INSERT INTO a VALUES(1),(2); CREATE TABLE b(v);"
+                               "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 100000)"
+                               " INSERT INTO b SELECT printf('%050d', i) FROM s;");
+    // The process may write no file past this size (SQLite calls that a disk I/O error, ENOSPC it
+    // calls full). Rewriting the pages the output already has still works, as on a full disk.
+    const auto fillsAt = [] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000000 + 100, 1000000 + 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const CliRun run = runCli(dir, {"--quiet", "two.db", "out.db"}, "", fillsAt);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.err, "ostrell-cli: out.db cannot be written any more: disk I/O error\n");
+    EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
+    EXPECT_EQ(queryText(dir.file("out.db"), "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM a"), "2");
+}
+
 TEST(Cli, MalformedTableKeepsTheOthersAndExitsWithOne)
 {
     TempDir dir;
@@ -1109,7 +1214,10 @@ TEST(Cli, SignalDuringTheRunKeepsWhatWasCopied)
     runSql(dir.file("big.db"),
            "CREATE TABLE t(v); WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < "
                + std::to_string(kRows) + ") INSERT INTO t SELECT i FROM s;");
-    for (const auto& [signal, name, exitCode] : {std::tuple{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}}) {
+    for (const auto& [signal, name, exitCode] : {std::tuple{SIGINT, "SIGINT", 130},
+                                                 {SIGTERM, "SIGTERM", 143},
+                                                 {SIGHUP, "SIGHUP", 129},
+                                                 {SIGQUIT, "SIGQUIT", 131}}) {
         SCOPED_TRACE(name);
         RunningCli cli = startCli(dir, {"--report", "report.json", "big.db", "out.db"});
         ASSERT_GT(cli.pid, 0);
@@ -1145,6 +1253,78 @@ TEST(Cli, SignalDuringTheRunKeepsWhatWasCopied)
         fs::remove(out);
         fs::remove(dir.file("report.json"));
     }
+}
+
+// A second signal cuts the run short where it stands, yet it still ends by its own rollback and
+// close: the output is a whole database without a journal and the report is written.
+TEST(Cli, SecondSignalEndsTheRunWithoutAJournal)
+{
+    TempDir dir;
+    runSql(dir.file("big.db"), "CREATE TABLE t(v); WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s "
+                               "WHERE i < 2000000) INSERT INTO t SELECT i FROM s; CREATE INDEX tv ON t(v);");
+    RunningCli cli = startCli(dir, {"--report", "report.json", "big.db", "out.db"});
+    ASSERT_GT(cli.pid, 0);
+    ASSERT_TRUE(readUntil(cli.terminal, cli.terminalText, "  t: row id ")) << cli.terminalText;
+    ASSERT_EQ(kill(cli.pid, SIGTERM), 0);
+    ASSERT_EQ(kill(cli.pid, SIGTERM), 0);
+    EXPECT_EQ(cli.finish(), 143) << cli.terminalText;
+    const fs::path out = dir.file("out.db");
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(out.string() + "-journal"));
+    EXPECT_EQ(queryText(out, "PRAGMA integrity_check"), "ok");
+    const Json report = Json::parse(readBytes(dir.file("report.json")), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_NE(report.at("outcome"), "recovered");
+}
+
+// Standard output closed by its reader: the run is not killed, it finishes and says so by its status.
+TEST(Cli, ClosedStandardOutputDoesNotStopTheRun)
+{
+    TempDir dir;
+    const fs::path input = makeShop(dir);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    close(fds[0]);  // nobody reads: every write to standard output fails with EPIPE
+    const std::string program = OSTRELL_CLI_PATH;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int err = open(dir.file(".stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (err < 0 || chdir(dir.path().c_str()) != 0)
+            _exit(127);
+        dup2(fds[1], 1);
+        dup2(err, 2);
+        execl(program.c_str(), program.c_str(), "shop.db", "out.db", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readBytes(dir.file(".stderr"));
+    EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
+    EXPECT_EQ(queryText(dir.file("out.db"), "PRAGMA integrity_check"), "ok");
+    expectSameRows(input, dir.file("out.db"));
+}
+
+// A signal that comes once the copy has ended stops nothing: the run's own status and outcome stand.
+TEST(Cli, SignalAfterTheCopyLeavesTheOutcome)
+{
+#ifndef OSTRELL_TEST_HOOKS
+    GTEST_SKIP() << "needs a build with test hooks";
+#else
+    TempDir dir;
+    makeShop(dir);
+    setenv("OSTRELL_TEST_SIGNAL_AFTER_RUN", "1", 1);
+    const CliRun run = runCli(dir, {"--report", "report.json", "shop.db", "out.db"});
+    unsetenv("OSTRELL_TEST_SIGNAL_AFTER_RUN");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(contains(run.err, "ostrell-cli: interrupted by SIGTERM: the copy had ended; out.db is complete."))
+        << run.err;
+    const Json report = Json::parse(readBytes(dir.file("report.json")), nullptr, false);
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report.at("outcome"), "recovered");
+    EXPECT_EQ(queryText(dir.file("out.db"), "PRAGMA integrity_check"), "ok");
+#endif
 }
 
 TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput)

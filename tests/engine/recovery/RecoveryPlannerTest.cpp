@@ -100,6 +100,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpeningTheInput,
                                                     "it's me", PlanStatus::InputWrongKey, ""}),
                          [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
 
+// SQLite's own message is the same for a missing file, a link loop and a name too long: the detail
+// is the system's reason instead.
+INSTANTIATE_TEST_SUITE_P(SystemReasons, OpeningTheInput,
+                         ::testing::Values(OpenCase{"Missing", [](const TempDir& d) { return d.file("gone.db"); }, "",
+                                                    PlanStatus::InputUnopenable, "No such file or directory"},
+                                           OpenCase{"InALinkLoop",
+                                                    [](const TempDir& d) {
+                                                        fs::create_symlink("loop.db", d.file("loop.db"));
+                                                        return d.file("loop.db");
+                                                    },
+                                                    "", PlanStatus::InputUnopenable,
+                                                    "Too many levels of symbolic links"},
+                                           // Every part a valid name, the whole longer than SQLite takes.
+                                           OpenCase{"LongerThanSqliteTakes",
+                                                    [](const TempDir& d) {
+                                                        return d.file(std::string(200, 'x') + "/"
+                                                                      + std::string(200, 'y') + "/"
+                                                                      + std::string(200, 'z'));
+                                                    },
+                                                    "", PlanStatus::InputUnopenable, "File name too long"}),
+                         [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
 struct OutputCase {
     const char* name;
     const char* input;
@@ -159,6 +181,22 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("pipe.db").c_str(), 0600), 0); },
                    PlanStatus::OutputNotRegularFile, "a named pipe"}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return std::string(info.param.name); });
+
+// A name the file system takes, but not with "-journal" added: the output could be created and
+// then never written. Refused before anything is made.
+TEST(CreatingTheOutput, RefusesANameItsJournalCannotHave)
+{
+    TempDir dir;
+    const fs::path input = makeDatabase(dir, "in.db");
+    const fs::path output = dir.file(std::string(250, 'w'));
+    RecoveryPlanner planner;
+    ASSERT_TRUE(planner.openInput(input.string(), "").ok());
+    const PlanOutcome created = planner.createOutput(output.string());
+    EXPECT_EQ(created.status, PlanStatus::OutputUncreatable);
+    EXPECT_EQ(created.detail, "File name too long");
+    EXPECT_EQ(planner.output(), nullptr);
+    EXPECT_FALSE(fs::exists(output));
+}
 
 // An old output is replaced; the new one is created empty, ATTACH denied.
 TEST(CreatingTheOutput, ReplacesAnOldOutputFile)
