@@ -56,6 +56,21 @@ Layout readLayout(sqlite3* db, const std::string& table, bool withoutRowid)
 
 std::string quoted(const std::string& name) { return DBModule::QuoteIdentifier(name); }
 
+// The record shape of one of SQLite's own tables, whose declaration the output may not have: its
+// columns declare no type.
+std::vector<salvage::Affinity> internalShape(const std::string& name)
+{
+    const std::string lower = DBModule::AsciiLower(name);
+    std::size_t columns = 0;
+    if (lower == "sqlite_sequence")
+        columns = 2;
+    else if (lower == "sqlite_stat1")
+        columns = 3;
+    else if (lower == "sqlite_stat4" || lower == "sqlite_stat3")
+        columns = lower == "sqlite_stat4" ? 6 : 5;
+    return std::vector<salvage::Affinity>(columns, salvage::Affinity::Blob);
+}
+
 }  // namespace
 
 std::string LostAndFoundName(const std::vector<std::string>& taken)
@@ -77,13 +92,22 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     std::vector<Layout> layouts;
     std::vector<salvage::OrphanTable> tables;
     for (const OrphanTarget& target : targets) {
-        Layout layout = target.takesRows ? readLayout(input, target.name, target.withoutRowid) : Layout{};
+        // A table that takes no rows still competes for them with its shape: a page that fits it
+        // as well as another table is no other table's by its shape alone.
+        Layout layout = readLayout(input, target.name, target.withoutRowid);
+        if (!layout.ok && layout.affinities.empty())
+            layout.affinities = internalShape(target.name);
+        if (!target.takesRows)
+            layout.ok = false;
         salvage::OrphanTable table;
         table.root = target.root;
         table.withoutRowid = target.withoutRowid;
-        table.fields = layout.affinities;  // none for a table that takes no rows: no record fits it
+        table.fields = layout.affinities;  // none when unknown: no record fits it
         table.integerKey = target.withoutRowid ? -1 : layout.integerKey;
         table.damaged = target.damaged;
+        if (DBModule::AsciiLower(target.name).compare(0, 7, "sqlite_") == 0)
+            for (const OrphanTarget& other : targets)
+                table.firstFieldNames.push_back(DBModule::AsciiLower(other.name));
         tables.push_back(std::move(table));
         layouts.push_back(std::move(layout));
     }

@@ -21,8 +21,10 @@ struct OrphanTarget {
     std::string name;
     std::uint32_t root = 0;
     bool withoutRowid = false;
-    bool damaged = false;            // its copy met damage: its partly readable records are kept
-    bool takesRows = true;           // false: its tree only marks its pages as known (SQLite's own tables)
+    bool damaged = false;  // its copy met damage: its partly readable records are kept
+    // false: its tree only marks its pages as known and its shape competes for orphan rows, which
+    // it never takes (SQLite's own tables, shadow tables of virtual tables, tables not copied)
+    bool takesRows = true;
     std::int64_t* placed = nullptr;  // the table's account of rows placed from orphan pages
     std::int64_t* refused = nullptr;
 };

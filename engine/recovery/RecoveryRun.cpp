@@ -332,9 +332,21 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
     RunAccount& account = state.account;
     const OrphanMap map = source.orphanMap();
     std::vector<OrphanTarget> targets;
+    std::int64_t internalRows = 0;
     for (TableAccount& table : account.tables) {
         const auto root = map.rootPages.find(DBModule::AsciiLower(table.name));
-        if (!table.created || root == map.rootPages.end())
+        if (!table.created) {
+            // A table the run could not create takes no row, and its pages are left to the orphan
+            // search (its rows kept in lost_and_found); its shape, where known, still competes.
+            OrphanTarget target;
+            target.name = table.name;
+            target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(table.name)) != 0;
+            target.takesRows = false;
+            target.placed = target.refused = &internalRows;
+            targets.push_back(std::move(target));
+            continue;
+        }
+        if (root == map.rootPages.end())
             continue;
         OrphanTarget target;
         target.name = table.name;
@@ -345,16 +357,22 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         target.refused = &table.refused;
         targets.push_back(std::move(target));
     }
-    // SQLite's own tables (sqlite_sequence, statistics) are not copied as tables: their pages are
-    // known all the same, and no orphan row may be taken for theirs.
-    std::int64_t internalRows = 0;
+    // The other tables of the file (SQLite's own, shadow tables of virtual tables) take no orphan
+    // rows: their pages are known all the same, and a page whose shape
+    // fits one of them as well is no copied table's by its shape.
     for (const auto& [name, root] : map.tablesOnFile) {
-        if (DBModule::AsciiLower(name).compare(0, 7, "sqlite_") != 0 || root <= 0
-            || root > std::numeric_limits<std::uint32_t>::max())
+        if (root <= 0 || root > std::numeric_limits<std::uint32_t>::max())
+            continue;
+        const bool known = std::any_of(targets.begin(), targets.end(), [&](const OrphanTarget& target) {
+            return target.root == static_cast<std::uint32_t>(root)
+                   || DBModule::AsciiLower(target.name) == DBModule::AsciiLower(name);
+        });
+        if (known)
             continue;
         OrphanTarget target;
         target.name = name;
         target.root = static_cast<std::uint32_t>(root);
+        target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(name)) != 0;
         target.takesRows = false;
         target.placed = target.refused = &internalRows;
         targets.push_back(std::move(target));

@@ -5,9 +5,17 @@
 // parent was damaged, or the file was cut. Each orphan page is given to a table only on evidence,
 // strongest first: the pointer map of an auto-vacuum file, a readable interior page that still
 // points at it, or (table-leaf pages only) the shape of its records (field count and value kinds
-// fit exactly one table, row ids in a gap of that table). Anything else is for lost_and_found; a
-// row never goes to a table it may not belong to. An index page the same evidence gives to an
-// ordinary index holds entries, not rows, and is left out.
+// fit exactly one of all the file's tables, row ids in a gap of that table, and the table's own
+// tree gave rows or was damaged: a tree that is whole and empty proves the table has no rows).
+// Whatever the evidence, a page whose row ids clash with rows its table's own tree holds, or whose
+// layout does not account for this file's usable size (a page of another database), is not
+// placed. Anything else is for lost_and_found; a row never goes to a table it may not belong to.
+// An index page the same evidence gives to an ordinary index holds entries, not rows, and is left
+// out.
+//
+// Freelist pages are never orphans. When the header's freelist cannot be trusted (the header is
+// damaged, or its chain breaks), trunk pages are also found by their own format, and what they
+// list is free unless a pointer map or a parent page proves one of those pages a tree's.
 //
 // The same walk over every tree collects fragments: cells of a damaged table whose leading fields
 // decode but whose tail does not. They are never rows of their table.
@@ -43,6 +51,9 @@ struct OrphanTable {
     std::vector<Affinity> fields;  // per stored record field, in record order
     int integerKey = -1;           // the record field of an INTEGER PRIMARY KEY (stored as NULL), or -1
     bool damaged = false;          // its walk met damage: its fragments are collected
+    // Not empty: a record is the table's only when its first field is a TEXT naming one of these
+    // (ASCII lower case), as the rows of SQLite's own tables name the tables they are about.
+    std::vector<std::string> firstFieldNames;
 };
 
 // A row or fragment for lost_and_found.
@@ -77,7 +88,8 @@ using OrphanRowCallback =
 class OrphanPlacer {
 public:
     // `tables` may be placed into; `indexRoots` are the index b-trees (pages they reach are not
-    // orphans). The source must outlive the placer.
+    // orphans). A table whose root is 0 has no tree: its shape competes, its pages stay orphans.
+    // The source must outlive the placer.
     OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, std::vector<std::uint32_t> indexRoots);
     ~OrphanPlacer();
     OrphanPlacer(const OrphanPlacer&) = delete;
@@ -97,12 +109,20 @@ private:
     bool pointerMapEntry(std::uint32_t page, unsigned char& type, std::uint32_t& parent);
     int byShape(std::uint32_t page);
     int treeOfRoot(std::uint32_t page) const;
+    // Whether the header's freelist holds; marks its pages in `free`.
+    bool headerFreelist(std::vector<bool>& free);
+    // Trunk pages found by their format among the pages neither a tree nor `free` holds, each with
+    // the pages it lists (itself first); only trunks whose chain of next pointers ends cleanly.
+    std::vector<std::vector<std::uint32_t>> trunksByFormat(const std::vector<bool>& free);
+    // A strong claim of a tree (pointer map or a parent page) on `page`: a table, kIndexTree, or -1.
+    int claimedByTree(std::uint32_t page, const std::vector<std::uint32_t>& parentOf);
 
     PageSource& mSource;
     std::vector<OrphanTable> mTables;
     std::vector<std::uint32_t> mIndexRoots;
     std::vector<std::int32_t> mReached;              // per page: tree number + 1, 0 unreached
     std::vector<std::vector<std::int64_t>> mRowids;  // per table: row ids its tree holds, sorted
+    std::vector<bool> mProvenEmpty;                  // per table: a whole tree without a single row
     std::vector<Field> mFields;
     std::string mPage;
     std::unique_ptr<BtreeWalker> mWalker;
