@@ -360,7 +360,9 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
     // The other tables of the file (SQLite's own, shadow tables of virtual tables) take no orphan
     // rows: their pages are known all the same, and a page whose shape
     // fits one of them as well is no copied table's by its shape.
-    for (const auto& [name, root] : map.tablesOnFile) {
+    for (const auto& entry : map.tablesOnFile) {
+        const std::string& name = entry.first;
+        const auto root = entry.second;
         if (root <= 0 || root > std::numeric_limits<std::uint32_t>::max())
             continue;
         const bool known = std::any_of(targets.begin(), targets.end(), [&](const OrphanTarget& target) {
