@@ -197,7 +197,8 @@ TEST(StoredValues, NoIndexIsWrittenInAnotherCollationsOrder)
     const std::string message = "Index p_name is left out: it sorts by collation mine, not known here. Run its "
                                 "statement where the collation is defined: "
                                 + index;
-    EXPECT_EQ(run.errorCount, 1) << ::testing::PrintToString(run.LogLines());
+    // Two errors: the index left out, and the table's own index built in BINARY order.
+    EXPECT_EQ(run.errorCount, 2) << ::testing::PrintToString(run.LogLines());
     EXPECT_EQ(linesLike(run, message), 1) << ::testing::PrintToString(run.LogLines());
     EXPECT_EQ(linesLike(run, "Table p: the index of its UNIQUE or PRIMARY KEY constraint (sqlite_autoindex_p_1) is "
                              "built in BINARY order, as collation mine is not known here. Run REINDEX where the "
