@@ -67,20 +67,16 @@ bool isMark(const std::string& sql, const Token& token, char mark)
     return !token.word && token.to == token.from + 1 && sql[token.from] == mark;
 }
 
-}  // namespace
-
-std::string DeclarationForRows(const std::string& sql, const std::vector<int>& hidden)
+// Hands each column definition of a CREATE TABLE's column list to `onColumn(index, first, end)`:
+// its tokens [first, end), the column's name first; table constraints after the last column are
+// skipped. The number of columns, or -1 when the list is malformed or `onColumn` said false.
+template <typename OnColumn>
+int forEachColumn(const std::string& sql, const std::vector<Token>& tokens, OnColumn onColumn)
 {
-    const std::vector<Token> tokens = tokensOf(sql);
     std::size_t open = 0;
     while (open < tokens.size() && !isMark(sql, tokens[open], '('))
         ++open;
-    struct Cut {
-        std::size_t from, to;
-        const char* with;
-    };
-    std::vector<Cut> cuts;
-    std::size_t column = 0;
+    int column = 0;
     bool closed = false;
     bool constraints = false;
     int depth = 0;
@@ -99,20 +95,37 @@ std::string DeclarationForRows(const std::string& sql, const std::vector<int>& h
             continue;
         // One column or table constraint: tokens [start, j).
         const std::size_t first = start;
-        const std::size_t end = j;
         start = j + 1;
-        if (first == end)
-            return {};
+        if (first == j)
+            return -1;
         // Table constraints follow the last column.
         for (const char* constraint : {"constraint", "primary", "unique", "check", "foreign"})
             constraints = constraints || isWord(sql, tokens[first], constraint);
         if (constraints)
             continue;
+        if (!onColumn(static_cast<std::size_t>(column), first, j))
+            return -1;
+        ++column;
+    }
+    return closed ? column : -1;
+}
+
+}  // namespace
+
+std::string DeclarationForRows(const std::string& sql, const std::vector<int>& hidden)
+{
+    const std::vector<Token> tokens = tokensOf(sql);
+    struct Cut {
+        std::size_t from, to;
+        const char* with;
+    };
+    std::vector<Cut> cuts;
+    const int columns = forEachColumn(sql, tokens, [&](std::size_t column, std::size_t first, std::size_t end) {
         if (column >= hidden.size())
-            return {};
-        const int kind = hidden[column++];
+            return false;
+        const int kind = hidden[column];
         if (kind != 2 && kind != 3)
-            continue;
+            return true;
         // The tokens of this column outside parentheses.
         std::vector<std::size_t> outer;
         for (std::size_t k = first + 1, level = 0; k < end; ++k) {
@@ -128,11 +141,11 @@ std::string DeclarationForRows(const std::string& sql, const std::vector<int>& h
             if (isWord(sql, tokens[outer[o]], "as"))
                 as = o;
         if (as + 1 >= outer.size() || !isMark(sql, tokens[outer[as + 1]], '('))
-            return {};
+            return false;
         const std::size_t expressionFirst = outer[as + 1];
         const std::size_t expressionLast = as + 2 < outer.size() ? outer[as + 2] - 1 : end - 1;
         if (!isMark(sql, tokens[expressionLast], ')'))
-            return {};
+            return false;
         if (kind == 2) {
             cuts.push_back({tokens[expressionFirst].from, tokens[expressionLast].to, "(NULL)"});
             for (std::size_t o = 0; o + 1 < outer.size(); ++o) {
@@ -150,11 +163,12 @@ std::string DeclarationForRows(const std::string& sql, const std::vector<int>& h
                 && isWord(sql, tokens[outer[from - 1]], "always"))
                 from -= 2;
             if (as + 2 >= outer.size() || !isWord(sql, tokens[outer[as + 2]], "stored"))
-                return {};
+                return false;
             cuts.push_back({tokens[outer[from]].from, tokens[outer[as + 2]].to, ""});
         }
-    }
-    if (!closed || cuts.empty())
+        return true;
+    });
+    if (columns < 0 || cuts.empty())
         return {};
     std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.from > b.from; });
     std::string rows = sql;
@@ -166,43 +180,15 @@ std::string DeclarationForRows(const std::string& sql, const std::vector<int>& h
 std::string DeclarationWithoutTypes(const std::string& sql, const std::vector<bool>& keep, const std::string& type)
 {
     const std::vector<Token> tokens = tokensOf(sql);
-    std::size_t open = 0;
-    while (open < tokens.size() && !isMark(sql, tokens[open], '('))
-        ++open;
     struct Cut {
         std::size_t from, to;
     };
     std::vector<Cut> cuts;
-    std::size_t column = 0;
-    bool closed = false;
-    bool constraints = false;
-    int depth = 0;
-    std::size_t start = open + 1;
-    for (std::size_t j = open + 1; j < tokens.size() && !closed; ++j) {
-        if (isMark(sql, tokens[j], '(')) {
-            ++depth;
-            continue;
-        }
-        if (depth > 0) {
-            depth -= isMark(sql, tokens[j], ')') ? 1 : 0;
-            continue;
-        }
-        closed = isMark(sql, tokens[j], ')');
-        if (!closed && !isMark(sql, tokens[j], ','))
-            continue;
-        const std::size_t first = start;
-        const std::size_t end = j;
-        start = j + 1;
-        if (first == end)
-            return {};
-        for (const char* constraint : {"constraint", "primary", "unique", "check", "foreign"})
-            constraints = constraints || isWord(sql, tokens[first], constraint);
-        if (constraints)
-            continue;
+    const int columns = forEachColumn(sql, tokens, [&](std::size_t column, std::size_t first, std::size_t end) {
         if (column >= keep.size())
-            return {};
-        if (keep[column++])
-            continue;
+            return false;
+        if (keep[column])
+            return true;
         // The type: names up to the first column constraint, then its size in parentheses if any.
         std::size_t last = first;
         for (std::size_t k = first + 1; k < end; ++k) {
@@ -216,22 +202,20 @@ std::string DeclarationWithoutTypes(const std::string& sql, const std::vector<bo
                 break;
             last = k;
         }
-        if (last == first) {
-            if (!type.empty())
-                return {};  // a column without a type where the table needs one
-            continue;
-        }
+        if (last == first)
+            return type.empty();  // a column without a type where the table needs one fails
         if (last + 1 < end && isMark(sql, tokens[last + 1], '(')) {
             std::size_t k = last + 1;
             while (k < end && !isMark(sql, tokens[k], ')'))
                 ++k;
             if (k >= end)
-                return {};
+                return false;
             last = k;
         }
         cuts.push_back({tokens[first + 1].from, tokens[last].to});
-    }
-    if (!closed || column != keep.size())
+        return true;
+    });
+    if (columns < 0 || static_cast<std::size_t>(columns) != keep.size())
         return {};
     std::string rows = sql;
     for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut)
