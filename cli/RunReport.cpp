@@ -50,6 +50,15 @@ nlohmann::ordered_json TableReport(const std::string& name, std::int64_t bound, 
     };
 }
 
+// Tables no schema row names any more, by the root page their rows were found under.
+nlohmann::ordered_json LostDeclarations(const recovery::RunAccount& account)
+{
+    nlohmann::ordered_json lost = nlohmann::ordered_json::array();
+    for (const auto& entry : account.lostDeclarations)
+        lost.push_back({{"root_page", entry.first}, {"rows_in_lost_and_found", entry.second}});
+    return lost;
+}
+
 }  // namespace
 
 nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAccount& account)
@@ -85,6 +94,7 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
         {"wal_frames_damaged", account.wal.framesDamaged},
         {"wal_transactions_after_damage", account.wal.transactionsAfterDamage},
         {"tables", std::move(tables)},
+        {"tables_without_declaration", LostDeclarations(account)},
     };
 }
 

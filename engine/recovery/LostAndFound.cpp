@@ -86,12 +86,27 @@ std::string LostAndFoundName(const std::vector<std::string>& taken)
 
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,
-                             const std::function<void(const std::string& message)>& onError)
+                             const std::function<void(const std::string& message)>& onError,
+                             const salvage::PageVerdicts* verdicts)
 {
     OrphanOutcome outcome;
     std::vector<Layout> layouts;
     std::vector<salvage::OrphanTable> tables;
+    // The reason of a row of a tree whose declaration is lost names its root; one text per target,
+    // kept while the rows point at it.
+    std::vector<std::string> reasons;
+    reasons.reserve(targets.size());
     for (const OrphanTarget& target : targets) {
+        reasons.push_back(target.lostDeclaration ? "declaration lost, root page " + std::to_string(target.root)
+                                                 : std::string("orphan page"));
+        if (target.lostDeclaration) {
+            salvage::OrphanTable table;
+            table.root = target.root;
+            table.lostDeclaration = true;
+            tables.push_back(std::move(table));
+            layouts.emplace_back();
+            continue;
+        }
         // A table that takes no rows still competes for them with its shape: a page that fits it
         // as well as another table is no other table's by its shape alone.
         Layout layout = readLayout(input, target.name, target.withoutRowid);
@@ -112,6 +127,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         layouts.push_back(std::move(layout));
     }
     salvage::OrphanPlacer placer(source, std::move(tables), indexRoots);
+    placer.useVerdicts(verdicts);
     salvage::OrphanFindings findings = placer.find();
     outcome.emptyPages = static_cast<std::int64_t>(findings.emptyPages);
     if (findings.pages.empty() && findings.fragments.empty())
@@ -155,6 +171,10 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     row.hasRowid = page.intKey;
                     row.rowid = rowid;
                     row.reason = "orphan page";
+                    if (page.table >= 0 && targets[std::size_t(page.table)].lostDeclaration) {
+                        row.reason = reasons[std::size_t(page.table)].c_str();
+                        row.lostRoot = targets[std::size_t(page.table)].root;
+                    }
                     row.fields = fields;
                     lost.push_back(std::move(row));
                     return;
@@ -260,9 +280,11 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     else
                         (void)insert.bindNull(static_cast<int>(i) + 6);
                 }
-                if (insert.step() == SQLITE_DONE)
+                if (insert.step() == SQLITE_DONE) {
                     ++outcome.lostAndFoundRows;
-                else
+                    if (row.lostRoot)
+                        ++outcome.lostDeclarationRows[row.lostRoot];
+                } else
                     onError(std::string("Unable to keep a row in ") + outcome.lostAndFoundName + ": "
                             + insert.errorMessage());
                 insert.reset();

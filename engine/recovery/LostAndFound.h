@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ struct sqlite3;
 
 namespace ostrell::salvage {
 class PageSource;
-}
+struct PageVerdicts;
+}  // namespace ostrell::salvage
 
 namespace ostrell::recovery {
 
@@ -27,6 +29,8 @@ struct OrphanTarget {
     bool takesRows = true;
     std::int64_t* placed = nullptr;  // the table's account of rows placed from orphan pages
     std::int64_t* refused = nullptr;
+    // A tree no schema row names, at `root`: its rows are kept in lost_and_found, said to be of it.
+    bool lostDeclaration = false;
 };
 
 struct OrphanOutcome {
@@ -34,14 +38,17 @@ struct OrphanOutcome {
     std::string lostAndFoundName;  // "" when the table was not needed
     std::int64_t emptyPages = 0;   // orphan pages that held nothing readable
     bool outputFailed = false;
+    std::map<std::uint32_t, std::int64_t> lostDeclarationRows;  // root -> rows kept of that tree
 };
 
 // Finds the orphan pages of `source`, places their rows into `targets` of `output` (declarations
 // read from `input`), and writes lost_and_found. `indexRoots`: the index b-trees of the file.
-// `onError` hears every row the output refused.
+// `onError` hears every row the output refused. `verdicts`: the audit's reading of the pages, or
+// nullptr.
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,
-                             const std::function<void(const std::string& message)>& onError);
+                             const std::function<void(const std::string& message)>& onError,
+                             const salvage::PageVerdicts* verdicts = nullptr);
 
 // The first of lost_and_found, lost_and_found_1, ... that no name of `taken` has (compared
 // without regard to ASCII case).

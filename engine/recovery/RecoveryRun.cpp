@@ -346,6 +346,17 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
             targets.push_back(std::move(target));
             continue;
         }
+        if (root == map.rootPages.end() && map.withoutTree.count(DBModule::AsciiLower(table.name))) {
+            // Its root page is another tree's: its own pages are found among the orphans.
+            OrphanTarget target;
+            target.name = table.name;
+            target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(table.name)) != 0;
+            target.damaged = true;
+            target.placed = &table.placedFromOrphans;
+            target.refused = &table.refused;
+            targets.push_back(std::move(target));
+            continue;
+        }
         if (root == map.rootPages.end())
             continue;
         OrphanTarget target;
@@ -379,9 +390,17 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         target.placed = target.refused = &internalRows;
         targets.push_back(std::move(target));
     }
-    const OrphanOutcome outcome =
-        RecoverOrphans(map.declarations, mPlan.output->handle(), *source.pages(), targets, map.indexRoots,
-                       [&state](const std::string& message) { state.error(message, ""); });
+    for (std::uint32_t root : map.lostRoots) {
+        OrphanTarget target;
+        target.root = root;
+        target.takesRows = false;
+        target.lostDeclaration = true;
+        target.placed = target.refused = &internalRows;
+        targets.push_back(std::move(target));
+    }
+    const OrphanOutcome outcome = RecoverOrphans(
+        map.declarations, mPlan.output->handle(), *source.pages(), targets, map.indexRoots,
+        [&state](const std::string& message) { state.error(message, ""); }, map.verdicts);
     account.lostAndFound = outcome.lostAndFoundRows;
     account.lostAndFoundTable = outcome.lostAndFoundName;
     account.orphanPagesEmpty = outcome.emptyPages;
@@ -395,6 +414,14 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         log("Rows kept in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "." + kLineEnd);
     if (account.orphanPagesEmpty)
         log("Orphan pages that held nothing readable: " + GroupedNumber(account.orphanPagesEmpty) + "." + kLineEnd);
+    // A table without its declaration is a loss even with every row kept: its name and columns are gone.
+    for (const auto& [root, rows] : outcome.lostDeclarationRows) {
+        account.lostDeclarations.emplace_back(root, rows);
+        const std::string line = "A table whose declaration is lost had its root at page " + std::to_string(root) + ": "
+                                 + GroupedNumber(rows) + " rows kept in " + account.lostAndFoundTable + ".";
+        log(line + kLineEnd);
+        state.error(line, "");
+    }
 }
 
 }  // namespace ostrell::recovery

@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/salvage/TableRows.h"
@@ -109,10 +110,12 @@ struct RunAccount {
     std::int64_t lostAndFound = 0;      // rows kept in lostAndFoundTable: read, but of no proven table
     std::string lostAndFoundTable;      // "" when none was needed
     std::int64_t orphanPagesEmpty = 0;  // orphan pages that held nothing readable
-    bool unrecoverable = false;         // no table could be read; the output was removed
-    bool stopped = false;               // requestStop() ended the run early; what was copied is kept
-    bool outputFailed = false;          // the output could not be written any more; the run stopped
-    double seconds = 0;                 // the whole run
+    // Tables whose declaration is lost, by root page, with the rows of theirs kept in lost_and_found.
+    std::vector<std::pair<std::uint32_t, std::int64_t>> lostDeclarations;
+    bool unrecoverable = false;  // no table could be read; the output was removed
+    bool stopped = false;        // requestStop() ended the run early; what was copied is kept
+    bool outputFailed = false;   // the output could not be written any more; the run stopped
+    double seconds = 0;          // the whole run
 };
 
 // How the run talks back. Called on the run's thread only.

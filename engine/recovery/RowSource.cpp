@@ -13,6 +13,7 @@
 #include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/TableRows.h"
+#include "engine/salvage/TreeAudit.h"
 
 namespace ostrell::recovery {
 
@@ -44,12 +45,7 @@ public:
         if (!mPageSource)
             return;
         mTableRows = std::make_unique<salvage::TableRows>(*mPageSource);
-        for (auto rows = input.select("SELECT name, rootpage FROM sqlite_master WHERE type='table';");
-             rows && !rows->atEnd(); rows->next()) {
-            const std::int64_t root = rows->field(2).integerValue();
-            if (validRoot(root))
-                mRootPages.emplace(DBModule::AsciiLower(rows->field(1).textValue()), static_cast<std::uint32_t>(root));
-        }
+        auditPages();
     }
 
     std::unique_ptr<SchemaCopy> schemaCopy(SchemaCopy::LogFn log, SchemaCopy::ErrorFn error) override
@@ -79,6 +75,28 @@ public:
         TableLayout columns =
             ReadTableLayout(schema.beginRows(table.name, table.create) ? mPlan.output->handle() : in, table.name);
         bool goOn = true;
+        const std::string lower = DBModule::AsciiLower(table.name);
+        if (columns.why.empty() && mTableRows && !schema.isVirtualWithShadows(table.name)) {
+            const auto refused = mTreeRefused.find(lower);
+            if (refused != mTreeRefused.end()) {
+                // Its root page leads to another table's rows: none of them is this table's, and
+                // its own pages are for the search of the pages no tree reaches, where only their
+                // shape can bring them back: a loss until proven otherwise.
+                mContradicted = true;
+                ++account.unreadablePages;
+                AddReason(account, refused->second);
+                const std::string line = "Table " + table.name + ": " + refused->second
+                                         + "; its rows are looked for among the pages no tree reaches.";
+                mState.log(line + kLineEnd);
+                mState.error(line, "");
+                return true;
+            }
+            const std::string doubt = doubtOf(lower, columns);
+            if (!doubt.empty()) {
+                contradiction(table, account, doubt);
+                return readFromPages(table, copy, columns, withoutRowid);
+            }
+        }
         if (!columns.why.empty()) {
             if (columns.why.find("malformed") != std::string::npos)
                 account.stoppedByDamage = true;
@@ -99,6 +117,18 @@ public:
             if (copy.aborted())
                 return false;
         }
+        if (goOn && columns.why.empty() && mTableRows && !schema.isVirtualWithShadows(table.name)) {
+            const std::string doubt = countDoubt(table, account);
+            if (!doubt.empty()) {
+                // What SQLite brought is not what the pages hold: its rows are taken back and the
+                // table is read from its pages.
+                if (!mPlan.output->execute("DELETE FROM " + DBModule::SQLiteEscape(table.name) + ";"))
+                    return false;
+                account.copied = 0;
+                contradiction(table, account, doubt);
+                return readFromPages(table, copy, columns, withoutRowid);
+            }
+        }
         if (account.stoppedByDamage && columns.why.empty() && !copy.pagePassDone()) {
             // Without the page pass, what SQLite could not read counts as one loss of this table.
             const std::string message = copy.damageMessage();
@@ -116,9 +146,11 @@ public:
     bool searchesOrphans() const override
     {
         return mPageSource
-               && std::any_of(mState.account.tables.begin(), mState.account.tables.end(), [](const TableAccount& t) {
-                      return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
-                  });
+               && (mAudit.anyContradiction() || mContradicted
+                   || std::any_of(mState.account.tables.begin(), mState.account.tables.end(),
+                                  [](const TableAccount& t) {
+                                      return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
+                                  }));
     }
 
     salvage::PageSource* pages() const override { return mPageSource.get(); }
@@ -137,6 +169,13 @@ public:
                 map.indexRoots.push_back(static_cast<std::uint32_t>(root));
         }
         map.declarations = mPlan.input->handle();
+        map.verdicts = &mAudit.verdicts;
+        // A table whose root page leads elsewhere has its own tree somewhere among those: it is
+        // placed by its shape, not kept as nameless.
+        if (mTreeRefused.empty())
+            map.lostRoots = mAudit.lostRoots;
+        for (const auto& refused : mTreeRefused)
+            map.withoutTree.insert(refused.first);
         return map;
     }
 
@@ -148,12 +187,164 @@ private:
         return mWithoutRowid.count(DBModule::AsciiLower(table.name)) != 0;
     }
 
+    // One schema row of a table or an index.
+    struct SchemaRow {
+        std::int64_t rowid = 0;
+        bool table = false;
+        std::string name;  // lower case
+        std::uint32_t root = 0;
+    };
+
+    // Every tree of the schema checked against its pages, once, before any table is read; two
+    // tables that name one root page are settled here.
+    void auditPages()
+    {
+        std::vector<SchemaRow> schemaRows;
+        for (auto rows = mPlan.input->select("SELECT rowid, type, name, rootpage FROM sqlite_master "
+                                             "WHERE type IN ('table','index');");
+             rows && !rows->atEnd(); rows->next()) {
+            const std::int64_t root = rows->field(4).integerValue();
+            if (!validRoot(root))
+                continue;
+            schemaRows.push_back(SchemaRow{rows->field(1).integerValue(), rows->field(2).textValue() == "table",
+                                           DBModule::AsciiLower(rows->field(3).textValue()),
+                                           static_cast<std::uint32_t>(root)});
+        }
+        std::vector<salvage::AuditTree> trees{salvage::AuditTree{1, true}};
+        std::map<std::uint32_t, std::size_t> treeAt{{1, 0}};
+        std::map<std::uint32_t, std::vector<const SchemaRow*>> tablesAt;
+        for (const SchemaRow& row : schemaRows) {
+            const auto [at, added] = treeAt.emplace(row.root, trees.size());
+            if (added)
+                trees.push_back(salvage::AuditTree{row.root, row.table && mWithoutRowid.count(row.name) == 0});
+            if (!row.table)
+                continue;
+            mTreeOf[row.name] = at->second;
+            tablesAt[row.root].push_back(&row);
+        }
+        mAudit = salvage::AuditTrees(*mPageSource, trees);
+        mTableRows->useVerdicts(&mAudit.verdicts);
+        for (const auto& [root, tables] : tablesAt) {
+            const SchemaRow* owner = root == 1 ? nullptr : ownerOf(mAudit.trees[treeAt[root]], tables);
+            for (const SchemaRow* row : tables) {
+                if (row == owner) {
+                    mRootPages.emplace(row->name, root);
+                    continue;
+                }
+                mTreeRefused[row->name] = "its root page " + std::to_string(root) + " is "
+                                          + (owner ? "table " + owner->name + "'s" : std::string("the schema's"))
+                                          + " too";
+            }
+        }
+        const salvage::TreeReport& schemaTree = mAudit.trees.front();
+        if (schemaTree.contradicted())
+            doubtful("The schema's pages contradict what SQLite reads (" + describe(schemaTree)
+                     + "): tables it does not name are looked for among the pages no tree reaches.");
+        if (!mAudit.unreached.empty())
+            doubtful("Pages that belong to no tree and are not free: "
+                     + GroupedNumber(static_cast<std::int64_t>(mAudit.unreached.size()))
+                     + "; they are searched for rows.");
+    }
+
+    // Of the tables that name one root page, the one its tree is: the only one whose stored columns
+    // match the most fields its records hold, else the newest schema row.
+    const SchemaRow* ownerOf(const salvage::TreeReport& tree, const std::vector<const SchemaRow*>& tables) const
+    {
+        if (tables.size() == 1)
+            return tables.front();
+        std::vector<const SchemaRow*> fitting;
+        for (const SchemaRow* row : tables) {
+            const auto columns = mPlan.input->select("SELECT count(*) FROM pragma_table_xinfo("
+                                                     + DBModule::SQLiteEscape(row->name) + ") WHERE hidden IN (0,3);");
+            if (columns && !columns->atEnd()
+                && static_cast<std::size_t>(columns->field(1).integerValue()) == tree.maxFieldCount)
+                fitting.push_back(row);
+        }
+        if (fitting.size() == 1)
+            return fitting.front();
+        return *std::max_element(tables.begin(), tables.end(),
+                                 [](const SchemaRow* a, const SchemaRow* b) { return a->rowid < b->rowid; });
+    }
+
+    static std::string describe(const salvage::TreeReport& tree)
+    {
+        if (tree.pagesRefused != 0)
+            return std::string(tree.refusedReason) + " at page " + std::to_string(tree.firstRefusedPage);
+        if (!tree.excluded.empty())
+            return "page " + std::to_string(tree.excluded.front()) + " belongs to another tree";
+        return "a page whose type byte reads as the other kind";
+    }
+
+    // Why SQLite's reading of the table cannot be trusted; "" when nothing says so.
+    std::string doubtOf(const std::string& lower, const TableLayout& columns) const
+    {
+        const auto tree = mTreeOf.find(lower);
+        if (tree == mTreeOf.end())
+            return "";
+        const salvage::TreeReport& report = mAudit.trees[tree->second];
+        if (report.misleads())
+            return describe(report);
+        if (report.maxFieldCount > columns.record.size())
+            return "records with more fields than the table has columns";
+        return "";
+    }
+
+    // After a clean copy through SQLite: it brought every row the table's leaves hold, or it did
+    // not read the table's own tree.
+    std::string countDoubt(const TablePlan& table, const TableAccount& account) const
+    {
+        const auto tree = mTreeOf.find(DBModule::AsciiLower(table.name));
+        if (tree == mTreeOf.end() || account.stoppedByDamage || account.unreadableRows || account.unreadablePages
+            || account.stopped)
+            return "";
+        const salvage::TreeReport& report = mAudit.trees[tree->second];
+        // A clean read over a malformed page read something it should not have.
+        if (report.pagesMalformed != 0)
+            return describe(report);
+        // A bound below the table's highest row id leaves rows out on purpose.
+        if (report.anyRowid && table.bound < report.highRowid)
+            return "";
+        const auto read = static_cast<std::uint64_t>(account.copied + account.refused);
+        if (read == report.leafCells)
+            return "";
+        return "SQLite read " + std::to_string(read) + " rows where its leaves hold "
+               + std::to_string(report.leafCells);
+    }
+
+    // Said, not counted: what the pages give instead is counted by what it loses.
+    void doubtful(const std::string& line) { mState.log(line + kLineEnd); }
+
+    void contradiction(const TablePlan& table, TableAccount& account, const std::string& why)
+    {
+        mContradicted = true;
+        AddReason(account, why);
+        doubtful("Table " + table.name + ": its pages contradict what SQLite reads (" + why
+                 + "); it is read from its pages.");
+    }
+
+    // The table's rows from its own pages alone, walked as the audit reads them.
+    bool readFromPages(const TablePlan& table, TableCopy& copy, TableLayout& columns, bool withoutRowid)
+    {
+        copy.readFromPagesOnly();
+        const auto root = mRootPages.find(DBModule::AsciiLower(table.name));
+        if (root == mRootPages.end())
+            return true;
+        if (withoutRowid && !ApplyKeyOrder(mPlan.input->handle(), table.name, columns))
+            return true;
+        const bool goOn = copy.pagePass(*mTableRows, mPageSource->textEncoding(), root->second, columns, withoutRowid);
+        return !copy.aborted() && goOn;
+    }
+
     const RecoveryPlan& mPlan;
     RunState& mState;
     std::set<std::string> mWithoutRowid;  // lower case
     std::unique_ptr<salvage::PageSource> mPageSource;
     std::unique_ptr<salvage::TableRows> mTableRows;
-    std::map<std::string, std::uint32_t> mRootPages;  // lower case
+    std::map<std::string, std::uint32_t> mRootPages;  // lower case; tables whose tree is their own
+    salvage::FileAudit mAudit;
+    std::map<std::string, std::size_t> mTreeOf;       // lower case table name -> its tree in mAudit
+    std::map<std::string, std::string> mTreeRefused;  // lower case: tables whose root leads elsewhere, why
+    bool mContradicted = false;                       // a table's pages contradicted SQLite's reading
 };
 
 std::string encodingName(int encoding)

@@ -20,7 +20,8 @@ struct sqlite3;
 
 namespace ostrell::salvage {
 class PageSource;
-}
+struct PageVerdicts;
+}  // namespace ostrell::salvage
 
 namespace ostrell::recovery {
 
@@ -36,8 +37,11 @@ struct OrphanMap {
     std::set<std::string> withoutRowid;              // tables (lower case) without row ids
     // Every table of the file's schema, SQLite's own ones included, with its root page.
     std::vector<std::pair<std::string, std::int64_t>> tablesOnFile;
-    std::vector<std::uint32_t> indexRoots;  // the index b-trees of the file
-    sqlite3* declarations = nullptr;        // the connection whose schema declares the tables
+    std::vector<std::uint32_t> indexRoots;            // the index b-trees of the file
+    sqlite3* declarations = nullptr;                  // the connection whose schema declares the tables
+    const salvage::PageVerdicts* verdicts = nullptr;  // how the audit of the file reads its pages
+    std::vector<std::uint32_t> lostRoots;             // trees whose root no schema row names
+    std::set<std::string> withoutTree;                // tables (lower case) with a tree of their own nowhere known
 };
 
 class RowSource {

@@ -3,6 +3,7 @@
 #include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/RecordDecoder.h"
+#include "engine/salvage/TreeAudit.h"
 
 #include <algorithm>
 #include <limits>
@@ -43,6 +44,8 @@ void BtreeWalker::startWalk()
 void BtreeWalker::walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& visitor)
 {
     startWalk();
+    mRoot = 0;
+    mMisdirected.clear();
     walkPage(Pending{page, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()}, intKey, visitor);
     mStack.clear();  // the children it found stay unread
 }
@@ -61,9 +64,10 @@ std::uint32_t BtreeWalker::lastLeaf(std::uint32_t root, bool& hasLow, std::int64
         const std::uint32_t usable = mSource.usableSize();
         const std::uint32_t headerStart = pgno == 1 ? 100 : 0;
         const unsigned char* header = page + headerStart;
-        if (header[0] == kTableLeaf)
+        const unsigned char type = mVerdicts ? mVerdicts->kindOf(pgno, header[0]) : header[0];
+        if (type == kTableLeaf)
             return pgno;
-        if (header[0] != kTableInterior)
+        if (type != kTableInterior)
             return 0;
         const std::uint32_t cells = be16(header + 3);
         const std::uint32_t pointersEnd = headerStart + 12 + 2 * cells;
@@ -88,12 +92,18 @@ std::uint32_t BtreeWalker::lastLeaf(std::uint32_t root, bool& hasLow, std::int64
 void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
 {
     startWalk();
+    mRoot = root;
     mStack.push_back(Pending{root, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()});
+    mMisdirected.clear();
     while (!mStack.empty()) {
         const Pending item = mStack.back();
         mStack.pop_back();
         walkPage(item, intKey, visitor);
     }
+    // A page reached only through wrong pointers gave nothing to this tree.
+    for (const auto& [page, parent] : mMisdirected)
+        if (mVisited[page] != mWalk)
+            visitor.unreadablePage(page, parent, "row ids outside the range its parent page gives");
 }
 
 void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor)
@@ -115,6 +125,10 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         visitor.unreadablePage(pgno, item.parent, "b-tree deeper than 64 levels");
         return;
     }
+    if (mVerdicts && mRoot != 0 && mVerdicts->excludes(mRoot, pgno)) {
+        visitor.repeatedPage(pgno, item.parent);
+        return;
+    }
     if (!mSource.read(pgno, mPage)) {
         visitor.unreadablePage(pgno, item.parent, "page cannot be read");
         return;
@@ -123,7 +137,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     const std::uint32_t usable = mSource.usableSize();
     const std::uint32_t headerStart = pgno == 1 ? 100 : 0;
     const unsigned char* header = page + headerStart;
-    const unsigned char type = header[0];
+    const unsigned char type = mVerdicts ? mVerdicts->kindOf(pgno, header[0]) : header[0];
     const bool interior = type == kTableInterior || type == kIndexInterior;
     if (type != kTableInterior && type != kTableLeaf && type != kIndexInterior && type != kIndexLeaf) {
         visitor.unreadablePage(pgno, item.parent, "not a b-tree page");
@@ -185,6 +199,14 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         mStack.insert(mStack.end(), mChildren.rbegin(), mChildren.rend());
     }
 
+    if (type == kTableLeaf && cells > 0 && misdirected(item, page, pointers, cells)) {
+        // Reached through a wrong pointer: none of its rows belongs here. It is unmarked, so the
+        // pointer that leads to it where it belongs still reads it.
+        mVisited[pgno] = 0;
+        mMisdirected.emplace_back(pgno, item.parent);
+        return;
+    }
+
     // Leaf cells, and the entries of an index interior page.
     for (std::uint32_t i = 0; i < cells; ++i) {
         const std::uint32_t offset = be16(page + pointers + 2 * i);
@@ -220,6 +242,25 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         }
         reportCell(cell, p, payloadSize, type == kTableLeaf, visitor);
     }
+}
+
+bool BtreeWalker::misdirected(const Pending& item, const unsigned char* page, std::uint32_t pointers,
+                              std::uint32_t cells) const
+{
+    const unsigned char* end = page + mSource.usableSize();
+    for (std::uint32_t i = 0; i < cells; ++i) {
+        const std::uint32_t offset = be16(page + pointers + 2 * i);
+        if (offset + 2 > mSource.usableSize())
+            return false;
+        std::uint64_t payloadSize = 0, rowid = 0;
+        const std::size_t n = readVarint(page + offset, end, payloadSize);
+        if (n == 0 || readVarint(page + offset + n, end, rowid) == 0)
+            return false;
+        const auto id = static_cast<std::int64_t>(rowid);
+        if (!((item.hasLow && id <= item.low) || id > item.high))
+            return false;  // one row fits: the page is read here
+    }
+    return true;
 }
 
 void BtreeWalker::reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,

@@ -11,11 +11,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ostrell::salvage {
 
 class PageSource;
+struct PageVerdicts;
 
 // One entry of a b-tree: a table leaf cell (with its row id), or an index cell (leaf or interior;
 // index interior cells are entries too). `payload` is valid only during the call that reports it.
@@ -79,6 +81,11 @@ public:
         mReachedMark = mark;
     }
 
+    // While set, pages are read as the audit of the file says: a page whose type byte flipped as
+    // the kind it is well-formed as, and a page another tree holds skipped by the walks from this
+    // root (reported as a repeated page: nothing of this tree is lost there).
+    void useVerdicts(const PageVerdicts* verdicts) { mVerdicts = verdicts; }
+
 private:
     // A page still to read, with the row id range (low, high] its ancestors' keys allow
     // (table trees only; no lower bound while hasLow is false).
@@ -94,6 +101,8 @@ private:
     void startWalk();
     bool markVisited(std::uint32_t page);
     void walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor);
+    // Every cell of the table leaf lies outside the row id range `item` gives.
+    bool misdirected(const Pending& item, const unsigned char* page, std::uint32_t pointers, std::uint32_t cells) const;
     // Reports the cell whose payload starts at `start` of the current page; checks its bounds and
     // follows its overflow chain into mPayload.
     void reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,
@@ -110,6 +119,9 @@ private:
     std::string mPayload;
     std::vector<std::int32_t>* mReached = nullptr;
     std::int32_t mReachedMark = 0;
+    const PageVerdicts* mVerdicts = nullptr;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> mMisdirected;  // (page, parent) of this walk
+    std::uint32_t mRoot = 0;                                            // of the current walk
 };
 
 // Bytes of a payload of `payloadSize` kept on the b-tree page itself (the rest overflows), for a

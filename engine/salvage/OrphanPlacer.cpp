@@ -184,6 +184,8 @@ OrphanPlacer::OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, 
 
 OrphanPlacer::~OrphanPlacer() = default;
 
+void OrphanPlacer::useVerdicts(const PageVerdicts* verdicts) { mWalker->useVerdicts(verdicts); }
+
 int OrphanPlacer::treeOfRoot(std::uint32_t page) const
 {
     for (std::size_t t = 0; t < mTables.size(); ++t)
@@ -345,7 +347,7 @@ OrphanFindings OrphanPlacer::find()
         const OrphanTable& table = mTables[t];
         ReachVisitor visitor(table.withoutRowid ? nullptr : &mRowids[t], table.damaged ? &findings.fragments : nullptr,
                              mFields);
-        if (table.root == 0)
+        if (table.root == 0 || table.lostDeclaration)
             continue;
         walker.markReached(&mReached, static_cast<std::int32_t>(t) + 1);
         walker.walk(table.root, !table.withoutRowid, visitor);
@@ -429,8 +431,10 @@ OrphanFindings OrphanPlacer::find()
         page.page = pgno;
         page.intKey = static_cast<unsigned char>(mPage[0]) == kTableLeaf;
         const bool ofThisFile = accountsForUsableSize(mPage, mSource.usableSize());
-        int table = -1;
-        if (mSource.header().largestRootPage != 0 && (table = climbPointerMap(pgno)) != -1)
+        int table = treeOfRoot(pgno);
+        if (table >= 0 && mTables[std::size_t(table)].lostDeclaration)
+            page.evidence = "root page";
+        else if (mSource.header().largestRootPage != 0 && (table = climbPointerMap(pgno)) != -1)
             page.evidence = "pointer map";
         else if ((table = climb(pgno, parentOf)) != -1)
             page.evidence = "parent page";

@@ -36,6 +36,7 @@ namespace ostrell::salvage {
 
 class BtreeWalker;
 class PageSource;
+struct PageVerdicts;
 
 // Column affinity by SQLite's rules for a declared type.
 enum class Affinity { Blob, Text, Numeric, Integer, Real };
@@ -54,6 +55,9 @@ struct OrphanTable {
     // Not empty: a record is the table's only when its first field is a TEXT naming one of these
     // (ASCII lower case), as the rows of SQLite's own tables name the tables they are about.
     std::vector<std::string> firstFieldNames;
+    // A tree whose root no schema row names (its declaration is lost): not walked; the pages below
+    // its root are given to it, so that its rows are kept together and never placed by shape.
+    bool lostDeclaration = false;
 };
 
 // A row or fragment for lost_and_found.
@@ -64,6 +68,7 @@ struct LostRow {
     std::int64_t rowid = 0;
     const char* reason = "";  // "orphan page" or "partly readable"
     std::vector<Field> fields;
+    std::uint32_t lostRoot = 0;  // the root of the tree whose declaration is lost, when of one
 };
 
 // One orphan page and the table it was given to.
@@ -94,6 +99,10 @@ public:
     ~OrphanPlacer();
     OrphanPlacer(const OrphanPlacer&) = delete;
     OrphanPlacer& operator=(const OrphanPlacer&) = delete;
+
+    // Trees are walked as the audit of the file says (see BtreeWalker::useVerdicts()); the verdicts
+    // must outlive the placer.
+    void useVerdicts(const PageVerdicts* verdicts);
 
     // Walks every tree and the freelist, finds the orphan pages and decides each one's table.
     OrphanFindings find();

@@ -53,6 +53,8 @@ TableRows::TableRows(PageSource& source) : mWalker(std::make_unique<BtreeWalker>
 
 TableRows::~TableRows() = default;
 
+void TableRows::useVerdicts(const PageVerdicts* verdicts) { mWalker->useVerdicts(verdicts); }
+
 void TableRows::walk(std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats)
 {
     Decoder decoder(mFields, onRow, stats);

@@ -15,6 +15,7 @@ namespace ostrell::salvage {
 
 class BtreeWalker;
 class PageSource;
+struct PageVerdicts;
 
 // What a walk found and lost.
 struct WalkStats {
@@ -55,6 +56,10 @@ public:
     ~TableRows();
     TableRows(const TableRows&) = delete;
     TableRows& operator=(const TableRows&) = delete;
+
+    // Walks read pages as the audit of the file says (see BtreeWalker::useVerdicts()); nullptr: as
+    // they are. The verdicts must outlive the walks.
+    void useVerdicts(const PageVerdicts* verdicts);
 
     // As WalkTable() below.
     void walk(std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats);
