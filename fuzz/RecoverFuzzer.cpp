@@ -1,8 +1,11 @@
-// libFuzzer entry: every input is written as a database file and recovered end to end.
+// libFuzzer entry: every input is written as a database file and recovered end to end, and must be
+// left as it was. An input of the size of the small healthy seed is taken as a damaged copy of it:
+// no table of the output may hold a row that only another of its tables held.
 // Built only with -DOSTRELL_FUZZ=ON by clang; fuzz/run-fuzzer.sh builds, seeds and runs it.
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +13,8 @@
 #include <iterator>
 #include <string>
 
+#include "CorpusGenerator.h"
+#include "PlacementCheck.h"
 #include "RecoverOnce.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)cleanUpAtExit;
+    static const ostrell::fuzz::HealthyRows healthy = [] {
+        const fs::path file = folder / "healthy.sqlite";
+        ostrell::corpus::WriteSmallDatabase(file);
+        ostrell::fuzz::HealthyRows rows(file);
+        fs::remove(file);
+        return rows;
+    }();
 
     const fs::path input = folder / "input.sqlite", output = folder / "output.sqlite";
     {
@@ -52,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (after.size() != size || (size != 0 && std::memcmp(after.data(), data, size) != 0))
             std::abort();
+    }
+    if (size == healthy.fileSize()) {
+        const std::string misplaced = healthy.misplaced(output);
+        if (!misplaced.empty()) {
+            std::fprintf(stderr, "ostrell-fuzz-recover: %s\n", misplaced.c_str());
+            std::abort();
+        }
     }
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(folder, ignored))

@@ -2,6 +2,7 @@
 // seeds through the same probe-and-copy path, in every build, so a fixed failure stays fixed.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,9 +10,12 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "CorpusGenerator.h"
 #include "HexFile.h"
+#include "PlacementCheck.h"
 #include "RecoverOnce.h"
 
 namespace fs = std::filesystem;
@@ -52,14 +56,18 @@ std::vector<fs::path> RegressionFiles()
     return files;
 }
 
-// Runs the path over one input and checks that the input was only read.
-ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, const std::string& what)
+// Runs the path over one input and checks that the input was only read, and, for a damaged copy
+// of a healthy file, that no table received another's rows.
+ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, const std::string& what,
+                                          const ostrell::fuzz::HealthyRows* healthy = nullptr)
 {
     TempFolder folder;
     const fs::path input = folder.path() / "input.sqlite", output = folder.path() / "output.sqlite";
     ostrell::corpus::WriteBytes(input, bytes);
     auto outcome = RecoverOnce(input, output, 64);
     EXPECT_EQ(ostrell::corpus::ReadBytes(input), bytes) << what << ": the input was changed";
+    if (healthy)
+        EXPECT_EQ(healthy->misplaced(output), "") << what;
     return outcome;
 }
 
@@ -88,6 +96,7 @@ TEST(FuzzReplay, DamagedSeedsRunCleanly)
     const fs::path healthy = folder.path() / "small.sqlite";
     ostrell::corpus::WriteSmallDatabase(healthy);
     const auto layout = ostrell::corpus::ReadLayout(healthy);
+    const ostrell::fuzz::HealthyRows rows(healthy);
     int replayed = 0;
     for (const auto& damage : ostrell::corpus::DamageCases()) {
         const fs::path file = folder.path() / "damaged.sqlite";
@@ -98,10 +107,34 @@ TEST(FuzzReplay, DamagedSeedsRunCleanly)
             continue;  // needs more pages than the small file has
         }
         SCOPED_TRACE(damage.name);
-        ReplayBytes(ostrell::corpus::ReadBytes(file), damage.name);
+        ReplayBytes(ostrell::corpus::ReadBytes(file), damage.name, &rows);
         ++replayed;
     }
     EXPECT_GE(replayed, 15);
+}
+
+// The check itself: a row of one table in another is seen, a changed row is no table's.
+TEST(FuzzReplay, PlacementCheckSeesAnotherTablesRow)
+{
+    TempFolder folder;
+    const fs::path healthy = folder.path() / "healthy.sqlite", output = folder.path() / "output.sqlite";
+    const std::string tables = "CREATE TABLE a(x, y); CREATE TABLE b(x, y);";
+    sqlite3* db = nullptr;
+    for (const auto& [file, rows] :
+         std::vector<std::pair<fs::path, std::string>>{{healthy, "INSERT INTO a VALUES(1, 'one'), (2, 'two');"
+                                                                 "INSERT INTO b VALUES(1, 'uno');"},
+                                                       {output, "INSERT INTO a VALUES(1, 'one'), (2, 'changed');"
+                                                                "INSERT INTO b VALUES(1, 'uno');"}}) {
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, (tables + rows).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const ostrell::fuzz::HealthyRows check(healthy);
+    EXPECT_EQ(check.misplaced(output), "");
+    ASSERT_EQ(sqlite3_open(output.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "INSERT INTO b VALUES(2, 'two');", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_NE(check.misplaced(output).find("table b holds a row of a"), std::string::npos);
 }
 
 TEST(FuzzReplay, HexFilesDecode)

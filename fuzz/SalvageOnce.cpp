@@ -4,6 +4,7 @@
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/SchemaScan.h"
 #include "engine/salvage/TableRows.h"
+#include "engine/salvage/TreeAudit.h"
 
 #include <algorithm>
 
@@ -34,6 +35,19 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
     }
     outcome.rows = stats.rowsDecoded;
     outcome.unreadable = stats.cellsUnreadable + stats.pagesUnreadable;
+    // The audit of the same trees, and the trees walked again as it reads them.
+    std::vector<AuditTree> trees{AuditTree{1, true}};
+    for (const SchemaEntry& entry : schema)
+        if (entry.rootPage > 0 && entry.rootPage <= source->pageCount())
+            trees.push_back(AuditTree{static_cast<std::uint32_t>(entry.rootPage),
+                                      entry.type == "table" && entry.sql.find("WITHOUT ROWID") == std::string::npos});
+    const FileAudit audit = AuditTrees(*source, trees);
+    outcome.auditContradictions = audit.sharedPages.size() + audit.unreached.size() + audit.lostRoots.size();
+    rows.useVerdicts(&audit.verdicts);
+    WalkStats auditedStats;
+    for (const AuditTree& tree : trees)
+        rows.walk(tree.root, tree.intKey, onRow, auditedStats);
+    rows.useVerdicts(nullptr);
     // As a file SQLite refuses is read: the schema found from page 1 or wherever it survives, then
     // every tree it names (at most the image's pages, each walk bounded by them).
     WalkStats foundStats;
@@ -73,6 +87,7 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
         }
     }
     OrphanPlacer placer(*source, std::move(tables), std::move(indexRoots));
+    placer.useVerdicts(&audit.verdicts);
     OrphanFindings findings = placer.find();
     for (const OrphanPage& page : findings.pages) {
         placer.rows(

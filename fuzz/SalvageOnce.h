@@ -2,7 +2,8 @@
 // schema read from page 1, then every tree the schema names; the schema found as for a file SQLite
 // refuses (page 1's tree, else schema records anywhere) and every tree it names; every page as the
 // root of a table tree and of an index tree (so the decoder also meets pages that no schema row
-// points at); the count of well-formed pages; the orphan pages. No SQLite connection, no file.
+// points at); the audit of the schema's trees and the trees walked as it reads them; the count of
+// well-formed pages; the orphan pages. No SQLite connection, no file.
 #pragma once
 
 #include <cstddef>
@@ -12,13 +13,14 @@ namespace ostrell::fuzz {
 
 struct SalvageOutcome {
     std::uint64_t schemaRows = 0;
-    std::uint64_t rows = 0;             // rows decoded from the trees the schema names
-    std::uint64_t unreadable = 0;       // cells and pages lost in those trees
-    std::uint64_t foundSchemaRows = 0;  // schema entries found page by page
-    std::uint64_t foundRows = 0;        // rows of the trees those name (schema rows included)
-    std::uint64_t btreePages = 0;       // well-formed b-tree pages, at most 64
-    std::uint64_t orphanPages = 0;      // leaf pages no tree reaches
-    std::uint64_t valueChecksum = 0;    // over every value read, so that each one is really touched
+    std::uint64_t rows = 0;                 // rows decoded from the trees the schema names
+    std::uint64_t unreadable = 0;           // cells and pages lost in those trees
+    std::uint64_t foundSchemaRows = 0;      // schema entries found page by page
+    std::uint64_t foundRows = 0;            // rows of the trees those name (schema rows included)
+    std::uint64_t btreePages = 0;           // well-formed b-tree pages, at most 64
+    std::uint64_t orphanPages = 0;          // leaf pages no tree reaches
+    std::uint64_t auditContradictions = 0;  // pages the audit found shared, unreached, or roots of lost trees
+    std::uint64_t valueChecksum = 0;        // over every value read, so that each one is really touched
 };
 
 // Never throws for a bad input; a crash, a sanitizer report or a hang here is a bug.

@@ -94,7 +94,7 @@ public:
             const std::string doubt = doubtOf(lower, columns);
             if (!doubt.empty()) {
                 contradiction(table, account, doubt);
-                return readFromPages(table, copy, columns, withoutRowid);
+                return readFromPages(table, account, copy, columns, withoutRowid);
             }
         }
         if (!columns.why.empty()) {
@@ -126,7 +126,7 @@ public:
                     return false;
                 account.copied = 0;
                 contradiction(table, account, doubt);
-                return readFromPages(table, copy, columns, withoutRowid);
+                return readFromPages(table, account, copy, columns, withoutRowid);
             }
         }
         if (account.stoppedByDamage && columns.why.empty() && !copy.pagePassDone()) {
@@ -323,14 +323,20 @@ private:
     }
 
     // The table's rows from its own pages alone, walked as the audit reads them.
-    bool readFromPages(const TablePlan& table, TableCopy& copy, TableLayout& columns, bool withoutRowid)
+    bool readFromPages(const TablePlan& table, TableAccount& account, TableCopy& copy, TableLayout& columns,
+                       bool withoutRowid)
     {
         copy.readFromPagesOnly();
         const auto root = mRootPages.find(DBModule::AsciiLower(table.name));
         if (root == mRootPages.end())
             return true;
-        if (withoutRowid && !ApplyKeyOrder(mPlan.input->handle(), table.name, columns))
+        if (withoutRowid && !ApplyKeyOrder(mPlan.input->handle(), table.name, columns)) {
+            const std::string why = "the order of its primary key could not be read";
+            ++account.unreadableRows;
+            AddReason(account, why);
+            mState.error("Table " + table.name + ": " + why, "");
             return true;
+        }
         const bool goOn = copy.pagePass(*mTableRows, mPageSource->textEncoding(), root->second, columns, withoutRowid);
         return !copy.aborted() && goOn;
     }
