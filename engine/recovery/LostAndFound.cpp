@@ -86,6 +86,7 @@ std::string LostAndFoundName(const std::vector<std::string>& taken)
 
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,
+                             const std::vector<SetAsideRow>& setAside,
                              const std::function<void(const std::string& message)>& onError)
 {
     OrphanOutcome outcome;
@@ -114,7 +115,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     salvage::OrphanPlacer placer(source, std::move(tables), indexRoots);
     salvage::OrphanFindings findings = placer.find();
     outcome.emptyPages = static_cast<std::int64_t>(findings.emptyPages);
-    if (findings.pages.empty() && findings.fragments.empty())
+    outcome.unexplainedPages = std::move(findings.unexplainedPages);
+    if (findings.pages.empty() && findings.fragments.empty() && setAside.empty())
         return outcome;
 
     const int encoding = source.textEncoding();
@@ -123,6 +125,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         return outcome;
     }
     std::vector<salvage::LostRow> lost = std::move(findings.fragments);
+    // In lost, in this order: the fragments, the rows of orphan pages, the rows set aside.
+    const std::size_t fragmentsEnd = lost.size();
     for (const salvage::OrphanPage& page : findings.pages) {
         const bool placeable = page.table >= 0 && layouts[std::size_t(page.table)].ok;
         const OrphanTarget* target = placeable ? &targets[std::size_t(page.table)] : nullptr;
@@ -216,6 +220,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             lost);
     }
 
+    const std::size_t orphansEnd = lost.size();
+    for (const SetAsideRow& row : setAside)
+        lost.push_back(row.row);
     if (!lost.empty()) {
         std::vector<std::string> taken;
         {
@@ -240,12 +247,16 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         if (sqlite3_exec(output, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             onError(std::string("Unable to create ") + outcome.lostAndFoundName + ": " + sqlite3_errmsg(output));
             outcome.lostAndFoundName.clear();
+            outcome.rowsNotKept = static_cast<std::int64_t>(lost.size());
         } else {
             PreparedStatement insert(output,
                                      "INSERT INTO " + quoted(outcome.lostAndFoundName) + " VALUES (" + values + ")");
-            for (const auto& row : lost) {
-                if (!insert.ok())
+            for (std::size_t at = 0; at < lost.size(); ++at) {
+                const salvage::LostRow& row = lost[at];
+                if (!insert.ok()) {
+                    outcome.rowsNotKept += static_cast<std::int64_t>(lost.size() - at);
                     break;
+                }
                 (void)insert.bindInt64(1, row.page);
                 (void)insert.bindInt64(2, row.cell);
                 if (row.hasRowid)
@@ -260,11 +271,19 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     else
                         (void)insert.bindNull(static_cast<int>(i) + 6);
                 }
-                if (insert.step() == SQLITE_DONE)
+                if (insert.step() == SQLITE_DONE) {
                     ++outcome.lostAndFoundRows;
-                else
+                    if (at < fragmentsEnd)
+                        ++outcome.fragmentRows;
+                    else if (at < orphansEnd)
+                        ++outcome.orphanRowsKept;
+                    else
+                        ++outcome.setAsideKept[setAside[at - orphansEnd].table];
+                } else {
+                    ++outcome.rowsNotKept;
                     onError(std::string("Unable to keep a row in ") + outcome.lostAndFoundName + ": "
                             + insert.errorMessage());
+                }
                 insert.reset();
                 insert.clearBindings();
             }
@@ -273,7 +292,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     if (sqlite3_exec(output, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(output, "ROLLBACK", nullptr, nullptr, nullptr);
         outcome.outputFailed = true;
-        outcome.lostAndFoundRows = 0;
+        outcome.rowsNotKept += outcome.lostAndFoundRows;
+        outcome.lostAndFoundRows = outcome.fragmentRows = outcome.orphanRowsKept = 0;
+        outcome.setAsideKept.clear();
     }
     return outcome;
 }

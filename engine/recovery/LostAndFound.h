@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "engine/salvage/OrphanPlacer.h"
 
 struct sqlite3;
 
@@ -29,18 +32,37 @@ struct OrphanTarget {
     std::int64_t* refused = nullptr;
 };
 
+// A row read from a table's own tree that the table cannot take whole, kept in lost_and_found.
+struct SetAsideRow {
+    std::string table;
+    salvage::LostRow row;
+};
+
 struct OrphanOutcome {
     std::int64_t lostAndFoundRows = 0;
-    std::string lostAndFoundName;  // "" when the table was not needed
-    std::int64_t emptyPages = 0;   // orphan pages that held nothing readable
+    std::string lostAndFoundName;                      // "" when the table was not needed
+    std::int64_t emptyPages = 0;                       // orphan pages that held nothing readable
+    std::int64_t fragmentRows = 0;                     // of lostAndFoundRows, the partly readable records
+    std::int64_t orphanRowsKept = 0;                   // of lostAndFoundRows, rows of orphan pages no table took
+    std::int64_t rowsNotKept = 0;                      // rows for lost_and_found that the output refused
+    std::map<std::string, std::int64_t> setAsideKept;  // of lostAndFoundRows, set-aside rows per table
+    std::vector<std::uint32_t> unexplainedPages;       // see salvage::OrphanFindings
     bool outputFailed = false;
+
+    std::int64_t keptFor(const std::string& table) const
+    {
+        const auto found = setAsideKept.find(table);
+        return found == setAsideKept.end() ? 0 : found->second;
+    }
 };
 
 // Finds the orphan pages of `source`, places their rows into `targets` of `output` (declarations
 // read from `input`), and writes lost_and_found. `indexRoots`: the index b-trees of the file.
 // `onError` hears every row the output refused.
+// `setAside`: rows of the tables' own trees that go to lost_and_found too.
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,
+                             const std::vector<SetAsideRow>& setAside,
                              const std::function<void(const std::string& message)>& onError);
 
 // The first of lost_and_found, lost_and_found_1, ... that no name of `taken` has (compared

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/recovery/NameClash.h"
 #include "engine/recovery/SchemaCopy.h"
 
 struct sqlite3;
@@ -37,7 +38,9 @@ struct OrphanMap {
     // Every table of the file's schema, SQLite's own ones included, with its root page.
     std::vector<std::pair<std::string, std::int64_t>> tablesOnFile;
     std::vector<std::uint32_t> indexRoots;  // the index b-trees of the file
-    sqlite3* declarations = nullptr;        // the connection whose schema declares the tables
+    // Trees whose rows were kept in lost_and_found already, under a name another table holds.
+    std::set<std::uint32_t> keptApart;
+    sqlite3* declarations = nullptr;  // the connection whose schema declares the tables
 };
 
 class RowSource {
@@ -66,6 +69,17 @@ public:
     virtual bool copyRows(const TablePlan& table, TableAccount& account, TableCopy& copy, SchemaCopy& schema) = 0;
     // The table is committed on the output.
     virtual void tableKept(const TablePlan& table) { (void)table; }
+    // Set when the table's name clashes with another schema row's in other letter case.
+    virtual const NameClash* nameClash(const TablePlan& table) const
+    {
+        (void)table;
+        return nullptr;
+    }
+    // The rows of the tree at `root` into the run's rows for lost_and_found, with `reason`.
+    virtual void setAsideTree(const TablePlan& table, std::uint32_t root, const std::string& reason)
+    {
+        (void)table, (void)root, (void)reason;
+    }
 
     // No table gave its rows back through its own tree: the pages no tree reaches are the last
     // place to look before the run is given up.

@@ -13,6 +13,16 @@ void AddReason(TableAccount& account, const std::string& reason)
         account.reasons.push_back(reason);
 }
 
+std::int64_t CountErrors(const RunAccount& account)
+{
+    // A partly readable record is one of its table's unreadable rows already.
+    std::int64_t errors =
+        account.otherErrors + account.lostAndFound - account.lostAndFoundFragments + account.rowsNotKept;
+    for (const TableAccount& table : account.tables)
+        errors += table.lostRows() + (table.created ? 0 : 1);
+    return errors;
+}
+
 bool OutputCannotGoOn(int code)
 {
     switch (code) {

@@ -153,9 +153,20 @@ const std::string kAbsToMine =
 const std::string kManyBoxes = "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
                                " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
 
+// As many columns as a table may have: more than a SELECT can name beside the row id.
+std::string tableOfMostColumns()
+{
+    std::string columns;
+    for (int i = 0; i < 2000; ++i)
+        columns += (i ? ", c" : "c") + std::to_string(i);
+    return "CREATE TABLE w(" + columns
+           + "); INSERT INTO w(rowid, c0, c7, c1999) VALUES(5, 'a', 1, 2.5), (10, x'00', NULL, -1), (11, 3, 'b', 'z');";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, FaithfulCopy,
     ::testing::Values(
+        FixtureCase{"MostColumns", tableOfMostColumns(), {"SELECT group_concat(rowid || quote(c1999)) FROM w"}},
         FixtureCase{"GeneratedColumns",
                     "CREATE TABLE g(a INTEGER, b AS (a * 2) VIRTUAL, c TEXT AS (a || 'x') STORED, d);"
                     "INSERT INTO g(a, d) VALUES(1, 'one'), (2, 'two'), (3, 'three'); DELETE FROM g WHERE a = 2;",
