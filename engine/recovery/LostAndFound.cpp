@@ -127,6 +127,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     std::vector<salvage::LostRow> lost = std::move(findings.fragments);
     // In lost, in this order: the fragments, the rows of orphan pages, the rows set aside.
     const std::size_t fragmentsEnd = lost.size();
+    std::vector<std::string> attributed;  // per row of an orphan page: the table it is known to be of
     for (const salvage::OrphanPage& page : findings.pages) {
         const bool placeable = page.table >= 0 && layouts[std::size_t(page.table)].ok;
         const OrphanTarget* target = placeable ? &targets[std::size_t(page.table)] : nullptr;
@@ -153,6 +154,12 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 const bool fits = placeable && fields.size() <= layout->names.size()
                                   && (!target->withoutRowid || fields.size() > layout->keys.back());
                 if (!fits || !exists->ok()) {
+                    // A page the evidence gives to a table that takes no rows (it was not created)
+                    // holds that table's rows: they are counted as its own.
+                    if (page.table >= 0 && !targets[std::size_t(page.table)].takesRows)
+                        attributed.push_back(targets[std::size_t(page.table)].name);
+                    else
+                        attributed.emplace_back();
                     salvage::LostRow row;
                     row.page = page.page;
                     row.cell = cell;
@@ -275,8 +282,10 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     ++outcome.lostAndFoundRows;
                     if (at < fragmentsEnd)
                         ++outcome.fragmentRows;
-                    else if (at < orphansEnd)
+                    else if (at < orphansEnd && attributed[at - fragmentsEnd].empty())
                         ++outcome.orphanRowsKept;
+                    else if (at < orphansEnd)
+                        ++outcome.setAsideKept[attributed[at - fragmentsEnd]];
                     else
                         ++outcome.setAsideKept[setAside[at - orphansEnd].table];
                 } else {

@@ -40,13 +40,15 @@ struct SetAsideRow {
 
 struct OrphanOutcome {
     std::int64_t lostAndFoundRows = 0;
-    std::string lostAndFoundName;                      // "" when the table was not needed
-    std::int64_t emptyPages = 0;                       // orphan pages that held nothing readable
-    std::int64_t fragmentRows = 0;                     // of lostAndFoundRows, the partly readable records
-    std::int64_t orphanRowsKept = 0;                   // of lostAndFoundRows, rows of orphan pages no table took
-    std::int64_t rowsNotKept = 0;                      // rows for lost_and_found that the output refused
-    std::map<std::string, std::int64_t> setAsideKept;  // of lostAndFoundRows, set-aside rows per table
-    std::vector<std::uint32_t> unexplainedPages;       // see salvage::OrphanFindings
+    std::string lostAndFoundName;     // "" when the table was not needed
+    std::int64_t emptyPages = 0;      // orphan pages that held nothing readable
+    std::int64_t fragmentRows = 0;    // of lostAndFoundRows, the partly readable records
+    std::int64_t orphanRowsKept = 0;  // of lostAndFoundRows, rows of orphan pages no table took
+    std::int64_t rowsNotKept = 0;     // rows for lost_and_found that the output refused
+    // Of lostAndFoundRows, per table: rows set aside from its own tree, and rows of orphan pages the
+    // evidence gives to it while it takes none (it was not created).
+    std::map<std::string, std::int64_t> setAsideKept;
+    std::vector<std::uint32_t> unexplainedPages;  // see salvage::OrphanFindings
     bool outputFailed = false;
 
     std::int64_t keptFor(const std::string& table) const

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -41,19 +42,21 @@ bool keptAnyOrphanRow(const RunAccount& account)
                           [](const TableAccount& t) { return t.placedFromOrphans > 0; });
 }
 
-// The input and its -wal, as what tells that another program wrote them: identity, size and time
-// of change of each (all 0 for a file that does not exist). The run only reads them.
+// What tells that another program changed the input in place: the main file's identity and, unless
+// it is in WAL mode, its size and time of change. A writer in WAL mode appends to the -wal and its
+// checkpoints copy committed pages back, while the run's read transaction keeps the state it reads.
 std::vector<std::int64_t> InputStamps(const std::string& input)
 {
-    std::vector<std::int64_t> stamps;
-    for (const std::string& path : {input, input + "-wal"}) {
-        struct stat info {};
-        if (input.empty() || ::stat(path.c_str(), &info) != 0)
-            info = {};
-        stamps.insert(stamps.end(), {static_cast<std::int64_t>(info.st_dev), static_cast<std::int64_t>(info.st_ino),
-                                     static_cast<std::int64_t>(info.st_size),
+    struct stat info {};
+    if (input.empty() || ::stat(input.c_str(), &info) != 0)
+        return {};
+    std::vector<std::int64_t> stamps{static_cast<std::int64_t>(info.st_dev), static_cast<std::int64_t>(info.st_ino)};
+    char versions[2] = {0, 0};
+    std::ifstream file(input, std::ios::binary);
+    const bool wal = file.seekg(18) && file.read(versions, 2) && versions[0] == 2 && versions[1] == 2;
+    if (!wal)
+        stamps.insert(stamps.end(), {static_cast<std::int64_t>(info.st_size),
                                      std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec});
-    }
     return stamps;
 }
 
@@ -279,6 +282,7 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         // rolled back: nothing of the table is kept, and a COMMIT would only add a second error
         // with a wrong reason. The end of the run rolls back what is left.
         tableAccount.created = false;
+        tableAccount.lostWithOutput = true;
         tableAccount.copied = 0;
         tableAccount.addedFromPages = 0;
         return false;
@@ -288,10 +292,11 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         const std::string message = unsaved.empty() ? output.errorMessage() : unsaved;
         (void)output.execute("ROLLBACK;");
         tableAccount.created = false;
+        tableAccount.lostWithOutput = true;
         tableAccount.copied = 0;
         tableAccount.addedFromPages = 0;
         AddReason(tableAccount, message);
-        state.rowError("Unable to save table " + table.name + " in the new database: " + message, "");
+        state.error("Unable to save table " + table.name + " in the new database: " + message, "");
         account.outputFailed = true;
         return false;
     }

@@ -98,6 +98,8 @@ struct TableAccount {
     std::vector<std::string> reasons;     // distinct reasons for losses, the first few
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
     bool stopped = false;                 // the run was stopped inside this table; later rows were not read
+    // Not kept because the output failed inside its transaction: that failure is its error.
+    bool lostWithOutput = false;
 
     std::int64_t recovered() const { return copied + addedFromPages + placedFromOrphans; }
     // Rows the table lost for good: unreadable (estimates included), refused, and one for each page
@@ -205,7 +207,7 @@ private:
     void log(const std::string& text) { mObserver.log(text); }
 
     RecoveryPlan mPlan;
-    // The input and its -wal as they were when the run started (see RecoveryRun.cpp).
+    // The input as it was when the run started (see RecoveryRun.cpp).
     std::vector<std::int64_t> mInputStamps;
     RecoveryObserver& mObserver;
     std::atomic<bool> mStopRequested{false};

@@ -305,7 +305,7 @@ public:
     void beforeTables() override
     {
         if (mPlan.tables.empty())
-            mState.error("No table declaration survives in the file.", "");
+            mState.rowError("No table declaration survives in the file.", "");
     }
 
     sqlite3* input() const override { return nullptr; }

@@ -18,8 +18,9 @@ std::int64_t CountErrors(const RunAccount& account)
     // A partly readable record is one of its table's unreadable rows already.
     std::int64_t errors =
         account.otherErrors + account.lostAndFound - account.lostAndFoundFragments + account.rowsNotKept;
+    // A table not created counts as its rows where lost_and_found holds them, else as one.
     for (const TableAccount& table : account.tables)
-        errors += table.lostRows() + (table.created ? 0 : 1);
+        errors += table.lostRows() + (table.created || table.lostWithOutput || table.keptInLostAndFound > 0 ? 0 : 1);
     return errors;
 }
 

@@ -38,6 +38,7 @@ struct Case {
     const char* outcome;  // its outcome in the report and in the summary table
     int64_t errors;       // -1: at least one, how many not fixed here
     int64_t lostAndFound;
+    bool estimated = false;  // the table's lost rows are counted from a leaf's cell count
 };
 
 const Case kCases[] = {
@@ -51,6 +52,16 @@ const Case kCases[] = {
                        kPageSize, 0);
      },
      "t", "rows lost", -1, 0},
+    // A leaf whose cell count runs its pointer array past the page: its rows are counted from the
+    // pointers still leading into its content, said as an estimate.
+    {"a leaf whose cells cannot be read",
+     [](const fs::path& input) {
+         writeThreeLevels(input);
+         const int64_t leaf = pageOf(input, "SELECT pageno FROM dbstat WHERE name='t' AND pagetype='leaf' "
+                                            "ORDER BY path LIMIT 1 OFFSET 20");
+         overwriteBytes(input, (leaf - 1) * kPageSize + 3, 2, 0xff);
+     },
+     "t", "rows lost", -1, 0, true},
     // Every leaf intact under a zeroed root: every row comes back, from pages no tree reaches.
     {"a table back whole from its pages",
      [](const fs::path& input) {
@@ -70,13 +81,13 @@ const Case kCases[] = {
      },
      "p", "rows lost", 2001, 2000},
     // A declaration that holds a second statement is not run: the table is not created, its rows
-    // are kept in lost_and_found.
+    // are kept in lost_and_found, and it counts as those rows.
     {"a refused declaration",
      [](const fs::path& input) {
          runSql(input, "CREATE TABLE r(a); INSERT INTO r VALUES(1), (2), (3); PRAGMA writable_schema=ON;"
                        "UPDATE sqlite_master SET sql='CREATE TABLE r(a); CREATE TABLE evil(x)' WHERE name='r';");
      },
-     "r", "not created", 4, 3},
+     "r", "not created", 3, 3},
     // Read from the pages (the header's magic text is gone): the two records written after a
     // column was added hold a field more than the declaration, which lost that column again.
     {"extra fields",
@@ -122,6 +133,12 @@ TEST(CliCounts, StatusLastLineSummaryAndReportAgree)
                 table = &entry;
         ASSERT_NE(table, nullptr) << report.dump(2);
         EXPECT_EQ(table->at("outcome"), c.outcome) << table->dump();
+        EXPECT_EQ(table->at("unreadable_rows_estimated").get<int64_t>() > 0, c.estimated) << table->dump();
+        if (c.estimated) {
+            EXPECT_EQ(table->at("unreadable_rows_estimated"), table->at("unreadable_rows")) << table->dump();
+            EXPECT_EQ(errors, table->at("unreadable_rows").get<int64_t>()) << table->dump();
+            EXPECT_GT(errors, 1) << "a leaf holds more than one row";
+        }
         // The summary table's line of the table ends in the same outcome.
         const std::string line = std::string("\n") + c.table + "  ";
         const size_t at = run.out.rfind(line);

@@ -81,8 +81,8 @@ TEST_P(NameClash, TheTreeThatFitsKeepsTheNameTheOtherRowsAreKeptApart)
     if (*c.lostRows)
         EXPECT_EQ(queryText(output, apart(c.lostColumns)), c.lostRows) << run.log;
 
-    // The schema row that lost the name is a table not created; its rows in lost_and_found are
-    // losses too, and every word at the end gives that count.
+    // The schema row that lost the name is a table not created; it counts as its rows kept in
+    // lost_and_found, or as one without any, and every word at the end gives that count.
     ASSERT_EQ(run.account.tables.size(), 2u);
     int notCreated = 0;
     for (const recovery::TableAccount& table : run.account.tables) {
@@ -94,8 +94,9 @@ TEST_P(NameClash, TheTreeThatFitsKeepsTheNameTheOtherRowsAreKeptApart)
     EXPECT_EQ(notCreated, 1);
     const std::int64_t apart = *c.lostRows ? 2 : 0;
     EXPECT_EQ(run.account.lostAndFound, apart);
-    EXPECT_EQ(run.account.errors, 1 + apart) << run.log;
-    EXPECT_EQ(run.messages.back(), "Database recovering completed with " + std::to_string(1 + apart) + " errors.");
+    const std::int64_t errors = apart > 0 ? apart : 1;
+    EXPECT_EQ(run.account.errors, errors) << run.log;
+    EXPECT_EQ(run.messages.back(), "Database recovering completed with " + std::to_string(errors) + " errors.");
     EXPECT_EQ(readBytes(input), before);
 }
 
