@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/DBModule.h"
+#include "engine/Database.h"
 #include "engine/recovery/TableLayout.h"
 #include "engine/salvage/TableRows.h"
 
@@ -28,6 +29,10 @@ struct SchemaRow {
 // memory, which nothing else sees.
 bool declaredShape(const SchemaRow& row, std::size_t& fields, bool& withoutRowid)
 {
+    // Only ever a CREATE TABLE: the text comes from the damaged file.
+    std::string why;
+    if (!Database().isOneCreateStatement(row.sql, Database::CreateKind::Table, why))
+        return false;
     sqlite3* scratch = nullptr;
     if (sqlite3_open_v2(":memory:", &scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(scratch);
