@@ -43,9 +43,14 @@ nlohmann::ordered_json TableReport(const std::string& name, std::int64_t bound, 
         // Rows of pages no tree reached any more, put back on the file's evidence.
         {"placed_from_orphan_pages", t.placedFromOrphans},
         {"unreadable_rows", t.unreadableRows},
+        // Of unreadable_rows, the rows of leaves whose cells could not be read, counted from the
+        // cell counts of their headers: an estimate.
+        {"unreadable_rows_estimated", t.unreadableEstimated},
         {"unreadable_pages", t.unreadablePages},
         {"first_bad_pages", t.badPages},
         {"refused", t.refused},
+        // Rows of its own pages kept whole in lost_and_found, as the table cannot hold them.
+        {"kept_in_lost_and_found", t.keptInLostAndFound},
         {"reasons", t.reasons},
     };
 }
@@ -89,6 +94,8 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
         {"errors", account.errors},
         {"seconds", account.seconds},
         {"lost_and_found", account.lostAndFound},
+        // Another program changed the input during the run: what was read may not hang together.
+        {"input_changed", account.inputChanged},
         // Frames of a damaged -wal that were not read, and the transactions read past the damage.
         {"wal_frames_set_aside", account.wal.framesSetAside()},
         {"wal_frames_damaged", account.wal.framesDamaged},

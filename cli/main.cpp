@@ -215,8 +215,9 @@ int64_t runBound(const std::string& text)
     return bound == 0 ? ostrell::recovery::kDefaultBound : bound;
 }
 
-// The report's file, opened before the run so that a run is not made for a report that cannot be
-// written. Created by this program and never written, it is removed again.
+// The report's file, checked before the run so that a run is not made for a report that cannot be
+// written. One that does not exist yet is only created when the report is written: a signal that
+// ends the program before then leaves no empty file behind.
 class ReportFile {
 public:
     ReportFile() = default;
@@ -226,18 +227,22 @@ public:
     {
         if (mFd >= 0)
             ::close(mFd);
-        if (mCreated && !mWritten)
-            ::unlink(mPath.c_str());
     }
 
-    // False with `problem` set when `path` cannot be opened for writing.
+    // False with `problem` set when `path` cannot be opened for writing, or created in its folder.
     bool open(const std::string& path, std::string& problem)
     {
         mPath = path;
         mFd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (mFd < 0 && errno == ENOENT) {
-            mFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            mCreated = mFd >= 0;
+            const fs::path folder = fs::path(path).parent_path();
+            std::error_code ec;
+            if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, ec)) {
+                errno = ENOENT;
+            } else if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0) {
+                mCreateLater = true;
+                return true;
+            }
         }
         if (mFd < 0) {
             problem = "cannot write the report file " + path + ": " + std::strerror(errno);
@@ -249,7 +254,12 @@ public:
     // Replaces what the file held by `text`; false with `problem` set when that fails.
     bool write(const std::string& text, std::string& problem)
     {
-        mWritten = true;
+        if (mFd < 0 && mCreateLater)
+            mFd = ::open(mPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (mFd < 0) {
+            problem = "cannot write the report file " + mPath + ": " + std::strerror(errno);
+            return false;
+        }
         struct stat info {};
         // Only a regular file is emptied first: a pipe or a terminal is written as it is.
         if (::fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(mFd, 0) != 0) {
@@ -277,8 +287,7 @@ public:
 private:
     std::string mPath;
     int mFd = -1;
-    bool mCreated = false;
-    bool mWritten = false;
+    bool mCreateLater = false;  // it did not exist: made when the report is written
 };
 
 // Set by a second signal: every statement of the run's connections is then interrupted, so the run
@@ -427,6 +436,11 @@ int run(const Options& options)
             sqlite3_progress_handler(db->handle(), kHaltCheckSteps, haltRequested, nullptr);
     if (planner.output() != nullptr && planner.output()->isOpen())
         sqlite3_commit_hook(planner.output()->handle(), commitUnlessHalted, nullptr);
+#ifdef OSTRELL_TEST_HOOKS
+    // A signal that comes before the copy starts, while it still ends the program.
+    if (std::getenv("OSTRELL_TEST_SIGNAL_BEFORE_RUN") != nullptr)
+        std::raise(SIGINT);
+#endif
     // From here until the report is written a signal stops the run instead of the program.
     ostrell::cli::StopSignals signals([&recovery] { recovery.requestStop(); },
                                       [] { gHalt.store(true, std::memory_order_relaxed); });
@@ -436,11 +450,14 @@ int run(const Options& options)
     if (std::getenv("OSTRELL_TEST_SIGNAL_AFTER_RUN") != nullptr)
         std::raise(SIGTERM);
 #endif
-    printer.summary(ostrell::RunSummary(account.unrecoverable, printer.errors(), account.seconds));
     signals.settle();
     const int signal = signals.received();
+    // A run a signal stopped did not complete: its last words say so, whatever it copied.
+    const bool stoppedBySignal = signal != 0 && (account.stopped || gHalt.load());
+    printer.summary(stoppedBySignal ? "Database recovering stopped by " + signalName(signal) + "."
+                                    : ostrell::RunSummary(account.unrecoverable, account.errors, account.seconds));
 
-    int status = account.unrecoverable ? kUnrecoverable : printer.errors() > 0 ? kRecoveredWithErrors : kRecovered;
+    int status = account.unrecoverable ? kUnrecoverable : account.errors > 0 ? kRecoveredWithErrors : kRecovered;
     // The log may go nowhere (--quiet, a closed standard output): why the output failed is told here
     // too. The run stops at that failure, so its error is the last one.
     if (account.outputFailed && !gHalt.load() && !printer.lastError().empty())
@@ -448,7 +465,7 @@ int run(const Options& options)
     if (signal != 0) {
         std::cerr << ErrorLine(stopLine(signal, account, output));
         // A signal that came too late to stop anything leaves the run's own outcome standing.
-        if (account.stopped || gHalt.load())
+        if (stoppedBySignal)
             status = 128 + signal;
     }
     if (options.report) {

@@ -392,6 +392,15 @@ void MainWindow::DoRecover()
         }
     } forget{*this};
     account = run.run();
+    // The indicator counted what the run reported on its way; the run's own count of what the user
+    // lost or must look at is the one every later word gives.
+    if (account.errors != errorCount) {
+        errorCount = account.errors;
+        mControls.postVisible(Control::ErrCanvas, errorCount > 0);
+        mControls.postVisible(Control::ErrLabel, errorCount > 0);
+        if (errorCount > 0)
+            mControls.postText(Control::ErrLabel, "Errors: " + std::to_string(errorCount));
+    }
     DBIsUnrecoverable = account.unrecoverable;
     if (!account.unrecoverable)
         recoveringTime = account.seconds;

@@ -86,6 +86,7 @@ std::string LostAndFoundName(const std::vector<std::string>& taken)
 
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,
+                             const std::vector<SetAsideRow>& setAside,
                              const std::function<void(const std::string& message)>& onError,
                              const salvage::PageVerdicts* verdicts)
 {
@@ -130,7 +131,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     placer.useVerdicts(verdicts);
     salvage::OrphanFindings findings = placer.find();
     outcome.emptyPages = static_cast<std::int64_t>(findings.emptyPages);
-    if (findings.pages.empty() && findings.fragments.empty())
+    outcome.unexplainedPages = std::move(findings.unexplainedPages);
+    if (findings.pages.empty() && findings.fragments.empty() && setAside.empty())
         return outcome;
 
     const int encoding = source.textEncoding();
@@ -139,6 +141,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         return outcome;
     }
     std::vector<salvage::LostRow> lost = std::move(findings.fragments);
+    // In lost, in this order: the fragments, the rows of orphan pages, the rows set aside.
+    const std::size_t fragmentsEnd = lost.size();
+    std::vector<std::string> attributed;  // per row of an orphan page: the table it is known to be of
     for (const salvage::OrphanPage& page : findings.pages) {
         const bool placeable = page.table >= 0 && layouts[std::size_t(page.table)].ok;
         const OrphanTarget* target = placeable ? &targets[std::size_t(page.table)] : nullptr;
@@ -165,6 +170,12 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 const bool fits = placeable && fields.size() <= layout->names.size()
                                   && (!target->withoutRowid || fields.size() > layout->keys.back());
                 if (!fits || !exists->ok()) {
+                    // A page the evidence gives to a table that takes no rows (it was not created)
+                    // holds that table's rows: they are counted as its own.
+                    if (page.table >= 0 && !targets[std::size_t(page.table)].takesRows)
+                        attributed.push_back(targets[std::size_t(page.table)].name);
+                    else
+                        attributed.emplace_back();
                     salvage::LostRow row;
                     row.page = page.page;
                     row.cell = cell;
@@ -236,6 +247,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             lost);
     }
 
+    const std::size_t orphansEnd = lost.size();
+    for (const SetAsideRow& row : setAside)
+        lost.push_back(row.row);
     if (!lost.empty()) {
         std::vector<std::string> taken;
         {
@@ -260,12 +274,16 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         if (sqlite3_exec(output, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             onError(std::string("Unable to create ") + outcome.lostAndFoundName + ": " + sqlite3_errmsg(output));
             outcome.lostAndFoundName.clear();
+            outcome.rowsNotKept = static_cast<std::int64_t>(lost.size());
         } else {
             PreparedStatement insert(output,
                                      "INSERT INTO " + quoted(outcome.lostAndFoundName) + " VALUES (" + values + ")");
-            for (const auto& row : lost) {
-                if (!insert.ok())
+            for (std::size_t at = 0; at < lost.size(); ++at) {
+                const salvage::LostRow& row = lost[at];
+                if (!insert.ok()) {
+                    outcome.rowsNotKept += static_cast<std::int64_t>(lost.size() - at);
                     break;
+                }
                 (void)insert.bindInt64(1, row.page);
                 (void)insert.bindInt64(2, row.cell);
                 if (row.hasRowid)
@@ -284,9 +302,19 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     ++outcome.lostAndFoundRows;
                     if (row.lostRoot)
                         ++outcome.lostDeclarationRows[row.lostRoot];
-                } else
+                    if (at < fragmentsEnd)
+                        ++outcome.fragmentRows;
+                    else if (at < orphansEnd && attributed[at - fragmentsEnd].empty())
+                        ++outcome.orphanRowsKept;
+                    else if (at < orphansEnd)
+                        ++outcome.setAsideKept[attributed[at - fragmentsEnd]];
+                    else
+                        ++outcome.setAsideKept[setAside[at - orphansEnd].table];
+                } else {
+                    ++outcome.rowsNotKept;
                     onError(std::string("Unable to keep a row in ") + outcome.lostAndFoundName + ": "
                             + insert.errorMessage());
+                }
                 insert.reset();
                 insert.clearBindings();
             }
@@ -295,7 +323,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     if (sqlite3_exec(output, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(output, "ROLLBACK", nullptr, nullptr, nullptr);
         outcome.outputFailed = true;
-        outcome.lostAndFoundRows = 0;
+        outcome.rowsNotKept += outcome.lostAndFoundRows;
+        outcome.lostAndFoundRows = outcome.fragmentRows = outcome.orphanRowsKept = 0;
+        outcome.setAsideKept.clear();
     }
     return outcome;
 }

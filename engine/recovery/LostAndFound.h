@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/salvage/OrphanPlacer.h"
+
 struct sqlite3;
 
 namespace ostrell::salvage {
@@ -33,20 +35,40 @@ struct OrphanTarget {
     bool lostDeclaration = false;
 };
 
+// A row read from a table's own tree that the table cannot take whole, kept in lost_and_found.
+struct SetAsideRow {
+    std::string table;
+    salvage::LostRow row;
+};
+
 struct OrphanOutcome {
     std::int64_t lostAndFoundRows = 0;
-    std::string lostAndFoundName;  // "" when the table was not needed
-    std::int64_t emptyPages = 0;   // orphan pages that held nothing readable
+    std::string lostAndFoundName;     // "" when the table was not needed
+    std::int64_t emptyPages = 0;      // orphan pages that held nothing readable
+    std::int64_t fragmentRows = 0;    // of lostAndFoundRows, the partly readable records
+    std::int64_t orphanRowsKept = 0;  // of lostAndFoundRows, rows of orphan pages no table took
+    std::int64_t rowsNotKept = 0;     // rows for lost_and_found that the output refused
+    // Of lostAndFoundRows, per table: rows set aside from its own tree, and rows of orphan pages the
+    // evidence gives to it while it takes none (it was not created).
+    std::map<std::string, std::int64_t> setAsideKept;
+    std::vector<std::uint32_t> unexplainedPages;  // see salvage::OrphanFindings
     bool outputFailed = false;
     std::map<std::uint32_t, std::int64_t> lostDeclarationRows;  // root -> rows kept of that tree
+
+    std::int64_t keptFor(const std::string& table) const
+    {
+        const auto found = setAsideKept.find(table);
+        return found == setAsideKept.end() ? 0 : found->second;
+    }
 };
 
 // Finds the orphan pages of `source`, places their rows into `targets` of `output` (declarations
 // read from `input`), and writes lost_and_found. `indexRoots`: the index b-trees of the file.
-// `onError` hears every row the output refused. `verdicts`: the audit's reading of the pages, or
-// nullptr.
+// `onError` hears every row the output refused. `setAside`: rows of the tables' own trees that go to
+// lost_and_found too. `verdicts`: the audit's reading of the pages, or nullptr.
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,
+                             const std::vector<SetAsideRow>& setAside,
                              const std::function<void(const std::string& message)>& onError,
                              const salvage::PageVerdicts* verdicts = nullptr);
 

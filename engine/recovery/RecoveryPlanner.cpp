@@ -532,6 +532,7 @@ RecoveryPlan RecoveryPlanner::plan(std::vector<TablePlan> tables) const
 {
     RecoveryPlan plan;
     plan.input = mInput.get();
+    plan.inputFile = mInputPath;
     plan.output = mOutput.get();
     plan.inputKey = mInputKey;
     plan.inputKeyHex = mInputKeyHex;

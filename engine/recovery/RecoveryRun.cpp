@@ -1,10 +1,12 @@
 #include "engine/recovery/RecoveryRun.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -38,6 +40,47 @@ bool keptAnyOrphanRow(const RunAccount& account)
     return account.lostAndFound > 0
            || std::any_of(account.tables.begin(), account.tables.end(),
                           [](const TableAccount& t) { return t.placedFromOrphans > 0; });
+}
+
+// What tells that another program changed the input in place: the main file's identity and, unless
+// it is in WAL mode, its size and time of change. A writer in WAL mode appends to the -wal and its
+// checkpoints copy committed pages back, while the run's read transaction keeps the state it reads.
+std::vector<std::int64_t> InputStamps(const std::string& input)
+{
+    struct stat info {};
+    if (input.empty() || ::stat(input.c_str(), &info) != 0)
+        return {};
+    std::vector<std::int64_t> stamps{static_cast<std::int64_t>(info.st_dev), static_cast<std::int64_t>(info.st_ino)};
+    char versions[2] = {0, 0};
+    std::ifstream file(input, std::ios::binary);
+    const bool wal = file.seekg(18) && file.read(versions, 2) && versions[0] == 2 && versions[1] == 2;
+    if (!wal)
+        stamps.insert(stamps.end(), {static_cast<std::int64_t>(info.st_size),
+                                     std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec});
+    return stamps;
+}
+
+// After the orphan search: a table whose only losses are pages of unknown rows is whole when each
+// of those pages is proven to have held no row of its own (an interior page: a leaf lies deeper, or
+// the root of a table that has rows on other pages) and the file leaves no doubt about their
+// children: every orphan page went back into a table, and every page that nothing explains is one
+// that a table's walk already names.
+void ExplainLostPages(RunAccount& account, const OrphanOutcome& outcome)
+{
+    if (outcome.emptyPages != 0 || outcome.orphanRowsKept != 0 || outcome.rowsNotKept != 0)
+        return;
+    std::set<std::uint32_t> named;
+    for (const TableAccount& table : account.tables)
+        named.insert(table.blankPages.begin(), table.blankPages.end());
+    for (const std::uint32_t page : outcome.unexplainedPages)
+        if (named.count(page) == 0)
+            return;
+    for (TableAccount& table : account.tables) {
+        if (!table.created || table.pagesOfUnknownRows == 0 || table.unreadableRows != 0 || table.refused != 0)
+            continue;
+        const bool rootHeldNone = table.rootLost && table.recovered() > 0;
+        table.pagesExplained = table.interiorPagesLost + (rootHeldNone ? 1 : 0) == table.pagesOfUnknownRows;
+    }
 }
 
 // Rolls back what the output still has open.
@@ -87,6 +130,7 @@ RunAccount RecoveryRun::run()
     Database& output = *mPlan.output;
     log(std::string("Database recovering started...") + kLineEnd + kLineEnd);
     const Clock::time_point runStart = Clock::now();
+    mInputStamps = InputStamps(mPlan.inputFile);
 
     source->open();
     const std::unique_ptr<SchemaCopy> schema = source->schemaCopy(
@@ -150,7 +194,7 @@ TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)
         const std::string message = "Unable to retrieve CREATE TABLE sql statement for table " + table.name;
         log("ERROR: " + message + kLineEnd);
         AddReason(tableAccount, "no declaration");
-        state.error(message, "");
+        state.rowError(message, "");
         return tableAccount;
     }
     log("Recovering table: " + table.name + kLineEnd);
@@ -161,7 +205,7 @@ TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)
     std::string why;
     if (!mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
         AddReason(tableAccount, why);
-        state.error("Refused to run the declaration of table " + table.name + ": " + why, table.create);
+        state.rowError("Refused to run the declaration of table " + table.name + ": " + why, table.create);
         return tableAccount;
     }
     tableAccount.declarationAccepted = true;
@@ -182,7 +226,7 @@ RecoveryRun::Declared RecoveryRun::declareTable(const std::string& declaration, 
     if (output.isCorrupt())
         return Declared::Abort;
     AddReason(tableAccount, output.errorMessage());
-    state.error(output.errorMessage(), table.create);
+    state.rowError(output.errorMessage(), table.create);
     if (!output.execute("ROLLBACK;")) {
         state.error("Unable to write the new database: " + output.errorMessage(), "");
         state.account.outputFailed = true;
@@ -197,6 +241,16 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
     TableAccount& tableAccount = openTable(table, state);
     if (!tableAccount.declarationAccepted)
         return true;
+    if (const NameClash* clash = source.nameClash(table); clash != nullptr && !clash->keep) {
+        // Its name is another table's: not created, and its own rows kept apart, never in the other.
+        AddReason(tableAccount, clash->reason);
+        const std::string kept = clash->sharesTree ? "" : "; the rows of its tree are kept in lost_and_found";
+        log("Table " + table.name + " is not created: " + clash->reason + kept + "." + kLineEnd);
+        state.rowError("Table " + table.name + " is not created: " + clash->reason, table.create);
+        if (!clash->sharesTree)
+            source.setAsideTree(table, clash->root, clash->reason);
+        return true;
+    }
     if (source.withoutRowidBeforeDeclaring(table).value_or(false))
         log(std::string("Table has no row ids: copying it by one scan in primary key order.") + kLineEnd);
 
@@ -228,6 +282,7 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         // rolled back: nothing of the table is kept, and a COMMIT would only add a second error
         // with a wrong reason. The end of the run rolls back what is left.
         tableAccount.created = false;
+        tableAccount.lostWithOutput = true;
         tableAccount.copied = 0;
         tableAccount.addedFromPages = 0;
         return false;
@@ -237,6 +292,7 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         const std::string message = unsaved.empty() ? output.errorMessage() : unsaved;
         (void)output.execute("ROLLBACK;");
         tableAccount.created = false;
+        tableAccount.lostWithOutput = true;
         tableAccount.copied = 0;
         tableAccount.addedFromPages = 0;
         AddReason(tableAccount, message);
@@ -260,6 +316,15 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
 {
     Database& output = *mPlan.output;
     RunAccount& account = state.account;
+    // What was read of a file another program wrote meanwhile may not hang together: not damage.
+    if (InputStamps(mPlan.inputFile) != mInputStamps) {
+        account.inputChanged = true;
+        const std::string line =
+            "The input file was changed by another program during the recovery: what was read may not "
+            "hang together. Run the recovery again once no program writes to it.";
+        log(line + kLineEnd);
+        state.error(line, "");
+    }
     // No table gave a row through its own tree: the pages no tree reaches may still hold them all
     // (every root destroyed). Only when they hold nothing either is the run given up.
     if (!state.abort && source.everyTreeLost()) {
@@ -299,6 +364,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
         log(std::string("The new database cannot be written any more: the recovery stopped.") + kLineEnd);
     if (account.stopped)
         log(std::string("The recovery was stopped before its end; every row copied until then is kept.") + kLineEnd);
+    account.errors = CountErrors(account);
     log(SummaryTable(account));
     account.seconds = secondsSince(runStart);
     log(std::string(kLineEnd) + "Database recovering finished in " + FormatSeconds(account.seconds) + " seconds."
@@ -322,6 +388,7 @@ RunAccount RecoveryRun::abandon(RunState& state, double seconds)
     log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
     state.account.unrecoverable = true;
     state.account.seconds = seconds;
+    state.account.errors = CountErrors(state.account);
     return state.account;
 }
 
@@ -376,9 +443,11 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         const auto root = entry.second;
         if (root <= 0 || root > std::numeric_limits<std::uint32_t>::max())
             continue;
+        // A tree whose rows were kept apart is known by its root alone: its name is another's.
+        const bool apart = map.keptApart.count(static_cast<std::uint32_t>(root)) != 0;
         const bool known = std::any_of(targets.begin(), targets.end(), [&](const OrphanTarget& target) {
             return target.root == static_cast<std::uint32_t>(root)
-                   || DBModule::AsciiLower(target.name) == DBModule::AsciiLower(name);
+                   || (!apart && DBModule::AsciiLower(target.name) == DBModule::AsciiLower(name));
         });
         if (known)
             continue;
@@ -399,9 +468,14 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         targets.push_back(std::move(target));
     }
     const OrphanOutcome outcome = RecoverOrphans(
-        map.declarations, mPlan.output->handle(), *source.pages(), targets, map.indexRoots,
-        [&state](const std::string& message) { state.error(message, ""); }, map.verdicts);
+        map.declarations, mPlan.output->handle(), *source.pages(), targets, map.indexRoots, state.setAside,
+        [&state](const std::string& message) { state.rowError(message, ""); }, map.verdicts);
     account.lostAndFound = outcome.lostAndFoundRows;
+    account.lostAndFoundFragments = outcome.fragmentRows;
+    account.rowsNotKept = outcome.rowsNotKept;
+    for (TableAccount& table : account.tables)
+        table.keptInLostAndFound = outcome.keptFor(table.name);
+    ExplainLostPages(account, outcome);
     account.lostAndFoundTable = outcome.lostAndFoundName;
     account.orphanPagesEmpty = outcome.emptyPages;
     if (outcome.outputFailed)

@@ -52,6 +52,7 @@ struct TablePlan {
 
 struct RecoveryPlan {
     Database* input = nullptr;   // open, keyed where needed; only read
+    std::string inputFile;       // its path, to tell whether another program changes it during the run
     Database* output = nullptr;  // created, keyed alike, ATTACH denied
     // The key (with its cipher prefix) and form that opened the input, for the run's own
     // connections to it; "" for an input without key.
@@ -70,21 +71,44 @@ struct RecoveryPlan {
 // What the run did for one table.
 struct TableAccount {
     std::string name;
-    bool declarationAccepted = false;     // a declaration was found, and it is exactly one CREATE TABLE
-    bool created = false;                 // the declaration ran on the output
-    std::int64_t copied = 0;              // rows read through SQLite and written
-    std::int64_t addedFromPages = 0;      // rows the page pass found that the copy did not bring
-    std::int64_t placedFromOrphans = 0;   // rows of pages no tree reached, put back on the file's evidence
-    std::int64_t unreadableRows = 0;      // rows (or cells) that could not be read
-    std::int64_t unreadablePages = 0;     // pages whose rows could not be read at all
-    std::int64_t refused = 0;             // rows the output refused
+    bool declarationAccepted = false;    // a declaration was found, and it is exactly one CREATE TABLE
+    bool created = false;                // the declaration ran on the output
+    std::int64_t copied = 0;             // rows read through SQLite and written
+    std::int64_t addedFromPages = 0;     // rows the page pass found that the copy did not bring
+    std::int64_t placedFromOrphans = 0;  // rows of pages no tree reached, put back on the file's evidence
+    std::int64_t unreadableRows = 0;     // rows (or cells) that could not be read
+    // Of unreadableRows, the rows of leaves whose cells could not be read, counted from the cell
+    // count their headers give: an estimate.
+    std::int64_t unreadableEstimated = 0;
+    std::int64_t unreadablePages = 0;  // pages whose rows could not be read at all
+    // Of unreadablePages, those whose rows cannot even be counted (zeroed, overwritten, missing).
+    std::int64_t pagesOfUnknownRows = 0;
+    // Of those, the ones proven to have been interior pages (a leaf lies deeper), and whether the
+    // root is one of them: such a page held no row itself.
+    std::int64_t interiorPagesLost = 0;
+    bool rootLost = false;
+    std::vector<std::uint32_t> blankPages;  // the pages of its tree that are no b-tree page at all
+    // Every page of unknown rows was proven to have held none that did not come back: its rows
+    // all came back, from its pages or from pages no tree reached.
+    bool pagesExplained = false;
+    std::int64_t refused = 0;  // rows the output refused
+    // Rows of its tree kept whole in lost_and_found, as the table cannot hold them (more fields
+    // than it has columns); also counted in the run's lostAndFound.
+    std::int64_t keptInLostAndFound = 0;
     std::vector<std::uint32_t> badPages;  // the first few unreadable pages
     std::vector<std::string> reasons;     // distinct reasons for losses, the first few
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
     bool stopped = false;                 // the run was stopped inside this table; later rows were not read
+    // Not kept because the output failed inside its transaction: that failure is its error.
+    bool lostWithOutput = false;
 
     std::int64_t recovered() const { return copied + addedFromPages + placedFromOrphans; }
-    bool lostSomething() const { return !created || unreadableRows || unreadablePages || refused; }
+    // Rows the table lost for good: unreadable (estimates included), refused, and one for each page
+    // whose rows cannot be counted and did not all come back.
+    std::int64_t lostRows() const { return unreadableRows + refused + (pagesExplained ? 0 : pagesOfUnknownRows); }
+    // Not whole: rows of its own tree are not back in it. A table whose rows all came back is whole
+    // whatever path brought them.
+    bool lostSomething() const { return !created || lostRows() > 0 || keptInLostAndFound > 0; }
 };
 
 // What was set aside of a damaged -wal (see salvage/WalFrames.h); all zero for a sound one.
@@ -106,16 +130,23 @@ struct WalAccount {
 struct RunAccount {
     std::vector<TableAccount> tables;
     WalAccount wal;
-    std::int64_t errors = 0;            // errors reported to the observer
-    std::int64_t lostAndFound = 0;      // rows kept in lostAndFoundTable: read, but of no proven table
-    std::string lostAndFoundTable;      // "" when none was needed
-    std::int64_t orphanPagesEmpty = 0;  // orphan pages that held nothing readable
+    // What the user lost or must look at, counted once at the end of the run (see CountErrors()):
+    // the number "completed with N errors", the error indicator, the report and the status show.
+    std::int64_t errors = 0;
+    // Errors that are about no table's rows (the output, the -wal, an index): one each.
+    std::int64_t otherErrors = 0;
+    std::int64_t lostAndFound = 0;           // rows kept in lostAndFoundTable: read, but of no proven table
+    std::int64_t lostAndFoundFragments = 0;  // of those, partly readable records a table counts as unreadable
+    std::int64_t rowsNotKept = 0;            // rows for lostAndFoundTable that the output refused
+    std::string lostAndFoundTable;           // "" when none was needed
+    std::int64_t orphanPagesEmpty = 0;       // orphan pages that held nothing readable
     // Tables whose declaration is lost, by root page, with the rows of theirs kept in lost_and_found.
     std::vector<std::pair<std::uint32_t, std::int64_t>> lostDeclarations;
-    bool unrecoverable = false;  // no table could be read; the output was removed
-    bool stopped = false;        // requestStop() ended the run early; what was copied is kept
-    bool outputFailed = false;   // the output could not be written any more; the run stopped
-    double seconds = 0;          // the whole run
+    bool unrecoverable = false;              // no table could be read; the output was removed
+    bool stopped = false;                    // requestStop() ended the run early; what was copied is kept
+    bool outputFailed = false;               // the output could not be written any more; the run stopped
+    bool inputChanged = false;               // another program changed the input (or its -wal) during the run
+    double seconds = 0;                      // the whole run
 };
 
 // How the run talks back. Called on the run's thread only.
@@ -130,6 +161,11 @@ public:
     // One more error: why, and the statement the output refused ("" when none).
     virtual void error(const std::string& message, const std::string& statement) = 0;
 };
+
+// The run's error count: every row lost (estimates included) or refused, every row kept in
+// lost_and_found or left out of it, one per table not created and per page whose rows cannot be
+// counted, and the errors about no table's rows. Zero only when every row came back in its table.
+std::int64_t CountErrors(const RunAccount& account);
 
 class RecoveryRun {
 public:
@@ -174,6 +210,8 @@ private:
     void log(const std::string& text) { mObserver.log(text); }
 
     RecoveryPlan mPlan;
+    // The input as it was when the run started (see RecoveryRun.cpp).
+    std::vector<std::int64_t> mInputStamps;
     RecoveryObserver& mObserver;
     std::atomic<bool> mStopRequested{false};
 };

@@ -1,5 +1,7 @@
 #include "engine/recovery/RowSource.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -46,6 +48,40 @@ public:
             return;
         mTableRows = std::make_unique<salvage::TableRows>(*mPageSource);
         auditPages();
+        // SQLite reads one tree under every letter case of a name: the file's evidence picks the
+        // schema row that keeps it, whose tree is then read from its pages.
+        mClashes = ResolveNameClashes(input.handle(), *mTableRows);
+        for (const auto& [name, clash] : mClashes)
+            if (clash.keep && clash.root != 0)
+                mRootPages[DBModule::AsciiLower(name)] = clash.root;
+    }
+
+    const NameClash* nameClash(const TablePlan& table) const override
+    {
+        const auto found = mClashes.find(table.name);
+        return found == mClashes.end() ? nullptr : &found->second;
+    }
+
+    void setAsideTree(const TablePlan& table, std::uint32_t root, const std::string& reason) override
+    {
+        if (!mTableRows || root == 0)
+            return;
+        salvage::WalkStats stats;
+        const salvage::TableRows& rows = *mTableRows;
+        mTableRows->walk(
+            root, true,
+            [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
+                SetAsideRow kept;
+                kept.table = table.name;
+                kept.row.page = rows.place().page;
+                kept.row.cell = rows.place().cell;
+                kept.row.hasRowid = true;
+                kept.row.rowid = rowid;
+                kept.row.reason = reason;
+                kept.row.fields = fields;
+                mState.setAside.push_back(std::move(kept));
+            },
+            stats);
     }
 
     std::unique_ptr<SchemaCopy> schemaCopy(SchemaCopy::LogFn log, SchemaCopy::ErrorFn error) override
@@ -70,6 +106,8 @@ public:
     bool copyRows(const TablePlan& table, TableAccount& account, TableCopy& copy, SchemaCopy& schema) override
     {
         sqlite3* in = mPlan.input->handle();
+        if (const NameClash* clash = nameClash(table); clash != nullptr && clash->keep)
+            return copyFromOwnTree(table, account, copy, clash->root);
         const bool withoutRowid = isWithoutRowid(table);
         // A table copied under another declaration is read by the columns that one has.
         TableLayout columns =
@@ -102,7 +140,9 @@ public:
                 account.stoppedByDamage = true;
             ++account.unreadableRows;
             AddReason(account, columns.why);
-            mState.error(columns.why, "");
+            mState.rowError(columns.why, "");
+        } else if (const std::uint32_t root = widerThanASelect(table, columns, withoutRowid); root != 0) {
+            return copyFromOwnTree(table, account, copy, root);
         } else if (schema.isVirtualWithShadows(table.name)) {
             goOn = schema.copyVirtual(table.name, account, mState.account.outputFailed);
         } else {
@@ -134,7 +174,7 @@ public:
             const std::string message = copy.damageMessage();
             ++account.unreadableRows;
             AddReason(account, message);
-            mState.error("Table " + table.name + ": " + message, "");
+            mState.rowError("Table " + table.name + ": " + message, "");
         }
         return goOn;
     }
@@ -146,11 +186,13 @@ public:
     bool searchesOrphans() const override
     {
         return mPageSource
-               && (mAudit.anyContradiction() || mContradicted
-                   || std::any_of(mState.account.tables.begin(), mState.account.tables.end(),
-                                  [](const TableAccount& t) {
-                                      return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
-                                  }));
+                   && (mAudit.anyContradiction() || mContradicted
+                       || std::any_of(mState.account.tables.begin(), mState.account.tables.end(),
+                                      [](const TableAccount& t) {
+                                          return !t.created || t.stoppedByDamage || t.unreadableRows
+                                                 || t.unreadablePages;
+                                      }))
+               || !mState.setAside.empty();
     }
 
     salvage::PageSource* pages() const override { return mPageSource.get(); }
@@ -162,6 +204,11 @@ public:
         map.withoutRowid = mWithoutRowid;
         for (const auto& [name, root] : mRootPages)
             map.tablesOnFile.emplace_back(name, root);
+        for (const auto& [name, clash] : mClashes)
+            if (!clash.keep && !clash.sharesTree && clash.root != 0) {
+                map.tablesOnFile.emplace_back(name, clash.root);
+                map.keptApart.insert(clash.root);
+            }
         for (auto rows = mPlan.input->select("SELECT rootpage FROM sqlite_master WHERE type='index';");
              rows && !rows->atEnd(); rows->next()) {
             const std::int64_t root = rows->field(1).integerValue();
@@ -182,6 +229,38 @@ public:
     void closeInput() override { mPlan.input->close(); }
 
 private:
+    // SQLite cannot select a row id beside as many columns as the table has: the root page of its
+    // tree, whose pages then give the rows; 0 when a SELECT can name them all, or no tree is known.
+    std::uint32_t widerThanASelect(const TablePlan& table, const TableLayout& columns, bool withoutRowid) const
+    {
+        const int limit = sqlite3_limit(mPlan.input->handle(), SQLITE_LIMIT_COLUMN, -1);
+        if (withoutRowid || !mTableRows || columns.names.size() + 1 <= static_cast<std::size_t>(limit))
+            return 0;
+        const auto root = mRootPages.find(DBModule::AsciiLower(table.name));
+        return root == mRootPages.end() ? 0 : root->second;
+    }
+
+    // A table SQLite would read another schema row's tree for: its rows from its own tree alone,
+    // under the columns its declaration gave the output.
+    bool copyFromOwnTree(const TablePlan& table, TableAccount& account, TableCopy& copy, std::uint32_t root)
+    {
+        sqlite3* out = mPlan.output->handle();
+        const bool withoutRowid = IsWithoutRowid(out, table.name);
+        TableLayout columns = ReadTableLayout(out, table.name);
+        copy.readFromPagesOnly();
+        std::string unreadable = columns.why;
+        if (unreadable.empty() && (!mTableRows || root == 0))
+            unreadable = "its tree cannot be read from its pages";
+        else if (unreadable.empty() && withoutRowid && !ApplyKeyOrder(out, table.name, columns))
+            unreadable = "the order of its primary key could not be read";
+        if (unreadable.empty())
+            return copy.pagePass(*mTableRows, mPageSource->textEncoding(), root, columns, withoutRowid);
+        ++account.unreadableRows;
+        AddReason(account, unreadable);
+        mState.rowError("Table " + table.name + ": " + unreadable, "");
+        return true;
+    }
+
     bool isWithoutRowid(const TablePlan& table) const
     {
         return mWithoutRowid.count(DBModule::AsciiLower(table.name)) != 0;
@@ -351,6 +430,7 @@ private:
     std::map<std::string, std::size_t> mTreeOf;       // lower case table name -> its tree in mAudit
     std::map<std::string, std::string> mTreeRefused;  // lower case: tables whose root leads elsewhere, why
     bool mContradicted = false;                       // a table's pages contradicted SQLite's reading
+    std::map<std::string, NameClash> mClashes;        // exact names
 };
 
 std::string encodingName(int encoding)
@@ -422,7 +502,7 @@ public:
     void beforeTables() override
     {
         if (mPlan.tables.empty())
-            mState.error("No table declaration survives in the file.", "");
+            mState.rowError("No table declaration survives in the file.", "");
     }
 
     sqlite3* input() const override { return nullptr; }
@@ -451,7 +531,7 @@ public:
             return copy.pagePass(mTableRows, mSource.textEncoding(), table.rootPage, columns, withoutRowid);
         ++account.unreadableRows;
         AddReason(account, unreadable);
-        mState.error("Table " + table.name + ": " + unreadable, "");
+        mState.rowError("Table " + table.name + ": " + unreadable, "");
         return true;
     }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/recovery/NameClash.h"
 #include "engine/recovery/SchemaCopy.h"
 
 struct sqlite3;
@@ -42,6 +43,8 @@ struct OrphanMap {
     const salvage::PageVerdicts* verdicts = nullptr;  // how the audit of the file reads its pages
     std::vector<std::uint32_t> lostRoots;             // trees whose root no schema row names
     std::set<std::string> withoutTree;                // tables (lower case) with a tree of their own nowhere known
+    // Trees whose rows were kept in lost_and_found already, under a name another table holds.
+    std::set<std::uint32_t> keptApart;
 };
 
 class RowSource {
@@ -70,6 +73,17 @@ public:
     virtual bool copyRows(const TablePlan& table, TableAccount& account, TableCopy& copy, SchemaCopy& schema) = 0;
     // The table is committed on the output.
     virtual void tableKept(const TablePlan& table) { (void)table; }
+    // Set when the table's name clashes with another schema row's in other letter case.
+    virtual const NameClash* nameClash(const TablePlan& table) const
+    {
+        (void)table;
+        return nullptr;
+    }
+    // The rows of the tree at `root` into the run's rows for lost_and_found, with `reason`.
+    virtual void setAsideTree(const TablePlan& table, std::uint32_t root, const std::string& reason)
+    {
+        (void)table, (void)root, (void)reason;
+    }
 
     // No table gave its rows back through its own tree: the pages no tree reaches are the last
     // place to look before the run is given up.

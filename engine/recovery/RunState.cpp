@@ -13,6 +13,17 @@ void AddReason(TableAccount& account, const std::string& reason)
         account.reasons.push_back(reason);
 }
 
+std::int64_t CountErrors(const RunAccount& account)
+{
+    // A partly readable record is one of its table's unreadable rows already.
+    std::int64_t errors =
+        account.otherErrors + account.lostAndFound - account.lostAndFoundFragments + account.rowsNotKept;
+    // A table not created counts as its rows where lost_and_found holds them, else as one.
+    for (const TableAccount& table : account.tables)
+        errors += table.lostRows() + (table.created || table.lostWithOutput || table.keptInLostAndFound > 0 ? 0 : 1);
+    return errors;
+}
+
 bool OutputCannotGoOn(int code)
 {
     switch (code) {

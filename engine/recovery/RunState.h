@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "engine/recovery/LostAndFound.h"
 #include "engine/recovery/RecoveryRun.h"
 
 namespace ostrell::recovery {
@@ -24,6 +27,8 @@ struct RunState {
     bool anyReadable = false;  // a table brought rows through its own tree, or lost none
     bool anyDamaged = false;   // a table's copy through SQLite met a malformed page
     bool orphansDone = false;  // the pages no tree reaches were searched
+    // Rows the tables' page passes could not write into their tables, for lost_and_found.
+    std::vector<SetAsideRow> setAside;
 
     RecoveryObserver& observer;
     const std::atomic<bool>& stopFlag;
@@ -34,12 +39,14 @@ struct RunState {
     {
         observer.progress(table, position, bound);
     }
-    // One more error: counted in the account and told to the observer.
+    // One more error about no table's rows: counted as one, and told to the observer.
     void error(const std::string& message, const std::string& statement)
     {
-        ++account.errors;
+        ++account.otherErrors;
         observer.error(message, statement);
     }
+    // A loss that the account of a table or of lost_and_found already counts: only told.
+    void rowError(const std::string& message, const std::string& statement) { observer.error(message, statement); }
 };
 
 // Adds a reason for a loss to the table's account, once, and only the first few.

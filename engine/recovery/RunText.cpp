@@ -68,14 +68,19 @@ std::string SummaryTable(const RunAccount& account)
     if (orphans)
         headings.insert(headings.begin() + 3, "From orphans");
     std::vector<std::vector<std::string>> rows;
+    bool estimated = false;
     for (const TableAccount& table : account.tables) {
         std::string outcome = !table.created          ? "not created"
                               : table.lostSomething() ? "rows lost"
                               : table.stopped         ? "stopped"
                                                       : "whole";
+        // Rows lost on the table's own pages; "~": some were counted from the cell counts of pages
+        // whose cells could not be read.
+        const std::int64_t unreadable = table.lostRows() - table.refused;
         rows.push_back({table.name, GroupedNumber(table.copied), GroupedNumber(table.addedFromPages),
-                        GroupedNumber(table.unreadableRows + table.unreadablePages), GroupedNumber(table.refused),
-                        outcome});
+                        (table.unreadableEstimated ? "~" : "") + GroupedNumber(unreadable),
+                        GroupedNumber(table.refused), outcome});
+        estimated = estimated || table.unreadableEstimated;
         if (orphans)
             rows.back().insert(rows.back().begin() + 3, GroupedNumber(table.placedFromOrphans));
     }
@@ -99,6 +104,8 @@ std::string SummaryTable(const RunAccount& account)
     std::string text = "Summary:\n" + line(headings);
     for (const auto& row : rows)
         text += line(row);
+    if (estimated)
+        text += "~: estimated from the cell counts of pages whose rows could not be read\n";
     if (account.lostAndFound)
         text += "Rows in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "\n";
     return text;
@@ -111,8 +118,12 @@ std::string RecoveryRun::AccountLine(const TableAccount& account)
         line += ", " + GroupedNumber(account.addedFromPages) + " added from pages";
     if (account.placedFromOrphans)
         line += ", " + GroupedNumber(account.placedFromOrphans) + " placed from orphan pages";
-    if (account.unreadableRows)
+    if (account.unreadableRows) {
         line += ", " + GroupedNumber(account.unreadableRows) + " unreadable";
+        if (account.unreadableEstimated)
+            line += " (" + GroupedNumber(account.unreadableEstimated)
+                    + " of them estimated from the cell counts of pages whose rows could not be read)";
+    }
     if (account.unreadablePages) {
         line += ", " + GroupedNumber(account.unreadablePages) + (account.unreadablePages == 1 ? " page" : " pages")
                 + " unreadable";

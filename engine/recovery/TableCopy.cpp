@@ -159,7 +159,7 @@ void TableCopy::unreadable(const std::string& message)
 {
     ++mTable.unreadableRows;
     AddReason(mTable, message);
-    mState.error(message, "");
+    mState.rowError(message, "");
 }
 
 bool TableCopy::failTableOnOutput(int code, const std::string& message)
@@ -237,7 +237,7 @@ bool TableCopy::applyStep(RowStep& step)
         DBModule::BuildInsertSQL(mPlan.name, step.row, statement);
         ++mTable.refused;
         AddReason(mTable, mInsert->errorMessage());
-        mState.error(mInsert->errorMessage(), statement);
+        mState.rowError(mInsert->errorMessage(), statement);
         break;
     }
     case RowStep::Kind::ReadFailed:
@@ -247,7 +247,7 @@ bool TableCopy::applyStep(RowStep& step)
             mReadFaults = true;
             ++mTable.unreadableRows;
             AddReason(mTable, step.text);
-            mState.error(step.text, "");
+            mState.rowError(step.text, "");
         }
         break;
     case RowStep::Kind::Damaged:
@@ -382,7 +382,18 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 return;
             }
             if (fields.size() > columns.record.size()) {
-                ++tooWide;  // more values than the table has columns: not one of its rows
+                // More values than the table has columns: it cannot hold the record, which is kept
+                // whole in lost_and_found rather than cut to fit.
+                ++tooWide;
+                SetAsideRow kept;
+                kept.table = mPlan.name;
+                kept.row.page = pages.place().page;
+                kept.row.cell = pages.place().cell;
+                kept.row.hasRowid = !withoutRowid;
+                kept.row.rowid = rowid;
+                kept.row.reason = "more fields than table " + mPlan.name + " has columns";
+                kept.row.fields = fields;
+                mState.setAside.push_back(std::move(kept));
                 return;
             }
             if (exists) {
@@ -441,23 +452,37 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
             }
             ++mTable.refused;
             AddReason(mTable, insert->errorMessage());
-            mState.error(insert->errorMessage(), "");
+            mState.rowError(insert->errorMessage(), "");
         },
         stats);
     if (!going)
         return false;
 
-    const std::uint64_t cellsLost = stats.cellsUnreadable + tooWide;
-    mTable.unreadableRows += static_cast<std::int64_t>(cellsLost);
+    mTable.unreadableRows += static_cast<std::int64_t>(stats.cellsUnreadable);
+    mTable.unreadableEstimated += static_cast<std::int64_t>(stats.cellsEstimated);
     mTable.unreadablePages += static_cast<std::int64_t>(stats.pagesUnreadable);
+    mTable.pagesOfUnknownRows += static_cast<std::int64_t>(stats.pagesUnreadable - stats.leavesEstimated);
+    for (const salvage::WalkStats::BlankPage& blank : stats.blankPages) {
+        mTable.blankPages.push_back(blank.page);
+        if (blank.depth == 0)
+            mTable.rootLost = true;
+        else if (stats.interior(blank))
+            ++mTable.interiorPagesLost;
+    }
+    // Each leaf counted from its cell count is one page below, not one error per estimated row.
+    const std::uint64_t cellsLost = stats.cellsUnreadable - stats.cellsEstimated;
     for (const auto& problem : stats.problems) {
         if (mTable.badPages.size() < kMaxReasons
             && std::find(mTable.badPages.begin(), mTable.badPages.end(), problem.page) == mTable.badPages.end())
             mTable.badPages.push_back(problem.page);
         AddReason(mTable, problem.reason);
     }
-    if (tooWide)
-        AddReason(mTable, "records with more values than the table has columns");
+    if (tooWide) {
+        AddReason(mTable, "records with more values than the table has columns, kept in lost_and_found");
+        mState.rowError("Table " + mPlan.name + ": " + std::to_string(tooWide)
+                            + " records with more values than the table has columns, kept in lost_and_found",
+                        "");
+    }
     // One error per row or page lost; the first ones say where and why.
     for (std::uint64_t i = 0; i < cellsLost + stats.pagesUnreadable; ++i) {
         std::string message = "Table " + mPlan.name + ": ";
@@ -468,7 +493,7 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
         } else {
             message += std::string(i < cellsLost ? "a row" : "a page") + " could not be read";
         }
-        mState.error(message, "");
+        mState.rowError(message, "");
     }
     mPagePassDone = true;
     return true;

@@ -22,6 +22,26 @@ std::uint32_t localPayloadSize(std::uint64_t payloadSize, std::uint32_t usable, 
 
 BtreeWalker::BtreeWalker(PageSource& source) : mSource(source) {}
 
+std::uint32_t BtreeWalker::estimatedCells(const unsigned char* page, std::uint32_t headerStart, std::uint32_t cells,
+                                          std::uint32_t usable)
+{
+    // A count that is too high leaves the real pointers first, each into the content area, and
+    // garbage after them: those leading pointers are the best count. Without one, the header's
+    // count stands, capped by what the page could hold.
+    const std::uint32_t pointers = headerStart + 8;
+    std::uint32_t contentStart = be16(page + headerStart + 5);
+    if (contentStart == 0)
+        contentStart = 65536;
+    std::uint32_t valid = 0;
+    for (; valid < cells && pointers + 2 * valid + 2 <= usable; ++valid) {
+        const std::uint32_t offset = be16(page + pointers + 2 * valid);
+        if (offset < contentStart || offset < pointers + 2 * valid + 2 || offset + kMinCellBytes - 2 > usable)
+            break;
+    }
+    const std::uint32_t room = (usable - pointers) / kMinCellBytes;
+    return std::max<std::uint32_t>(1, valid > 0 ? std::min(valid, room) : std::min(cells, room));
+}
+
 bool BtreeWalker::markVisited(std::uint32_t page)
 {
     if (mVisited[page] == mWalk)
@@ -110,11 +130,11 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
 {
     const std::uint32_t pgno = item.page;
     if (pgno == 0 || pgno > mSource.pageCount()) {
-        visitor.unreadablePage(pgno, item.parent, "page number beyond the end of the file");
+        visitor.unreadablePageAt(pgno, item.parent, item.depth, "page number beyond the end of the file");
         return;
     }
     if (mSource.isReservedPage(pgno)) {
-        visitor.unreadablePage(pgno, item.parent, "lock-byte or pointer-map page in a b-tree");
+        visitor.unreadablePageAt(pgno, item.parent, item.depth, "lock-byte or pointer-map page in a b-tree");
         return;
     }
     if (!markVisited(pgno)) {
@@ -122,7 +142,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         return;
     }
     if (item.depth > kMaxDepth) {
-        visitor.unreadablePage(pgno, item.parent, "b-tree deeper than 64 levels");
+        visitor.unreadablePageAt(pgno, item.parent, item.depth, "b-tree deeper than 64 levels");
         return;
     }
     if (mVerdicts && mRoot != 0 && mVerdicts->excludes(mRoot, pgno)) {
@@ -130,7 +150,7 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         return;
     }
     if (!mSource.read(pgno, mPage)) {
-        visitor.unreadablePage(pgno, item.parent, "page cannot be read");
+        visitor.unreadablePageAt(pgno, item.parent, item.depth, "page cannot be read");
         return;
     }
     const auto* page = reinterpret_cast<const unsigned char*>(mPage.data());
@@ -140,12 +160,13 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     const unsigned char type = mVerdicts ? mVerdicts->kindOf(pgno, header[0]) : header[0];
     const bool interior = type == kTableInterior || type == kIndexInterior;
     if (type != kTableInterior && type != kTableLeaf && type != kIndexInterior && type != kIndexLeaf) {
-        visitor.unreadablePage(pgno, item.parent, "not a b-tree page");
+        visitor.unreadablePageAt(pgno, item.parent, item.depth, kNotBtreePage);
         return;
     }
     if ((type == kTableInterior || type == kTableLeaf) != intKey) {
-        visitor.unreadablePage(pgno, item.parent,
-                               intKey ? "index b-tree page in a table b-tree" : "table b-tree page in an index b-tree");
+        visitor.unreadablePageAt(pgno, item.parent, item.depth,
+                                 intKey ? "index b-tree page in a table b-tree"
+                                        : "table b-tree page in an index b-tree");
         return;
     }
     if (mReached)
@@ -154,9 +175,16 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     const std::uint32_t pointers = headerStart + (interior ? 12 : 8);
     const std::uint32_t pointersEnd = pointers + 2 * cells;
     if (pointersEnd > usable) {
-        visitor.unreadablePage(pgno, item.parent, "cell pointer array runs past the page");
+        if (interior) {
+            visitor.unreadablePageAt(pgno, item.parent, item.depth, "cell pointer array runs past the page");
+        } else {
+            visitor.unreadableLeaf(pgno, item.parent, item.depth, estimatedCells(page, headerStart, cells, usable),
+                                   "cell pointer array runs past the page");
+        }
         return;
     }
+    if (!interior)
+        visitor.leafRead(pgno, item.depth);
     const unsigned char* usableEnd = page + usable;
 
     if (type == kTableInterior) {

@@ -19,6 +19,9 @@ namespace ostrell::salvage {
 class PageSource;
 struct PageVerdicts;
 
+// The reason given for a page of a tree that was read but is no b-tree page at all.
+inline constexpr const char* kNotBtreePage = "not a b-tree page";
+
 // One entry of a b-tree: a table leaf cell (with its row id), or an index cell (leaf or interior;
 // index interior cells are entries too). `payload` is valid only during the call that reports it.
 struct BtreeCell {
@@ -41,6 +44,22 @@ public:
     {
         (void)page, (void)parent, (void)reason;
     }
+    // The same, with the page's depth below the root (0 for the root). Walks report through this.
+    virtual void unreadablePageAt(std::uint32_t page, std::uint32_t parent, int depth, const char* reason)
+    {
+        (void)depth;
+        unreadablePage(page, parent, reason);
+    }
+    // A leaf whose header reads but whose cells cannot: `cells` is the count its header gives, capped
+    // by what the page can hold (kMinCellBytes each). Unless told otherwise, an unreadable page.
+    virtual void unreadableLeaf(std::uint32_t page, std::uint32_t parent, int depth, std::uint32_t cells,
+                                const char* reason)
+    {
+        (void)cells;
+        unreadablePageAt(page, parent, depth, reason);
+    }
+    // A leaf page of the tree was read, `depth` below the root.
+    virtual void leafRead(std::uint32_t page, int depth) { (void)page, (void)depth; }
     // A child pointer to a page this walk had already read (cycle or cross-link): nothing is lost.
     virtual void repeatedPage(std::uint32_t page, std::uint32_t parent) { (void)page, (void)parent; }
     // One cell of a readable page that could not be used.
@@ -53,6 +72,8 @@ public:
 class BtreeWalker {
 public:
     static constexpr int kMaxDepth = 64;
+    // The least room a cell takes on a leaf: its pointer and the 4 bytes SQLite gives the smallest.
+    static constexpr std::uint32_t kMinCellBytes = 6;
 
     // The source must outlive the walker. One walker serves any number of walks (its buffers and
     // its visited-page marks are reused).
@@ -98,6 +119,9 @@ private:
         std::int64_t high;
     };
 
+    // How many cells a leaf held whose cell pointer array runs past the page (see unreadableLeaf()).
+    static std::uint32_t estimatedCells(const unsigned char* page, std::uint32_t headerStart, std::uint32_t cells,
+                                        std::uint32_t usable);
     void startWalk();
     bool markVisited(std::uint32_t page);
     void walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor);

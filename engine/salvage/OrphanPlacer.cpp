@@ -389,8 +389,21 @@ OrphanFindings OrphanPlacer::find()
         if ((type == kTableInterior || type == kIndexInterior) && accountsForUsableSize(mPage, mSource.usableSize()))
             interiors.push_back(pgno);
     }
-    if (candidates.empty())
+    std::vector<std::int32_t> orphanReached;  // the orphan pages and their overflow chains
+    const auto noteUnexplained = [&] {
+        for (std::uint32_t pgno = 2; pgno <= count; ++pgno) {
+            if (mReached[pgno] != 0 || free[pgno] || mSource.isReservedPage(pgno)
+                || (!orphanReached.empty() && orphanReached[pgno] != 0))
+                continue;
+            const bool blank = !mSource.read(pgno, mPage) || !IsBtreePageType(static_cast<unsigned char>(mPage[0]));
+            if (blank)
+                findings.unexplainedPages.push_back(pgno);
+        }
+    };
+    if (candidates.empty()) {
+        noteUnexplained();
         return findings;
+    }
     for (std::uint32_t pgno : interiors) {
         if (!mSource.read(pgno, mPage))
             continue;
@@ -424,6 +437,8 @@ OrphanFindings OrphanPlacer::find()
     }
 
     std::vector<std::int64_t> rowids;
+    orphanReached.assign(std::size_t(count) + 1, 0);
+    walker.markReached(&orphanReached, 1);
     for (std::uint32_t pgno : candidates) {
         if (free[pgno] || !mSource.read(pgno, mPage))
             continue;
@@ -472,6 +487,8 @@ OrphanFindings OrphanPlacer::find()
             ++findings.emptyPages;
         findings.pages.push_back(page);
     }
+    walker.markReached(nullptr, 0);
+    noteUnexplained();
     return findings;
 }
 

@@ -66,7 +66,7 @@ struct LostRow {
     int cell = 0;
     bool hasRowid = false;
     std::int64_t rowid = 0;
-    const char* reason = "";  // "orphan page" or "partly readable"
+    std::string reason;  // "orphan page", "partly readable", or why its table could not take it
     std::vector<Field> fields;
     std::uint32_t lostRoot = 0;  // the root of the tree whose declaration is lost, when of one
 };
@@ -84,6 +84,9 @@ struct OrphanFindings {
     std::vector<OrphanPage> pages;   // in page order
     std::vector<LostRow> fragments;  // partly readable cells of the damaged tables' trees
     std::uint64_t emptyPages = 0;    // orphan pages on which no cell decoded
+    // Pages that nothing explains: no tree, no orphan row's overflow chain and no freelist holds
+    // them, and they cannot be read or are no b-tree page (zeroed, overwritten). In page order.
+    std::vector<std::uint32_t> unexplainedPages;
 };
 
 // Called per strictly decoded row of an orphan page; the vector is reused.

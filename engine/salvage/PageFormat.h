@@ -12,6 +12,11 @@ constexpr unsigned char kTableInterior = 0x05;
 constexpr unsigned char kIndexLeaf = 0x0a;
 constexpr unsigned char kTableLeaf = 0x0d;
 
+inline bool IsBtreePageType(unsigned char type)
+{
+    return type == kIndexInterior || type == kTableInterior || type == kIndexLeaf || type == kTableLeaf;
+}
+
 // Fields of the 100-byte file header (page 1), by their offset.
 constexpr std::size_t HeaderWriteVersion = 18;  // 2: WAL
 constexpr std::size_t HeaderReadVersion = 19;   // 2: WAL

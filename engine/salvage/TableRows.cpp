@@ -3,12 +3,15 @@
 #include "engine/salvage/BtreeWalker.h"
 #include "engine/salvage/PageSource.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace ostrell::salvage {
 
 class TableRows::Decoder final : public BtreeVisitor {
 public:
-    Decoder(std::vector<Field>& fields, const RowCallback& onRow, WalkStats& stats)
-        : mFields(fields), mOnRow(onRow), mStats(stats)
+    Decoder(std::vector<Field>& fields, const RowCallback& onRow, WalkStats& stats, TableRows::Place* place = nullptr)
+        : mFields(fields), mOnRow(onRow), mStats(stats), mPlace(place)
     {
     }
 
@@ -23,6 +26,8 @@ public:
             return;
         }
         ++mStats.rowsDecoded;
+        if (mPlace)
+            *mPlace = TableRows::Place{cell.page, cell.cell};
         mOnRow(cell.hasRowid ? cell.rowid : 0, mFields);
     }
     void unreadablePage(std::uint32_t page, std::uint32_t, const char* reason) override
@@ -30,6 +35,22 @@ public:
         ++mStats.pagesUnreadable;
         note(page, -1, reason);
     }
+    void unreadablePageAt(std::uint32_t page, std::uint32_t parent, int depth, const char* reason) override
+    {
+        if (std::strcmp(reason, kNotBtreePage) == 0)
+            mStats.blankPages.push_back(WalkStats::BlankPage{page, depth});
+        unreadablePage(page, parent, reason);
+    }
+    void unreadableLeaf(std::uint32_t page, std::uint32_t parent, int depth, std::uint32_t cells,
+                        const char* reason) override
+    {
+        mStats.cellsUnreadable += cells;
+        mStats.cellsEstimated += cells;
+        ++mStats.leavesEstimated;
+        leafRead(page, depth);
+        unreadablePage(page, parent, reason);
+    }
+    void leafRead(std::uint32_t, int depth) override { mStats.deepestLeaf = std::max(mStats.deepestLeaf, depth); }
     void repeatedPage(std::uint32_t, std::uint32_t) override { ++mStats.repeatedPages; }
     void unreadableCell(std::uint32_t page, int cell, const char* reason) override
     {
@@ -47,6 +68,7 @@ private:
     std::vector<Field>& mFields;
     const RowCallback& mOnRow;
     WalkStats& mStats;
+    TableRows::Place* mPlace;
 };
 
 TableRows::TableRows(PageSource& source) : mWalker(std::make_unique<BtreeWalker>(source)) {}
@@ -57,7 +79,7 @@ void TableRows::useVerdicts(const PageVerdicts* verdicts) { mWalker->useVerdicts
 
 void TableRows::walk(std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats)
 {
-    Decoder decoder(mFields, onRow, stats);
+    Decoder decoder(mFields, onRow, stats, &mPlace);
     mWalker->walk(rootPage, intKey, decoder);
 }
 

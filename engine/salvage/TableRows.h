@@ -28,10 +28,26 @@ struct WalkStats {
 
     std::uint64_t rowsDecoded = 0;      // rows handed to the callback
     std::uint64_t cellsUnreadable = 0;  // cells on readable pages that gave no row (fragments included)
+    // Of those, cells of leaves whose cells could not be read at all, counted from their headers'
+    // cell counts: an estimate. Each such leaf is also one of pagesUnreadable.
+    std::uint64_t cellsEstimated = 0;
+    std::uint64_t leavesEstimated = 0;
     std::uint64_t fragments = 0;        // of those, records whose leading fields decoded (at least one)
     std::uint64_t pagesUnreadable = 0;  // pages of the tree that gave nothing
     std::uint64_t repeatedPages = 0;    // child pointers to pages already read (cycles): nothing lost
     std::vector<Problem> problems;      // the first kMaxProblems pages and cells lost, with reasons
+    // Pages of the tree that were read but are no b-tree page at all (zeroed, overwritten), each
+    // with its depth below the root: whether they held rows is not known.
+    struct BlankPage {
+        std::uint32_t page = 0;
+        int depth = 0;
+    };
+    std::vector<BlankPage> blankPages;
+    int deepestLeaf = -1;  // depth of the deepest leaf read; -1: none
+
+    // A blank page above the deepest leaf read was an interior page: every leaf of a b-tree lies at
+    // the same depth.
+    bool interior(const BlankPage& blank) const { return blank.depth < deepestLeaf; }
 
     // Nothing was lost.
     bool complete() const { return cellsUnreadable == 0 && pagesUnreadable == 0; }
@@ -64,6 +80,13 @@ public:
     // As WalkTable() below.
     void walk(std::uint32_t rootPage, bool intKey, const RowCallback& onRow, WalkStats& stats);
 
+    // Where the row being handed to the callback of walk() lies.
+    struct Place {
+        std::uint32_t page = 0;
+        int cell = 0;
+    };
+    const Place& place() const { return mPlace; }
+
     // The highest row id of the table b-tree at `rootPage`, read from its last leaf alone (see
     // BtreeWalker::lastLeaf()): what a walk of the whole tree gives when the right-most path is
     // intact, for a few pages instead of all. Empty for a root leaf without cells. Damaged when the
@@ -75,6 +98,7 @@ private:
     class Decoder;
     std::unique_ptr<BtreeWalker> mWalker;
     std::vector<Field> mFields;
+    Place mPlace;
 };
 
 // Walks the b-tree rooted at `rootPage` (a rowid table when `intKey`; else an index b-tree, which

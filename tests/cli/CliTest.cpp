@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "CliRun.h"
 #include "TestDatabases.h"
 #include "tests/engine/codec/EncryptedFixture.h"
 
@@ -33,52 +34,6 @@ namespace ostrell::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`; `inChild` runs in the
-// child just before the program starts.
-CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
-              const std::function<void()>& inChild = nullptr)
-{
-    const fs::path in = dir.file(".stdin");
-    const fs::path out = dir.file(".stdout");
-    const fs::path err = dir.file(".stderr");
-    std::ofstream(in, std::ios::binary) << input;
-    std::vector<std::string> argv{OSTRELL_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fdIn = open(in.c_str(), O_RDONLY);
-        const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || chdir(dir.path().c_str()) != 0)
-            _exit(127);
-        dup2(fdIn, 0);
-        dup2(fdOut, 1);
-        dup2(fdErr, 2);
-        if (inChild)
-            inChild();
-        execv(pointers[0], pointers.data());
-        _exit(127);
-    }
-    CliRun run;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    run.out = readBytes(out);
-    run.err = readBytes(err);
-    return run;
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -1230,6 +1185,10 @@ TEST(Cli, SignalDuringTheRunKeepsWhatWasCopied)
         EXPECT_TRUE(contains(cli.terminalText, std::string("ostrell-cli: interrupted by ") + name
                                                    + ": the copy stopped in table t after "))
             << cli.terminalText;
+        // A stopped run did not complete, and its last words do not say it did.
+        EXPECT_TRUE(contains(cli.outText, std::string("\nDatabase recovering stopped by ") + name + ".\n"))
+            << cli.outText;
+        EXPECT_FALSE(contains(cli.outText, "Database recovering completed")) << cli.outText;
 
         const fs::path out = dir.file("out.db");
         ASSERT_TRUE(fs::exists(out));
@@ -1275,6 +1234,24 @@ TEST(Cli, SecondSignalEndsTheRunWithoutAJournal)
     const Json report = Json::parse(readBytes(dir.file("report.json")), nullptr, false);
     ASSERT_FALSE(report.is_discarded());
     EXPECT_NE(report.at("outcome"), "recovered");
+}
+
+// A signal before the copy starts still ends the program at once; it finds no report file begun.
+TEST(Cli, SignalBeforeTheCopyLeavesNoReportFile)
+{
+    TempDir dir;
+    makeShop(dir);
+    setenv("OSTRELL_TEST_SIGNAL_BEFORE_RUN", "1", 1);
+    const CliRun run = runCli(dir, {"--report", "report.json", "shop.db", "out.db"});
+    unsetenv("OSTRELL_TEST_SIGNAL_BEFORE_RUN");
+    EXPECT_EQ(run.exitCode, -1) << "ended by the signal";
+    EXPECT_FALSE(fs::exists(dir.file("report.json")));
+    // A report file that was there already is left as it was.
+    std::ofstream(dir.file("old.json")) << "kept";
+    setenv("OSTRELL_TEST_SIGNAL_BEFORE_RUN", "1", 1);
+    (void)runCli(dir, {"--force", "--report", "old.json", "shop.db", "out.db"});
+    unsetenv("OSTRELL_TEST_SIGNAL_BEFORE_RUN");
+    EXPECT_EQ(readBytes(dir.file("old.json")), "kept");
 }
 
 // Standard output closed by its reader: the run is not killed, it finishes and says so by its status.

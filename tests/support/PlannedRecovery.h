@@ -68,6 +68,9 @@ struct PlannedRecovery {
         Recorder recorder(*this);
         recovery::RecoveryRun run(planner.plan(tables), recorder);
         account = run.run();
+        // As the front-ends: the run's own count is the one shown from its end on.
+        errorCount = account.errors;
+        errLabel = errorCount > 0 ? "Errors: " + std::to_string(errorCount) : "";
         messages.push_back(RunSummary(account.unrecoverable, errorCount, account.seconds));
     }
 

@@ -784,7 +784,8 @@ TEST(StepTwo, LostSchemaKeepsEveryRowInLostAndFound)
     EXPECT_EQ(w.ui.quitCount, 0);
     EXPECT_TRUE(w.ui.isEnabled(Control::NextStepButton));
     w.runToEnd();
-    EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 1 errors.");
+    // The count is of the rows the user must look at: the three kept without their table's name.
+    EXPECT_EQ(w.ui.messages.back(), "Database recovering completed with 3 errors.");
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(quote(c0) || ',' || quote(c1), ';') FROM "
                                             "(SELECT c0, c1 FROM lost_and_found ORDER BY source_page, cell)"),
               "NULL,'one';NULL,'seven';1,2");

@@ -3,6 +3,8 @@
 // AUTOINCREMENT counters and the file's settings.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -153,9 +155,20 @@ const std::string kAbsToMine =
 const std::string kManyBoxes = "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 300)"
                                " INSERT INTO box SELECT i * 3, i, i + 0.5, -i, -i + 2.25 FROM s;";
 
+// As many columns as a table may have: more than a SELECT can name beside the row id.
+std::string tableOfMostColumns()
+{
+    std::string columns;
+    for (int i = 0; i < 2000; ++i)
+        columns += (i ? ", c" : "c") + std::to_string(i);
+    return "CREATE TABLE w(" + columns
+           + "); INSERT INTO w(rowid, c0, c7, c1999) VALUES(5, 'a', 1, 2.5), (10, x'00', NULL, -1), (11, 3, 'b', 'z');";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, FaithfulCopy,
     ::testing::Values(
+
         FixtureCase{"GeneratedColumns",
                     "CREATE TABLE g(a INTEGER, b AS (a * 2) VIRTUAL, c TEXT AS (a || 'x') STORED, d);"
                     "INSERT INTO g(a, d) VALUES(1, 'one'), (2, 'two'), (3, 'three'); DELETE FROM g WHERE a = 2;",
@@ -325,6 +338,52 @@ bool logHas(const PlannedRecovery& run, const std::string& line)
 
 // A collation the output lacks compares as BINARY there: the table and its rows come back, and
 // the log says what was changed.
+// Every row of `sql`'s result on `file`, each value as its class and bytes.
+std::vector<std::string> typedRows(const fs::path& file, const std::string& sql)
+{
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
+                row += std::to_string(sqlite3_column_type(statement, i)) + ":"
+                       + std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, i)))
+                       + "|";
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+// More columns than a SELECT can name beside the row id: the table still comes back whole, with
+// its row ids and every value as stored, and the run says so.
+TEST(FaithfulCopy, TableOfMostColumnsComesBackWhole)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, tableOfMostColumns());
+    PlannedRecovery run;
+    run.Recover(input, output);
+    EXPECT_EQ(run.account.errors, 0) << ::testing::PrintToString(run.LogLines());
+    EXPECT_TRUE(std::regex_match(run.messages.back(), kCompletedMessage)) << run.messages.back();
+    ASSERT_EQ(run.account.tables.size(), 1u);
+    EXPECT_FALSE(run.account.tables[0].lostSomething());
+    for (const char* sql : {"SELECT rowid FROM w ORDER BY rowid", "SELECT * FROM w ORDER BY rowid"}) {
+        const auto expected = typedRows(input, sql);
+        EXPECT_EQ(expected.size(), 3u) << sql;
+        EXPECT_EQ(typedRows(output, sql), expected) << sql;
+    }
+    EXPECT_EQ(queryText(output, "SELECT sql FROM sqlite_master"), queryText(input, "SELECT sql FROM sqlite_master"));
+}
+
 TEST(FaithfulCopy, UnknownCollationComparesAsBinary)
 {
     TempDir dir;

@@ -149,6 +149,40 @@ TEST_P(StoredValuesFromPages, ComeBackAsStored)
 
 INSTANTIATE_TEST_SUITE_P(Encodings, StoredValuesFromPages, ::testing::Values("UTF-8", "UTF-16le", "UTF-16be"));
 
+// A column added after some rows, then taken out of the declaration again: the older records fit
+// the table, the newer ones hold one field more than it has columns. Read from the pages (SQLite
+// refuses the file's header), a newer record is never cut to fit: it is kept whole in
+// lost_and_found with its row id and the reason, and counted as a loss of its table.
+TEST(StoredValues, RecordsWiderThanTheirDeclarationKeepEveryField)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    const fs::path output = dir.file("out.db");
+    runSql(input, "CREATE TABLE t(a, b); INSERT INTO t VALUES(1, 'one'), (2, x'02');"
+                  "ALTER TABLE t ADD COLUMN c; INSERT INTO t VALUES(3, 'three', 3.5), (4, NULL, 'four');");
+    EXPECT_EQ(queryText(input, "SELECT group_concat(rowid || ':' || quote(a) || quote(b) || quote(c), ',') FROM t"),
+              "1:1'one'NULL,2:2X'02'NULL,3:3'three'3.5,4:4NULL'four'");
+    runSql(input, kEdit + "'CREATE TABLE t(a, b)' WHERE name = 't';");
+    overwriteBytes(input, 0, 16, 0);
+    PlannedRecovery run;
+    run.Recover(input, output);
+    ASSERT_FALSE(run.account.unrecoverable) << run.log;
+    ASSERT_EQ(run.account.tables.size(), 1u);
+    const recovery::TableAccount& t = run.account.tables[0];
+    EXPECT_EQ(t.addedFromPages, 2);
+    EXPECT_EQ(t.keptInLostAndFound, 2);
+    EXPECT_TRUE(t.lostSomething());
+    EXPECT_EQ(run.account.lostAndFound, 2);
+    EXPECT_EQ(run.account.errors, 2) << run.log;
+    EXPECT_EQ(run.messages.back(), "Database recovering completed with 2 errors.");
+    EXPECT_EQ(queryText(output, "SELECT group_concat(rowid || ':' || quote(a) || quote(b), ',') FROM t"),
+              "1:1'one',2:2X'02'");
+    EXPECT_EQ(queryText(output, "SELECT group_concat(row_id || ':' || field_count || ':' || quote(c0) || quote(c1)"
+                                " || quote(c2) || ':' || reason, ',') FROM lost_and_found"),
+              "3:3:3'three'3.5:more fields than table t has columns,"
+              "4:3:4NULL'four':more fields than table t has columns");
+}
+
 // "mine": the reverse of BINARY, a collation this program does not have.
 int reverseBinary(void*, int leftSize, const void* left, int rightSize, const void* right)
 {
