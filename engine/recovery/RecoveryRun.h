@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/recovery/DeletedRows.h"
 #include "engine/salvage/TableRows.h"
 
 namespace ostrell {
@@ -64,6 +65,10 @@ struct RecoveryPlan {
     std::shared_ptr<salvage::PageSource> pages;
     std::vector<salvage::SchemaEntry> schema;
     bool schemaFromScan = false;  // `schema` was gathered from records outside page 1's tree
+
+    // After the live rows, search what the file remembers of deleted and overwritten rows into a
+    // table of their own (see DeletedRows.h).
+    bool deletedRows = false;
 };
 
 // What the run did for one table.
@@ -112,6 +117,7 @@ struct RunAccount {
     bool unrecoverable = false;         // no table could be read; the output was removed
     bool stopped = false;               // requestStop() ended the run early; what was copied is kept
     bool outputFailed = false;          // the output could not be written any more; the run stopped
+    DeletedAccount deleted;             // searched only when the plan asks
     double seconds = 0;                 // the whole run
 };
 
@@ -165,6 +171,7 @@ private:
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
     RunAccount abandon(RunState& state, double seconds);
     void recoverOrphans(RowSource& source, RunState& state);
+    void recoverDeleted(RowSource& source, RunState& state);
     // The account of a damaged -wal of the input, its log line, and the error when frames that
     // held committed data were set aside.
     void noteWal(RunState& state);
