@@ -241,7 +241,8 @@ TEST(DeletedRows, EveryReportedRowWasHeldAndTheSurvivingOnesComeBack)
             }
             EXPECT_GE(match, 0) << "a row the file never lost: " << row.source << " table " << row.table << " row id "
                                 << (row.hasRowid ? std::to_string(row.rowid) : "?");
-            EXPECT_EQ(row.record == "reconstructed", row.source == "freeblock" && !row.hasRowid) << row.source;
+            // Only a rebuilt cell header loses the row id.
+            EXPECT_EQ(row.record == "reconstructed", !row.hasRowid) << row.source;
         }
         const double recall = surviving.empty() ? 1.0 : double(found.size()) / double(surviving.size());
         std::cout << std::left << std::setw(18) << c.name << std::right << std::setw(8) << c.gone.size() << std::setw(8)
