@@ -167,13 +167,16 @@ void DeletedCells::scanFile(DeletedScan& scan)
             continue;
         }
         // A trunk page keeps its list where the page header and cell pointers were; the cells
-        // behind it survive.
-        if (!mTrunk[pgno] && image[0] != kTableLeaf) {
-            if (std::all_of(mPage.begin(), mPage.end(), [](char c) { return c == 0; }))
-                ++scan.freePages, ++scan.zeroedFreePages;
+        // behind it survive. A page scrubbed when it was freed holds zeros past its list.
+        ++scan.freePages;
+        const std::size_t listed =
+            mTrunk[pgno] ? std::min<std::size_t>(mPage.size(), 8 + 4 * std::size_t(be32(image + 4))) : 0;
+        if (std::all_of(mPage.begin() + std::ptrdiff_t(listed), mPage.end(), [](char c) { return c == 0; })) {
+            ++scan.zeroedFreePages;
             continue;
         }
-        ++scan.freePages;
+        if (!mTrunk[pgno] && image[0] != kTableLeaf)
+            continue;
         carveImage(
             image, pgno, DeletedSource::FreelistPage, true,
             [this](std::uint32_t first, std::uint64_t size, std::string& out) {
