@@ -15,6 +15,7 @@
 #include "DeletedRowsGenerator.h"
 #include "PlannedRecovery.h"
 #include "TestDatabases.h"
+#include "cli/RunReport.h"
 #include "engine/Database.h"
 #include "engine/salvage/PageSource.h"
 
@@ -262,6 +263,61 @@ TEST(DeletedRows, EveryReportedRowWasHeldAndTheSurvivingOnesComeBack)
         std::cout << std::left << std::setw(18) << entry.first << std::right << std::setw(10) << entry.second.reported
                   << std::setw(9) << entry.second.correct << std::setw(10) << std::fixed << std::setprecision(1)
                   << 100.0 * entry.second.correct / entry.second.reported << "%\n";
+}
+
+// The account of one search: the log, the summary and the JSON report give the rows per table and
+// per source; the table takes a free name; without the search, nothing of it appears.
+TEST(DeletedRows, AccountPerTableAndSourceAndNothingWithoutTheSearch)
+{
+    TempDir folder;
+    const fs::path input = folder / "shop.db";
+    runSql(input, "PRAGMA secure_delete = OFF;"
+                  "CREATE TABLE deleted_rows(note TEXT);"
+                  "CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT);"
+                  "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 100)"
+                  " INSERT INTO t SELECT i, 'value number ' || i FROM k;"
+                  "DELETE FROM t WHERE id % 10 = 0;");
+    const std::string before = readBytes(input);
+
+    PlannedRecovery plain;
+    plain.Recover(input, folder / "plain.db");
+    EXPECT_FALSE(plain.account.deleted.searched);
+    EXPECT_EQ(plain.log.find("Deleted"), std::string::npos);
+    EXPECT_EQ(queryText(folder / "plain.db", "SELECT count(*) FROM sqlite_schema WHERE name LIKE 'deleted_rows_%'"),
+              "0");
+    EXPECT_FALSE(cli::RunReport({}, plain.account).contains("deleted_rows"));
+
+    PlannedRecovery run;
+    run.deleted = true;
+    run.Recover(input, folder / "out.db");
+    EXPECT_EQ(run.errorCount, 0);
+    EXPECT_EQ(readBytes(input), before);
+    const recovery::DeletedAccount& deleted = run.account.deleted;
+    ASSERT_EQ(deleted.table, "deleted_rows_1");
+    EXPECT_EQ(deleted.rows, 10);
+    // The rows deleted: every tenth, its key stored as NULL.
+    EXPECT_EQ(queryText(folder / "out.db", "SELECT count(*) FROM deleted_rows_1 WHERE table_name = 't' AND c0 IS NULL"
+                                           " AND c1 LIKE 'value number %0' AND field_count = 2"),
+              "10");
+    EXPECT_EQ(queryText(folder / "out.db", "SELECT count(*) FROM deleted_rows"), "0");  // the input's own table
+    ASSERT_EQ(deleted.counts.size(), 1u);
+    std::int64_t sum = 0;
+    std::string parts;
+    for (const auto& source : deleted.counts.at("t")) {
+        sum += source.second;
+        parts += (parts.empty() ? "" : ", ") + source.first + " " + std::to_string(source.second);
+    }
+    EXPECT_EQ(sum, 10);
+    EXPECT_TRUE(run.LogHas("Deleted rows kept in deleted_rows_1: 10."));
+    EXPECT_TRUE(run.LogHas("Deleted rows of table t: 10 (" + parts + ").")) << run.log;
+    EXPECT_TRUE(run.LogHas("Deleted rows in deleted_rows_1: 10")) << run.log;
+    EXPECT_NE(run.log.find("Deleted  Outcome"), std::string::npos) << run.log;
+
+    const auto report = cli::RunReport({}, run.account).at("deleted_rows");
+    EXPECT_EQ(report.at("table"), "deleted_rows_1");
+    EXPECT_EQ(report.at("rows"), 10);
+    EXPECT_EQ(report.at("by_table").at(0).at("table"), "t");
+    EXPECT_TRUE(report.at("why_none").is_null());
 }
 
 }  // namespace
