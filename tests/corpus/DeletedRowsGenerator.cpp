@@ -176,6 +176,22 @@ std::vector<DeletedCase> MakeDeletedCases(const fs::path& folder)
         m.snapshot(work, c.file);
     }
     {
+        // A transaction larger than the page cache spills frames into the -wal before its commit;
+        // the program stops before the commit. Its rows are only ever reported as uncommitted.
+        DeletedCase& c = start("wal-uncommitted");
+        const fs::path work = folder / "walun-work.db";
+        Maker m(work, "");
+        m.run(plain + "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + kSchema + fill(300));
+        m.remove("items", "id % 15 = 8", c.gone);
+        m.run("PRAGMA cache_size = 2; BEGIN; UPDATE items SET name = 'draft ' || id WHERE id % 3 = 0;");
+        const std::size_t committed = c.gone.size();
+        m.remember("items", "id % 3 = 0", c.gone);
+        for (std::size_t i = committed; i < c.gone.size(); ++i)
+            c.gone[i].committed = false;
+        m.snapshot(work, c.file);
+        m.run("ROLLBACK;");
+    }
+    {
         DeletedCase& c = start("persist-journal");
         Maker m(c.file, "");
         m.run(plain + "PRAGMA journal_mode = PERSIST;" + kSchema + fill(300));

@@ -21,6 +21,7 @@ struct GoneRow {
     std::string table;  // "" for a dropped table: no table of the file is its own
     std::int64_t rowid = 0;
     std::vector<salvage::Field> fields;
+    bool committed = true;  // false: written by a transaction that never committed
 };
 
 struct DeletedCase {

@@ -31,6 +31,7 @@ struct Reported {
     bool hasRowid = false;
     std::int64_t rowid = 0;
     std::string record;
+    bool committed = true;
     std::vector<salvage::Field> fields;
 };
 
@@ -93,6 +94,7 @@ std::vector<Reported> readDeletedRows(const fs::path& output, const std::string&
         row.hasRowid = sqlite3_column_type(statement, 4) != SQLITE_NULL;
         row.rowid = sqlite3_column_int64(statement, 4);
         row.record = reinterpret_cast<const char*>(sqlite3_column_text(statement, 5));
+        row.committed = sqlite3_column_int(statement, 7) != 0;
         const int count = sqlite3_column_int(statement, 8);
         for (int i = 0; i < count; ++i)
             row.fields.push_back(fieldOf(statement, 9 + i));
@@ -102,13 +104,13 @@ std::vector<Reported> readDeletedRows(const fs::path& output, const std::string&
     return rows;
 }
 
-// The lost row `row` is, or -1: same values, the same row id when it kept one, and the table the
-// row belonged to when it names one (none for a dropped table's rows).
+// The lost row `row` is, or -1: same values, the same row id when it kept one, the table the row
+// belonged to when it names one (none for a dropped table's rows), and committed alike.
 int matchOf(const Reported& row, const std::vector<GoneRow>& gone)
 {
     for (std::size_t i = 0; i < gone.size(); ++i) {
         const GoneRow& g = gone[i];
-        if (!sameFields(row.fields, g.fields) || (row.hasRowid && row.rowid != g.rowid))
+        if (!sameFields(row.fields, g.fields) || (row.hasRowid && row.rowid != g.rowid) || row.committed != g.committed)
             continue;
         if (row.hasTable ? row.table == g.table : true)
             return static_cast<int>(i);
@@ -202,9 +204,9 @@ TEST(DeletedRows, EveryReportedRowWasHeldAndTheSurvivingOnesComeBack)
     // The share of each case's lost rows that must come back: all of them where whole cells
     // survive; free blocks lose a row when its rebuilt header has more than one reading.
     const std::map<std::string, double> kRecall = {
-        {"single-rows", 0.65},    {"whole-pages", 0.9}, {"dropped-table", 1.0},
-        {"updates", 0.85},        {"wal", 1.0},         {"wal-checkpointed", 0.9},
-        {"persist-journal", 1.0}, {"encrypted", 0.9},   {"secure-delete", 1.0}};
+        {"single-rows", 0.65}, {"whole-pages", 0.9},      {"dropped-table", 1.0},   {"updates", 0.85},
+        {"wal", 1.0},          {"wal-checkpointed", 0.9}, {"persist-journal", 1.0}, {"wal-uncommitted", 1.0},
+        {"encrypted", 0.9},    {"secure-delete", 1.0}};
     std::cout << std::left << std::setw(18) << "case" << std::right << std::setw(8) << "lost" << std::setw(8)
               << "survive" << std::setw(8) << "found" << std::setw(9) << "recall"
               << "\n";
