@@ -353,11 +353,22 @@ int CellCarver::tile(const unsigned char* page, std::uint32_t start, std::uint32
 int CellCarver::rebuildBlock(const unsigned char* page, std::uint32_t start, std::uint32_t end, int shape,
                              std::vector<CarvedRecord>& cells)
 {
-    // Without the table, the lost header bytes could be read as too many shapes: not rebuilt.
-    if (shape < 0 || mShapes[std::size_t(shape)].fields.empty())
-        return 0;
-    mBudget = kDecodesPerBlock;
-    return tile(page, start, end, shape, cells);
+    if (shape >= 0) {
+        mBudget = kDecodesPerBlock;
+        return mShapes[std::size_t(shape)].fields.empty() ? 0 : tile(page, start, end, shape, cells);
+    }
+    // Unknown table: one shape alone must rebuild the block, in one way.
+    std::vector<CarvedRecord> found;
+    int fits = 0;
+    for (std::size_t s = 0; s < mShapes.size(); ++s) {
+        mBudget = kDecodesPerBlock;
+        const int ways = mShapes[s].fields.empty() ? 0 : tile(page, start, end, static_cast<int>(s), found);
+        if (ways > 1 || (ways == 1 && ++fits > 1))
+            return 2;
+        if (ways == 1)
+            cells = found;
+    }
+    return fits;
 }
 
 void CellCarver::carveFreeblock(const unsigned char* page, std::uint32_t start, std::uint32_t end, int shape,
@@ -376,6 +387,34 @@ void CellCarver::carveFreeblock(const unsigned char* page, std::uint32_t start, 
         ++(ways == 0 ? mStats.unreadableBlocks : mStats.ambiguousBlocks);
 }
 
+// Rows deleted one after the other from the top of a run of cells grow one free block downwards:
+// each deleted cell's first bytes hold the header the block had when it started there, all naming
+// the same end. A cell rebuilt from one such header that ends exactly where the next one starts is
+// taken even when the rest of the block no longer reads (the page was emptied and its space reused).
+bool CellCarver::chainedCell(const unsigned char* page, std::uint32_t pos, std::uint32_t blockEnd, int shape,
+                             CarvedRecord& cell, std::uint32_t& cellEnd)
+{
+    std::vector<Candidate> candidates, chained;
+    for (std::size_t s = 0; s < mShapes.size(); ++s) {
+        if ((shape >= 0 && static_cast<int>(s) != shape) || mShapes[s].fields.empty())
+            continue;
+        mBudget = kDecodesPerBlock;
+        candidates.clear();
+        lostHeaderCells(page, pos, blockEnd, static_cast<int>(s), candidates);
+        for (Candidate& candidate : candidates) {
+            const std::uint32_t at = candidate.end;
+            if (at + 4 <= blockEnd && be16(page + at) == be16(page + pos) && at + be16(page + at + 2) == blockEnd)
+                chained.push_back(std::move(candidate));
+        }
+    }
+    if (chained.size() != 1)
+        return false;
+    cell = std::move(chained[0].record);
+    cell.from = CarvedFrom::Unallocated;
+    cellEnd = chained[0].end;
+    return true;
+}
+
 // The gap holds cells freed at the top of the content area, whole, and free blocks that the
 // content area's start later passed, their headers still in place: a block is taken where its
 // header describes one that the gap holds and its cells rebuild in one way.
@@ -387,13 +426,21 @@ void CellCarver::carveGap(const unsigned char* page, std::uint32_t start, std::u
     for (std::uint32_t pos = start; pos + 3 < end;) {
         const std::uint32_t size = be16(page + pos + 2);
         const std::uint32_t next = be16(page + pos);
-        if (shape >= 0 && size >= 6 && pos + size <= end && (next == 0 || next >= pos + size)
-            && rebuildBlock(page, pos, pos + size, shape, cells) == 1) {
+        // A block that ended beyond today's gap reaches into cells written later: only its first
+        // cells, chained, can be read.
+        const bool header = size >= 6 && pos + size <= mUsable && (next == 0 || next >= pos + size);
+        if (header && shape >= 0 && pos + size <= end && rebuildBlock(page, pos, pos + size, shape, cells) == 1) {
             for (CarvedRecord& rebuilt : cells) {
                 rebuilt.from = CarvedFrom::Unallocated;
                 out.push_back(std::move(rebuilt));
             }
             pos += size;
+            continue;
+        }
+        std::uint32_t chainedEnd = 0;
+        if (header && chainedCell(page, pos, pos + size, shape, cell, chainedEnd) && chainedEnd <= end) {
+            out.push_back(cell);
+            pos = chainedEnd;
             continue;
         }
         std::uint32_t cellEnd = 0;
@@ -419,16 +466,24 @@ void CellCarver::carve(const unsigned char* page, std::uint32_t pageSize, bool p
 {
     const std::uint32_t h = pageOne ? HeaderSize : 0;
     const std::uint32_t usable = std::min(mUsable, pageSize);
-    if (usable < h + 8 || page[h] != kTableLeaf)
+    const bool interior = usable >= h + 12 && page[h] == kTableInterior;
+    if (usable < h + 8 || (page[h] != kTableLeaf && !interior))
         return;
     const std::uint32_t count = be16(page + h + 3);
     std::uint32_t content = be16(page + h + 5);
     if (content == 0)
         content = 65536;
-    const std::uint32_t pointersEnd = h + 8 + 2 * count;
+    const std::uint32_t pointersEnd = h + (interior ? 12 : 8) + 2 * count;
     if (pointersEnd > usable)
         return;
     content = std::min(content, usable);
+    // A root that outgrew one page became an interior page; the gap below its few dividers still
+    // holds the rows it had as a leaf.
+    if (interior) {
+        if (content > pointersEnd)
+            carveGap(page, pointersEnd, content, shape, false, out);
+        return;
+    }
 
     if (cells) {
         std::string payload;

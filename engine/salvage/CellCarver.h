@@ -100,6 +100,8 @@ private:
     // A whole cell at `pos` whose payload lies inside [pos, end); no overflow.
     bool wholeCell(const unsigned char* page, std::uint32_t pos, std::uint32_t end, CarvedRecord& cell,
                    std::uint32_t& cellEnd);
+    bool chainedCell(const unsigned char* page, std::uint32_t pos, std::uint32_t blockEnd, int shape,
+                     CarvedRecord& cell, std::uint32_t& cellEnd);
     // `keepUnfit`: a whole cell that fits no shape is kept too (a page no tree uses: a dropped
     // table's rows fit none).
     void carveGap(const unsigned char* page, std::uint32_t start, std::uint32_t end, int shape, bool keepUnfit,
