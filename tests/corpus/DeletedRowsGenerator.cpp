@@ -143,7 +143,10 @@ std::vector<DeletedCase> MakeDeletedCases(const fs::path& folder)
         m.run(plain + kSchema + fill(50)
               + "CREATE TABLE gone(a TEXT, b TEXT, c INTEGER, d INTEGER);"
                 "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 300)"
-                " INSERT INTO gone SELECT 'a' || i, 'b' || (i * 3), i, -i FROM k;");
+                " INSERT INTO gone SELECT 'a' || i, 'b' || (i * 3), i, -i FROM k;"
+                // Rows longer than a page: their overflow pages are freed with them.
+                "WITH RECURSIVE k(i) AS (SELECT 301 UNION ALL SELECT i+1 FROM k WHERE i < 306)"
+                " INSERT INTO gone SELECT 'long ' || i, hex(zeroblob(3000 + i)), i, -i FROM k;");
         m.remember("gone", "1", c.gone, "");
         m.run("DROP TABLE gone;");
     }
