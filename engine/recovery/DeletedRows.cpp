@@ -18,6 +18,7 @@
 #include "engine/recovery/TableLayout.h"
 #include "engine/salvage/DeletedCells.h"
 #include "engine/salvage/PageSource.h"
+#include "engine/salvage/TableRows.h"
 
 namespace ostrell::recovery {
 
@@ -98,15 +99,19 @@ int sourceRank(DeletedSource source)
 struct Target {
     std::string name;
     salvage::RecordShape shape;
-    std::unique_ptr<PreparedStatement> byRowid;   // its row of a row id, with these values
-    std::unique_ptr<PreparedStatement> byValues;  // any row with these values
-    std::vector<int> compared;                    // record fields compared (-1 not)
+    std::uint32_t root = 0;
+    std::unique_ptr<PreparedStatement> byRowid;  // its row of a row id, with these values
+    std::vector<int> compared;                   // record fields compared (-1 not)
+    // The values of every row its tree holds, hashed and sorted; read on first need.
+    bool valuesRead = false;
+    std::vector<std::size_t> liveValues;
 };
 
-Target makeTarget(sqlite3* declarations, sqlite3* output, const std::string& name)
+Target makeTarget(sqlite3* declarations, sqlite3* output, const std::string& name, std::uint32_t root)
 {
     Target target;
     target.name = name;
+    target.root = root;
     const TableLayout layout = ReadTableLayout(declarations, name);
     if (!layout.why.empty() || layout.rowidName.empty())
         return target;
@@ -124,22 +129,35 @@ Target makeTarget(sqlite3* declarations, sqlite3* output, const std::string& nam
     const std::string from = "SELECT 1 FROM " + DBModule::QuoteIdentifier(name) + " WHERE ";
     target.byRowid = std::make_unique<PreparedStatement>(output, from + DBModule::QuoteIdentifier(layout.rowidName)
                                                                      + " = ?1" + where);
-    target.byValues = std::make_unique<PreparedStatement>(output, from + "?1 IS NULL" + where);
     return target;
 }
 
-// Whether `record` is a live row of `target`.
-bool isLive(Target& target, const DeletedRecord& record, int encoding)
+// Whether `record` is a live row of `target`: by its row id in the output, or, when the row id is
+// lost, by its values among the rows of the table's tree (a scan of the output for each record
+// would cost the square of a large table). Records are compared as stored.
+bool isLive(Target& target, const DeletedRecord& record, int encoding, salvage::PageSource& pages)
 {
     if (!salvage::ShapeFits(target.shape, record.fields))
         return false;
-    PreparedStatement& query = record.hasRowid ? *target.byRowid : *target.byValues;
+    if (!record.hasRowid) {
+        if (!target.valuesRead) {
+            target.valuesRead = true;
+            salvage::WalkStats stats;
+            salvage::WalkTable(
+                pages, target.root, true,
+                [&target](std::int64_t, const std::vector<Field>& fields) {
+                    target.liveValues.push_back(std::hash<std::string>()(valueKey(fields)));
+                },
+                stats);
+            std::sort(target.liveValues.begin(), target.liveValues.end());
+        }
+        return std::binary_search(target.liveValues.begin(), target.liveValues.end(),
+                                  std::hash<std::string>()(valueKey(record.fields)));
+    }
+    PreparedStatement& query = *target.byRowid;
     if (!query.ok())
         return false;
-    if (record.hasRowid)
-        (void)query.bindInt64(1, record.rowid);
-    else
-        (void)query.bindNull(1);
+    (void)query.bindInt64(1, record.rowid);
     for (std::size_t i = 0; i < record.fields.size(); ++i)
         if (target.compared[i] > 0)
             (void)salvage::bindField(query, target.compared[i], record.fields[i], encoding);
@@ -174,7 +192,7 @@ DeletedAccount KeepDeletedRows(const DeletedSearch& search, const std::function<
     std::vector<Target> targets;
     std::vector<salvage::DeletedTable> tables;
     for (const auto& table : search.tables) {
-        targets.push_back(makeTarget(search.declarations, search.output, table.first));
+        targets.push_back(makeTarget(search.declarations, search.output, table.first, table.second));
         tables.push_back({table.second, targets.back().shape});
     }
     salvage::DeletedScan scan;
@@ -210,7 +228,7 @@ DeletedAccount KeepDeletedRows(const DeletedSearch& search, const std::function<
         bool live = false;
         for (std::size_t t = 0; t < targets.size() && !live; ++t)
             if (record.table < 0 || record.table == static_cast<int>(t))
-                live = isLive(targets[t], record, encoding);
+                live = isLive(targets[t], record, encoding, pages);
         seenValues.insert({record.table, key});
         if (record.hasRowid)
             seenRows.insert({record.table, record.rowid, key});
