@@ -76,9 +76,24 @@ bool printable(const std::string& bytes)
     });
 }
 
+bool validUtf8(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > text.size())
+            return false;
+        for (std::size_t j = 1; j < n; ++j)
+            if ((static_cast<unsigned char>(text[i + j]) >> 6) != 2)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
 // Bytes a page held once can be partly zeroed since (a page rebuilt in place, a region cleared):
 // a record that decodes over such bytes is refused. A UTF-8 text never holds a NUL, and a record
-// whose last eight bytes are all zero has most likely lost its tail.
+// whose last eight bytes are all zero has most likely lost its tail. A UTF-8 text must be valid.
 bool plausible(const unsigned char* record, std::size_t size, const std::vector<Field>& fields, int encoding)
 {
     std::uint64_t header = 0;
@@ -92,7 +107,7 @@ bool plausible(const unsigned char* record, std::size_t size, const std::vector<
     for (const Field& field : fields) {
         if (field.kind != KindText)
             continue;
-        if (encoding == EncodingUtf8 ? field.bytes.find('\0') != std::string::npos
+        if (encoding == EncodingUtf8 ? field.bytes.find('\0') != std::string::npos || !validUtf8(field.bytes)
                                      : field.bytes.find(std::string(2, '\0')) != std::string::npos)
             return false;
     }
@@ -186,6 +201,11 @@ void CellCarver::lostHeaderCells(const unsigned char* page, std::uint32_t pos, s
         if (!decodeRecord(record, size, mFields).ok || !ShapeFits(s, mFields)
             || !plausible(record, size, mFields, mEncoding))
             return;
+        // A rebuilt header is held to the declared types more strictly: a blob in a numeric column
+        // is far more often a misreading than a value.
+        for (std::size_t i = 0; i < n; ++i)
+            if (mFields[i].kind == KindBlob && s.fields[i] != Affinity::Blob && s.fields[i] != Affinity::Text)
+                return;
         Candidate candidate;
         candidate.end = cellEnd;
         candidate.record.from = CarvedFrom::Freeblock;
@@ -211,7 +231,7 @@ void CellCarver::lostHeaderCells(const unsigned char* page, std::uint32_t pos, s
                 continue;
             const std::uint64_t size = header + body;
             const std::size_t p = varintLength(size);
-            if (start + size > end || p >= k || k - p > 9)
+            if (start + size > end || p >= k || k - p > 9 || !rowidLengthFits(k - p))
                 continue;
             // The row id's surviving bytes must be the tail of a varint of k - p bytes.
             const std::size_t r = k - p;
@@ -230,7 +250,7 @@ void CellCarver::lostHeaderCells(const unsigned char* page, std::uint32_t pos, s
             if (!readTypes(page + pos + 4, limit, n, typeBytes, body) || 1 + typeBytes > 127)
                 continue;
             const std::uint64_t size = 1 + typeBytes + body;
-            if (start + size > end || varintLength(size) > 2)
+            if (start + size > end || varintLength(size) > 2 || !rowidLengthFits(3 - varintLength(size)))
                 continue;
             mRecord.assign(1, static_cast<char>(1 + typeBytes));
             mRecord.append(reinterpret_cast<const char*>(page + pos + 4), size - 1);
@@ -240,6 +260,8 @@ void CellCarver::lostHeaderCells(const unsigned char* page, std::uint32_t pos, s
         }
         // k == 2: payload and row id one byte each, so the record is below 128 bytes. The first
         // serial type was one byte, or a two-byte one whose second byte survives.
+        if (!rowidLengthFits(1))
+            continue;
         for (int wide = 0; wide < 2; ++wide) {
             const std::uint32_t rest = pos + 4 + static_cast<std::uint32_t>(wide);
             if (rest > end || (wide && (page[pos + 4] & 0x80))
@@ -477,6 +499,26 @@ void CellCarver::carve(const unsigned char* page, std::uint32_t pageSize, bool p
     if (pointersEnd > usable)
         return;
     content = std::min(content, usable);
+    // A deleted cell's row id lay among those of the cells around it: its length in bytes, which
+    // the lost header no longer gives, is taken from theirs (one more for a row past the last).
+    // An interior page's dividers are row ids too, after a 4-byte child pointer.
+    mRowidBytesLow = 1;
+    mRowidBytesHigh = 9;
+    std::size_t low = 9, high = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t at = be16(page + h + (interior ? 12 : 8) + 2 * i);
+        std::uint64_t value = 0;
+        const std::size_t a = interior ? 4 : at < usable ? readVarint(page + at, page + usable, value) : 0;
+        const std::size_t b = a && at + a < usable ? readVarint(page + at + a, page + usable, value) : 0;
+        if (b == 0)
+            continue;
+        low = std::min(low, b);
+        high = std::max(high, b);
+    }
+    if (high > 0) {
+        mRowidBytesLow = low;
+        mRowidBytesHigh = std::min<std::size_t>(9, high + 1);
+    }
     // A root that outgrew one page became an interior page; the gap below its few dividers still
     // holds the rows it had as a leaf.
     if (interior) {

@@ -106,6 +106,7 @@ private:
     // table's rows fit none).
     void carveGap(const unsigned char* page, std::uint32_t start, std::uint32_t end, int shape, bool keepUnfit,
                   std::vector<CarvedRecord>& out);
+    bool rowidLengthFits(std::size_t bytes) const { return bytes >= mRowidBytesLow && bytes <= mRowidBytesHigh; }
     // The shape a record fits alone (`preferred` first when it fits), or -1.
     int fitOf(const std::vector<Field>& fields, int preferred) const;
 
@@ -116,7 +117,9 @@ private:
     CarveStats mStats;
     std::vector<Field> mFields;
     std::string mRecord;
-    std::size_t mBudget = 0;  // decodes left for the current free block
+    std::size_t mBudget = 0;
+    std::size_t mRowidBytesLow = 1,
+                mRowidBytesHigh = 9;  // of the current page's deleted cells  // decodes left for the current free block
 };
 
 }  // namespace ostrell::salvage

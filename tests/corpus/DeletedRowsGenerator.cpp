@@ -132,6 +132,16 @@ std::vector<DeletedCase> MakeDeletedCases(const fs::path& folder)
         m.remove("codes", "rowid % 13 = 5", c.gone);
     }
     {
+        // Row ids of three bytes: the free-block header takes the payload size and the row id
+        // only, and a one-byte row id reading must not compete.
+        DeletedCase& c = start("large-row-ids");
+        Maker m(c.file, "");
+        m.run(plain + kSchema
+              + "WITH RECURSIVE k(i) AS (SELECT 20000 UNION ALL SELECT i+1 FROM k WHERE i < 30000)"
+                " INSERT INTO codes(rowid, code, n, note) SELECT i, 'code ' || i, i, NULL FROM k;");
+        m.remove("codes", "rowid % 4 = 1", c.gone);
+    }
+    {
         DeletedCase& c = start("whole-pages");
         Maker m(c.file, "");
         m.run(plain + kSchema + fill(400));

@@ -204,9 +204,10 @@ TEST(DeletedRows, EveryReportedRowWasHeldAndTheSurvivingOnesComeBack)
     // The share of each case's surviving lost rows that must come back: all of them where whole
     // cells survive; a free block loses its rows when they can be rebuilt in more than one way.
     const std::map<std::string, double> kRecall = {
-        {"single-rows", 0.95}, {"whole-pages", 0.95},     {"dropped-table", 1.0},   {"updates", 1.0},
-        {"wal", 1.0},          {"wal-checkpointed", 1.0}, {"wal-uncommitted", 1.0}, {"persist-journal", 1.0},
-        {"encrypted", 1.0},    {"secure-delete", 1.0}};
+        {"single-rows", 0.95},     {"large-row-ids", 0.95},  {"whole-pages", 0.95},
+        {"dropped-table", 1.0},    {"updates", 1.0},         {"wal", 1.0},
+        {"wal-checkpointed", 1.0}, {"wal-uncommitted", 1.0}, {"persist-journal", 1.0},
+        {"encrypted", 1.0},        {"secure-delete", 1.0}};
     std::cout << std::left << std::setw(18) << "case" << std::right << std::setw(8) << "lost" << std::setw(8)
               << "survive" << std::setw(8) << "found" << std::setw(9) << "recall"
               << "\n";
