@@ -2,7 +2,7 @@
 // schema read from page 1, then every tree the schema names; the schema found as for a file SQLite
 // refuses (page 1's tree, else schema records anywhere) and every tree it names; every page as the
 // root of a table tree and of an index tree (so the decoder also meets pages that no schema row
-// points at); the count of well-formed pages; the orphan pages. No SQLite connection, no file.
+// points at); the count of well-formed pages; the orphan pages; the deleted rows. No SQLite connection, no file.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ struct SalvageOutcome {
     std::uint64_t foundRows = 0;        // rows of the trees those name (schema rows included)
     std::uint64_t btreePages = 0;       // well-formed b-tree pages, at most 64
     std::uint64_t orphanPages = 0;      // leaf pages no tree reaches
+    std::uint64_t deletedRecords = 0;   // deleted rows found in free space, as a -wal and as a journal
     std::uint64_t valueChecksum = 0;    // over every value read, so that each one is really touched
 };
 
