@@ -584,7 +584,7 @@ void PrintRatio(const std::string& what, const Summary& numerator, const Summary
     std::fflush(stdout);
 }
 
-const std::vector<std::string> kShapes = {"main", "encrypted", "damaged", "tables", "gaps", "memory"};
+const std::vector<std::string> kShapes = {"main", "encrypted", "damaged", "tables", "gaps", "memory", "deleted"};
 
 void Usage()
 {
@@ -606,7 +606,8 @@ void Usage()
                  "             tables     1,000 and 10,000 tables of 10 rows\n"
                  "             gaps       10,000 rows whose row ids reach 10,000,000\n"
                  "             memory     peak memory of one run on 10,000,000 rows (about 250 MB of disk;\n"
-                 "                        one run whatever --runs says: --only memory alone)\n";
+                 "                        one run whatever --runs says: --only memory alone)\n"
+                 "             deleted    the healthy main database with --deleted, against the run without\n";
 }
 
 }  // namespace
@@ -1001,6 +1002,20 @@ int Main(int argc, char** argv)
             }
             fs::remove(output);
             fs::remove(input);
+        }
+
+        if (wanted("deleted")) {
+            buildHealthy();
+            const fs::path output = folder / "out.db", searched = folder / "out-deleted.db";
+            std::printf("\n7. Deleted rows searched on the healthy main database, against the run without\n");
+            std::vector<Summary> results =
+                MeasureTogether({{"ostrell-cli", ostrell(healthy, output), clear(output)},
+                                 {"ostrell-cli --deleted", ostrell(healthy, searched, {"--deleted"}), clear(searched)}},
+                                runs, errors);
+            PrintTable(results, results[0]);
+            PrintRatio("--deleted / without", results[1], results[0], 1.5);
+            fs::remove(output);
+            fs::remove(searched);
         }
     } catch (const std::exception& e) {
         std::cerr << "ostrell-bench: " << e.what() << "\n";

@@ -17,6 +17,7 @@ struct Options {
     bool force = false;
     bool list = false;
     bool quiet = false;
+    bool deleted = false;
     bool help = false;
     bool version = false;
     std::optional<std::string> report;  // "-" for standard output

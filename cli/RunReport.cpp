@@ -85,7 +85,7 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
         if (!reported[i])
             tables.push_back(TableReport(account.tables[i].name, 0, &account.tables[i]));
     }
-    return {
+    nlohmann::ordered_json report = {
         {"input", facts.input},
         {"output", facts.output},
         {"output_kept", facts.outputKept},
@@ -103,6 +103,27 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
         {"tables", std::move(tables)},
         {"tables_without_declaration", LostDeclarations(account)},
     };
+    // Only a run that searched for deleted rows says what it found: other reports keep their shape.
+    const recovery::DeletedAccount& deleted = account.deleted;
+    if (deleted.searched) {
+        nlohmann::ordered_json byTable = nlohmann::ordered_json::array();
+        for (const auto& [table, sources] : deleted.counts) {
+            nlohmann::ordered_json entry = {
+                {"table", table.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(table)}};
+            for (const auto& [source, rows] : sources)
+                entry[source] = rows;
+            byTable.push_back(std::move(entry));
+        }
+        report["deleted_rows"] = {
+            {"table", deleted.table.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(deleted.table)},
+            {"rows", deleted.rows},
+            {"reconstructed", deleted.reconstructed},
+            {"uncommitted", deleted.uncommitted},
+            {"by_table", std::move(byTable)},
+            {"why_none", deleted.why.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(deleted.why)},
+        };
+    }
+    return report;
 }
 
 }  // namespace ostrell::cli

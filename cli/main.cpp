@@ -430,7 +430,9 @@ int run(const Options& options)
     }
     ostrell::cli::RunPrinter printer(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
                                      reportToStdout ? stderr : stdout);
-    ostrell::recovery::RecoveryRun recovery(planner.plan(std::move(tables)), printer);
+    ostrell::recovery::RecoveryPlan plan = planner.plan(std::move(tables));
+    plan.deletedRows = options.deleted;
+    ostrell::recovery::RecoveryRun recovery(std::move(plan), printer);
     for (ostrell::Database* db : {planner.input(), planner.output()})
         if (db != nullptr && db->isOpen())
             sqlite3_progress_handler(db->handle(), kHaltCheckSteps, haltRequested, nullptr);

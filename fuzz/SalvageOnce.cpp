@@ -1,5 +1,6 @@
 #include "SalvageOnce.h"
 
+#include "engine/salvage/DeletedCells.h"
 #include "engine/salvage/OrphanPlacer.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/SchemaScan.h"
@@ -7,6 +8,7 @@
 #include "engine/salvage/TreeAudit.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ostrell::fuzz {
 
@@ -98,6 +100,38 @@ SalvageOutcome SalvageOnce(const std::uint8_t* data, std::size_t size)
             findings.fragments);
     }
     outcome.orphanPages = findings.pages.size();
+
+    // Deleted rows, searched as --deleted does: free space and freelist of the image, and the same
+    // bytes read as a -wal and as a rollback journal.
+    std::vector<DeletedTable> deletedTables;
+    std::vector<std::pair<std::uint32_t, bool>> otherTrees;
+    for (const SchemaEntry& entry : schema) {
+        if (entry.rootPage <= 0 || entry.rootPage > source->pageCount())
+            continue;
+        const auto root = static_cast<std::uint32_t>(entry.rootPage);
+        if (entry.type == "table" && entry.sql.find("WITHOUT ROWID") == std::string::npos) {
+            DeletedTable table;
+            table.root = root;
+            table.shape.fields.assign(1 + std::count(entry.sql.begin(), entry.sql.end(), ','), Affinity::Blob);
+            deletedTables.push_back(std::move(table));
+        } else {
+            otherTrees.emplace_back(root, false);
+        }
+    }
+    DeletedCells deleted(*source, std::move(deletedTables), otherTrees);
+    DeletedScan scan;
+    deleted.scanFile(scan);
+    const WalRead read = [data, size](std::int64_t offset, std::size_t count, unsigned char* out) {
+        if (offset < 0 || static_cast<std::uint64_t>(offset) + count > size)
+            return false;
+        std::memcpy(out, data + offset, count);
+        return true;
+    };
+    deleted.scanWal(static_cast<std::int64_t>(size), read, scan);
+    deleted.scanJournal(static_cast<std::int64_t>(size), read, scan);
+    for (const DeletedRecord& record : scan.records)
+        checksum += record.page + record.fields.size();
+    outcome.deletedRecords = scan.records.size();
     outcome.valueChecksum = checksum;
     return outcome;
 }

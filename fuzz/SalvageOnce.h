@@ -3,7 +3,7 @@
 // refuses (page 1's tree, else schema records anywhere) and every tree it names; every page as the
 // root of a table tree and of an index tree (so the decoder also meets pages that no schema row
 // points at); the audit of the schema's trees and the trees walked as it reads them; the count of
-// well-formed pages; the orphan pages. No SQLite connection, no file.
+// well-formed pages; the orphan pages; the deleted rows. No SQLite connection, no file.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,7 @@ struct SalvageOutcome {
     std::uint64_t btreePages = 0;           // well-formed b-tree pages, at most 64
     std::uint64_t orphanPages = 0;          // leaf pages no tree reaches
     std::uint64_t auditContradictions = 0;  // pages the audit found shared, unreached, or roots of lost trees
+    std::uint64_t deletedRecords = 0;       // deleted rows found in free space, as a -wal and as a journal
     std::uint64_t valueChecksum = 0;        // over every value read, so that each one is really touched
 };
 

@@ -47,6 +47,9 @@ void MenuBar1::Build()
     QMenu* file = addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenuPopup"));
     file->menuAction()->setObjectName(QStringLiteral("FileMenu"));
+    // Opt-in, remembered by the main window in the preferences.
+    AddItem(file, "FileRecoverDeletedRows", QStringLiteral("Recover &Deleted Rows"), {})->setCheckable(true);
+    AddItem(file, "UntitledMenu2", QStringLiteral("-"), {});
     QAction* quit = AddItem(file, "FileQuit", QStringLiteral("E&xit"), {});
     quit->setMenuRole(QAction::QuitRole);
 

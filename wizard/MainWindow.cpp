@@ -364,7 +364,9 @@ recovery::RecoveryPlan MainWindow::BuildRunPlan() const
     const int64_t last = std::min<int64_t>(count, static_cast<int64_t>(names.size()) - 1);
     for (int64_t i = 0; i <= last; ++i)
         tables.push_back({names[i], rvalues[i], svalues[i]});
-    return mPlanner.plan(std::move(tables));
+    recovery::RecoveryPlan plan = mPlanner.plan(std::move(tables));
+    plan.deletedRows = recoverDeletedRows;
+    return plan;
 }
 
 void MainWindow::DoRecover()

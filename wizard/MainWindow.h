@@ -53,6 +53,8 @@ public:
     int64_t errorCount = 0;            // errors recorded by the run
     double recoveringTime = 0;         // seconds the whole run took, set at its normal end
     bool DBIsUnrecoverable = false;    // no table of the input could be read; the output was removed
+    // The run also keeps the rows the input still remembers of deleted ones (File menu).
+    bool recoverDeletedRows = false;
     // Input connection, only read (opened protected); null before step 1 has opened it.
     Database* db1() const { return mPlanner.input(); }
     // Output connection; null before step 1 has created it and after it was removed.

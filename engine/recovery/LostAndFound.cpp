@@ -73,16 +73,18 @@ std::vector<salvage::Affinity> internalShape(const std::string& name)
 
 }  // namespace
 
-std::string LostAndFoundName(const std::vector<std::string>& taken)
+std::string FreeTableName(const std::string& base, const std::vector<std::string>& taken)
 {
     std::set<std::string> names;
     for (const std::string& name : taken)
         names.insert(DBModule::AsciiLower(name));
-    std::string name = "lost_and_found";
-    for (int n = 1; names.count(name); ++n)
-        name = "lost_and_found_" + std::to_string(n);
+    std::string name = base;
+    for (int n = 1; names.count(DBModule::AsciiLower(name)); ++n)
+        name = base + "_" + std::to_string(n);
     return name;
 }
+
+std::string LostAndFoundName(const std::vector<std::string>& taken) { return FreeTableName("lost_and_found", taken); }
 
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
                              const std::vector<OrphanTarget>& targets, const std::vector<std::uint32_t>& indexRoots,

@@ -72,8 +72,11 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                              const std::function<void(const std::string& message)>& onError,
                              const salvage::PageVerdicts* verdicts = nullptr);
 
-// The first of lost_and_found, lost_and_found_1, ... that no name of `taken` has (compared
-// without regard to ASCII case).
+// The first of `base`, `base`_1, ... that no name of `taken` has (compared without regard to ASCII
+// case).
+std::string FreeTableName(const std::string& base, const std::vector<std::string>& taken);
+
+// FreeTableName("lost_and_found", taken).
 std::string LostAndFoundName(const std::vector<std::string>& taken);
 
 }  // namespace ostrell::recovery

@@ -342,6 +342,8 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     // Foreign keys are still off: a row whose parent the damage took is kept all the same.
     if (source.searchesOrphans() && !state.orphansDone && !account.outputFailed && !account.stopped)
         recoverOrphans(source, state);
+    if (mPlan.deletedRows && !account.outputFailed && !account.stopped)
+        recoverDeleted(source, state);
     const bool writes = source.writesOutput();
     if (output.isOpen() && writes && !account.outputFailed && !output.execute("PRAGMA foreign_keys = 1;")) {
         state.error("Unable to write the new database: " + output.errorMessage(), "");
@@ -496,6 +498,44 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         log(line + kLineEnd);
         state.error(line, "");
     }
+}
+
+// Rows the file remembers after they were deleted or overwritten, into a table of their own.
+void RecoveryRun::recoverDeleted(RowSource& source, RunState& state)
+{
+    DeletedAccount& deleted = state.account.deleted;
+    deleted.searched = true;
+    if (!source.pages()) {
+        deleted.why = "the input's pages cannot be read";
+        log("No deleted rows were searched for: " + deleted.why + "." + kLineEnd);
+        return;
+    }
+    const OrphanMap map = source.orphanMap();
+    DeletedSearch search;
+    search.declarations = map.declarations;
+    search.output = mPlan.output->handle();
+    search.pages = source.pages();
+    search.inputFile = mPlan.input ? mPlan.input->file() : std::string();
+    search.encrypted = !mPlan.inputKey.empty();
+    std::set<std::uint32_t> searched;
+    for (const TableAccount& table : state.account.tables) {
+        const std::string lower = DBModule::AsciiLower(table.name);
+        const auto root = map.rootPages.find(lower);
+        if (!table.created || root == map.rootPages.end() || map.withoutRowid.count(lower))
+            continue;
+        search.tables.emplace_back(table.name, root->second);
+        searched.insert(root->second);
+    }
+    for (const auto& entry : map.tablesOnFile) {
+        const bool rowid = !map.withoutRowid.count(DBModule::AsciiLower(entry.first));
+        if (entry.second > 0 && entry.second <= std::numeric_limits<std::uint32_t>::max()
+            && !searched.count(static_cast<std::uint32_t>(entry.second)))
+            search.otherTrees.emplace_back(static_cast<std::uint32_t>(entry.second), rowid);
+    }
+    for (const std::uint32_t root : map.indexRoots)
+        search.otherTrees.emplace_back(root, false);
+    deleted = KeepDeletedRows(search, [&state](const std::string& message) { state.error(message, ""); });
+    log(DeletedLines(deleted, kLineEnd));
 }
 
 }  // namespace ostrell::recovery

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/recovery/DeletedRows.h"
 #include "engine/salvage/TableRows.h"
 
 namespace ostrell {
@@ -66,6 +67,10 @@ struct RecoveryPlan {
     std::shared_ptr<salvage::PageSource> pages;
     std::vector<salvage::SchemaEntry> schema;
     bool schemaFromScan = false;  // `schema` was gathered from records outside page 1's tree
+
+    // After the live rows, search what the file remembers of deleted and overwritten rows into a
+    // table of their own (see DeletedRows.h).
+    bool deletedRows = false;
 };
 
 // What the run did for one table.
@@ -142,11 +147,12 @@ struct RunAccount {
     std::int64_t orphanPagesEmpty = 0;       // orphan pages that held nothing readable
     // Tables whose declaration is lost, by root page, with the rows of theirs kept in lost_and_found.
     std::vector<std::pair<std::uint32_t, std::int64_t>> lostDeclarations;
-    bool unrecoverable = false;              // no table could be read; the output was removed
-    bool stopped = false;                    // requestStop() ended the run early; what was copied is kept
-    bool outputFailed = false;               // the output could not be written any more; the run stopped
-    bool inputChanged = false;               // another program changed the input (or its -wal) during the run
-    double seconds = 0;                      // the whole run
+    bool unrecoverable = false;  // no table could be read; the output was removed
+    bool stopped = false;        // requestStop() ended the run early; what was copied is kept
+    bool outputFailed = false;   // the output could not be written any more; the run stopped
+    bool inputChanged = false;   // another program changed the input (or its -wal) during the run
+    DeletedAccount deleted;      // searched only when the plan asks
+    double seconds = 0;          // the whole run
 };
 
 // How the run talks back. Called on the run's thread only.
@@ -204,6 +210,7 @@ private:
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
     RunAccount abandon(RunState& state, double seconds);
     void recoverOrphans(RowSource& source, RunState& state);
+    void recoverDeleted(RowSource& source, RunState& state);
     // The account of a damaged -wal of the input, its log line, and the error when frames that
     // held committed data were set aside.
     void noteWal(RunState& state);

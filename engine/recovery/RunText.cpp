@@ -67,6 +67,10 @@ std::string SummaryTable(const RunAccount& account)
     std::vector<std::string> headings = {"Table", "Copied", "From pages", "Unreadable", "Refused", "Outcome"};
     if (orphans)
         headings.insert(headings.begin() + 3, "From orphans");
+    // The deleted rows column only in runs that searched for them; they are not among the copied.
+    const bool deleted = account.deleted.searched && !account.deleted.table.empty();
+    if (deleted)
+        headings.insert(headings.end() - 1, "Deleted");
     std::vector<std::vector<std::string>> rows;
     bool estimated = false;
     for (const TableAccount& table : account.tables) {
@@ -83,6 +87,13 @@ std::string SummaryTable(const RunAccount& account)
         estimated = estimated || table.unreadableEstimated;
         if (orphans)
             rows.back().insert(rows.back().begin() + 3, GroupedNumber(table.placedFromOrphans));
+        if (deleted) {
+            std::int64_t found = 0;
+            if (const auto counts = account.deleted.counts.find(table.name); counts != account.deleted.counts.end())
+                for (const auto& source : counts->second)
+                    found += source.second;
+            rows.back().insert(rows.back().end() - 1, GroupedNumber(found));
+        }
     }
     std::vector<std::size_t> widths;
     for (const std::string& heading : headings)
@@ -108,6 +119,8 @@ std::string SummaryTable(const RunAccount& account)
         text += "~: estimated from the cell counts of pages whose rows could not be read\n";
     if (account.lostAndFound)
         text += "Rows in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "\n";
+    if (deleted)
+        text += "Deleted rows in " + account.deleted.table + ": " + GroupedNumber(account.deleted.rows) + "\n";
     return text;
 }
 

@@ -87,6 +87,8 @@ private slots:
             const char *id, *caption, *shortcut, *parent;
         } rows[] = {
             {"FileMenu", "&File", "", ""},
+            {"FileRecoverDeletedRows", "Recover &Deleted Rows", "", "FileMenu"},
+            {"UntitledMenu2", "-", "", "FileMenu"},
             {"FileQuit", "E&xit", "", "FileMenu"},
             {"EditMenu", "&Edit", "", ""},
             {"EditUndo", "&Undo", "Ctrl+Z", "EditMenu"},
@@ -139,10 +141,10 @@ private slots:
             for (QAction* item : top->menu()->actions())
                 order << item->objectName();
         }
-        QCOMPARE(order,
-                 QStringList({"FileMenu", "FileQuit", "EditMenu", "EditUndo", "UntitledMenu1", "EditCut", "EditCopy",
-                              "EditPaste", "EditClear", "UntitledMenu0", "EditSelectAll", "HelpMenu",
-                              "HelpReportabugtoKimbrel", "HelpOstrellHelp", "UntitledSeparator", "HelpAboutOstrell"}));
+        QCOMPARE(order, QStringList({"FileMenu", "FileRecoverDeletedRows", "UntitledMenu2", "FileQuit", "EditMenu",
+                                     "EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear",
+                                     "UntitledMenu0", "EditSelectAll", "HelpMenu", "HelpReportabugtoKimbrel",
+                                     "HelpOstrellHelp", "UntitledSeparator", "HelpAboutOstrell"}));
         QCOMPARE(App::instance()->MenuItem("FileQuit")->menuRole(), QAction::QuitRole);
         QCOMPARE(App::instance()->MenuItem("HelpAboutOstrell")->menuRole(), QAction::AboutRole);
     }

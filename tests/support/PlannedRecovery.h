@@ -19,6 +19,7 @@ namespace ostrell::test {
 
 struct PlannedRecovery {
     std::string key;                          // the key typed in step 1
+    bool deleted = false;                     // search the rows the file still remembers
     std::vector<recovery::TablePlan> tables;  // step 2's list, bounds as the run takes them
     std::string log;
     std::string errLabel;  // the error count as the wizard shows it during the run
@@ -66,7 +67,9 @@ struct PlannedRecovery {
     void Run()
     {
         Recorder recorder(*this);
-        recovery::RecoveryRun run(planner.plan(tables), recorder);
+        recovery::RecoveryPlan plan = planner.plan(tables);
+        plan.deletedRows = deleted;
+        recovery::RecoveryRun run(std::move(plan), recorder);
         account = run.run();
         // As the front-ends: the run's own count is the one shown from its end on.
         errorCount = account.errors;

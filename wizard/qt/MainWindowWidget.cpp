@@ -46,6 +46,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Preferences key of the folder where the user last chose an input.
 const QString kLastInputFolder = QStringLiteral("LAST_INPUT_FOLDER");
+// Preferences key of the File menu's "Recover Deleted Rows" ("1" when checked).
+const QString kRecoverDeletedRows = QStringLiteral("RECOVER_DELETED_ROWS");
 
 // Where the open dialog starts: the folder of the last input while it still exists, else the
 // user's home (the program's own working folder means nothing to a user who started it from a menu).
@@ -220,6 +222,14 @@ MainWindowWidget::MainWindowWidget(QMenuBar* menuBar)
         setMenuBar(menuBar);
     BuildControls();
     mLogic = std::make_unique<MainWindow>(*this);
+    if (QAction* deleted = menuBar ? menuBar->findChild<QAction*>(QStringLiteral("FileRecoverDeletedRows")) : nullptr) {
+        mLogic->recoverDeletedRows = shell::Pref::Read(kRecoverDeletedRows) == QLatin1String("1");
+        deleted->setChecked(mLogic->recoverDeletedRows);
+        connect(deleted, &QAction::toggled, this, [this](bool on) {
+            mLogic->recoverDeletedRows = on;
+            shell::Pref::Write(kRecoverDeletedRows, on ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+    }
 
     // Fixed client area below the menu bar; centred on the main screen.
     const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;

@@ -1,6 +1,7 @@
 // What a user notices in the wizard's window beyond its controls' places: the log following a
 // run, long table names, where the file dialogs open, and the message boxes.
 #include "engine/Database.h"
+#include "shell/MenuBar1.h"
 #include "shell/Pref.h"
 #include "wizard/MainWindow.h"
 #include "wizard/qt/MainWindowWidget.h"
@@ -271,6 +272,25 @@ private slots:
         const int start = shown.find(address).selectionStart() - block.position();
         QCOMPARE(layout->lineForTextPosition(start).lineNumber(),
                  layout->lineForTextPosition(start + int(address.size()) - 1).lineNumber());
+    }
+
+    // "Recover Deleted Rows" in the File menu: off at first, a check mark that the run's plan follows,
+    // remembered in the preferences for the next window.
+    void recoverDeletedRowsIsRememberedAcrossWindows()
+    {
+        Pref::Write(QStringLiteral("RECOVER_DELETED_ROWS"), QString());
+        for (const bool before : {false, true}) {
+            ostrell::shell::MenuBar1* bar = ostrell::shell::MenuBar1::instance();
+            MainWindowWidget w(bar);
+            QAction* item = bar->MenuItem(QStringLiteral("FileRecoverDeletedRows"));
+            QVERIFY(item && item->isCheckable());
+            QCOMPARE(item->isChecked(), before);
+            QCOMPARE(w.logic().BuildRunPlan().deletedRows, before);
+            item->trigger();
+            QCOMPARE(w.logic().BuildRunPlan().deletedRows, !before);
+            QCOMPARE(Pref::Read(QStringLiteral("RECOVER_DELETED_ROWS")),
+                     !before ? QStringLiteral("1") : QStringLiteral("0"));
+        }
     }
 
     // The open dialog starts where the user last chose an input, remembered in the preferences
