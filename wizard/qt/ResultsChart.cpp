@@ -1,8 +1,8 @@
 #include "wizard/qt/ResultsChart.h"
 
 #include "engine/recovery/RecoveryRun.h"
+#include "engine/recovery/RunText.h"
 
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,9 +13,9 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kBarHeight = 10;
 
-QString Count(std::int64_t n) { return QLocale::c().toString(static_cast<qlonglong>(n)); }
-
 }  // namespace
+
+QString GroupedCount(std::int64_t n) { return QString::fromStdString(recovery::GroupedNumber(n)); }
 
 QString ResultRow::summary() const
 {
@@ -23,13 +23,14 @@ QString ResultRow::summary() const
         return QStringLiteral("not created: nothing came back");
     QStringList parts;
     if (kept > 0)
-        parts << Count(kept) + QStringLiteral(" rows kept here, of no known table");
+        parts << GroupedCount(kept) + QStringLiteral(" rows kept here, of no known table");
     else
-        parts << Count(back) + QStringLiteral(" back");
+        parts << GroupedCount(back) + QStringLiteral(" back");
     if (lost > 0)
-        parts << Count(lost) + QStringLiteral(" lost");
+        parts << GroupedCount(lost) + QStringLiteral(" lost");
     if (unreadablePages > 0)
-        parts << Count(unreadablePages) + (unreadablePages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"))
+        parts << GroupedCount(unreadablePages)
+                     + (unreadablePages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"))
                      + QStringLiteral(" unreadable");
     if (stopped)
         parts << QStringLiteral("stopped before its end");
@@ -68,6 +69,12 @@ ResultsChart::ResultsChart(std::vector<ResultRow> rows, QWidget* parent) : QWidg
 
 int ResultsChart::rowHeight() const { return fontMetrics().height() * 2 + kBarHeight + 6; }
 
+QRect ResultsChart::barRect(int index) const
+{
+    const int top = kMargin + index * rowHeight() + 2 * fontMetrics().height() + 2;
+    return {kMargin, top, width() - 2 * kMargin, kBarHeight};
+}
+
 QSize ResultsChart::sizeHint() const
 {
     return {360, kMargin * 2 + rowHeight() * std::max<int>(1, static_cast<int>(mRows.size()))};
@@ -83,7 +90,8 @@ void ResultsChart::paintEvent(QPaintEvent*)
     int y = kMargin;
     QFont bold = font();
     bold.setBold(true);
-    for (const ResultRow& row : mRows) {
+    for (int index = 0; index < static_cast<int>(mRows.size()); ++index) {
+        const ResultRow& row = mRows[static_cast<std::size_t>(index)];
         // Name, then the words: each on a line of its own, elided rather than cut.
         g.setFont(bold);
         g.setPen(palette().color(QPalette::WindowText));
@@ -94,7 +102,7 @@ void ResultsChart::paintEvent(QPaintEvent*)
         g.drawText(QRect(kMargin, y + metrics.height(), width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    metrics.elidedText(row.summary(), Qt::ElideRight, width));
         // The bar: the table's whole as its width, what came back from the left, what was lost after.
-        const QRect bar(kMargin, y + 2 * metrics.height() + 2, width, kBarHeight);
+        const QRect bar = barRect(index);
         g.fillRect(bar, QColor(0xE4, 0xE8, 0xEE));
         const std::int64_t whole = row.kept > 0 ? row.kept : row.back + row.lost;
         if (whole > 0) {

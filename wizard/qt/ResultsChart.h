@@ -27,6 +27,9 @@ struct ResultRow {
     QString summary() const;
 };
 
+// A count as the account words it, thousands grouped ("2,929").
+QString GroupedCount(std::int64_t n);
+
 // The chart's rows for a run's account: its tables in the run's order, then the rows kept aside.
 std::vector<ResultRow> ResultRows(const recovery::RunAccount& account);
 
@@ -34,6 +37,8 @@ class ResultsChart : public QWidget {
 public:
     explicit ResultsChart(std::vector<ResultRow> rows, QWidget* parent = nullptr);
     const std::vector<ResultRow>& rows() const { return mRows; }
+    // Where the bar of row `index` is drawn.
+    QRect barRect(int index) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return false; }

@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
@@ -46,8 +45,6 @@ std::function<bool(const QString&)>& ProgramOpener()
     return opener;
 }
 
-QString Count(std::int64_t n) { return QLocale::c().toString(static_cast<qlonglong>(n)); }
-
 // The account in a sentence or two, above the bars.
 QString Overview(const std::vector<ResultRow>& rows)
 {
@@ -63,12 +60,12 @@ QString Overview(const std::vector<ResultRow>& rows)
         back += row.back;
         lost += row.lost;
     }
-    QString text = Count(back) + QStringLiteral(" rows came back into their ") + Count(tables)
+    QString text = GroupedCount(back) + QStringLiteral(" rows came back into their ") + GroupedCount(tables)
                    + (tables == 1 ? QStringLiteral(" table") : QStringLiteral(" tables"));
-    text += lost > 0 ? QStringLiteral("; ") + Count(lost) + QStringLiteral(" rows were lost.")
+    text += lost > 0 ? QStringLiteral("; ") + GroupedCount(lost) + QStringLiteral(" rows were lost.")
                      : QStringLiteral("; no row that could be counted was lost.");
     if (kept > 0) {
-        text += QStringLiteral(" ") + Count(kept) + QStringLiteral(" rows are kept in ") + keptIn
+        text += QStringLiteral(" ") + GroupedCount(kept) + QStringLiteral(" rows are kept in ") + keptIn
                 + QStringLiteral(": they were read from pages that no table reaches any more, and which table "
                                  "they belong to is not known.");
     }
@@ -241,8 +238,8 @@ void ResultsView::ShowChosenTable()
     } else if (!mModel->error().isEmpty()) {
         mRowsLabel->setText(QStringLiteral("Table ") + table + QStringLiteral(" cannot be read: ") + mModel->error());
     } else {
-        const QString rows =
-            Count(mModel->rowCount()) + (mModel->rowCount() == 1 ? QStringLiteral(" row") : QStringLiteral(" rows"));
+        const QString rows = GroupedCount(mModel->rowCount())
+                             + (mModel->rowCount() == 1 ? QStringLiteral(" row") : QStringLiteral(" rows"));
         const QString which = filter.isEmpty() ? QString() : QStringLiteral(" holding \"") + filter + u'"';
         mRowsLabel->setText(mModel->complete() ? rows + which + QStringLiteral(".")
                                                : rows + which + QStringLiteral(" so far; more as you scroll."));

@@ -64,7 +64,9 @@ bool TableRowsModel::setTable(const QString& name, const QString& filter)
     const std::string select = std::string(withRowid ? "SELECT rowid, * FROM " : "SELECT * FROM ") + table + where
                                + (withRowid ? " ORDER BY rowid" : "");
     mStatement = mDatabase.prepare(select);
-    if (!mStatement->ok() || (!filter.isEmpty() && mStatement->bindText(1, filter.toStdString()) != SQLITE_OK)) {
+    // Bound without a copy: the text must live as long as the statement.
+    mFilter = filter.toStdString();
+    if (!mStatement->ok() || (!filter.isEmpty() && mStatement->bindText(1, mFilter) != SQLITE_OK)) {
         mError = QString::fromStdString(mStatement->errorMessage());
         mStatement.reset();
         endResetModel();

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ostrell {
@@ -55,6 +56,7 @@ private:
     QString mTable;
     QString mError;
     QStringList mColumns;
+    std::string mFilter;                            // bound to mStatement
     std::unique_ptr<PreparedStatement> mStatement;  // null once every row was read
     std::vector<std::vector<Cell>> mRows;
 };
