@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kBarHeight = 10;
+// The red end of a bar whose table lost rows that could not be counted.
+constexpr int kUncountedLossWidth = 8;
 
 }  // namespace
 
@@ -28,10 +30,11 @@ QString ResultRow::summary() const
         parts << GroupedCount(back) + QStringLiteral(" back");
     if (lost > 0)
         parts << GroupedCount(lost) + QStringLiteral(" lost");
-    if (unreadablePages > 0)
-        parts << GroupedCount(unreadablePages)
-                     + (unreadablePages == 1 ? QStringLiteral(" page") : QStringLiteral(" pages"))
-                     + QStringLiteral(" unreadable");
+    if (unreadablePages > 0) {
+        parts << QStringLiteral("the rows of ") + GroupedCount(unreadablePages)
+                     + (unreadablePages == 1 ? QStringLiteral(" unreadable page") : QStringLiteral(" unreadable pages"))
+                     + QStringLiteral(" lost");
+    }
     if (stopped)
         parts << QStringLiteral("stopped before its end");
     return parts.join(QStringLiteral(", "));
@@ -106,8 +109,11 @@ void ResultsChart::paintEvent(QPaintEvent*)
         g.fillRect(bar, QColor(0xE4, 0xE8, 0xEE));
         const std::int64_t whole = row.kept > 0 ? row.kept : row.back + row.lost;
         if (whole > 0) {
-            const int backWidth =
+            int backWidth =
                 row.kept > 0 ? bar.width() : static_cast<int>(bar.width() * static_cast<double>(row.back) / whole);
+            // Rows of unreadable pages are lost though not counted: a red end says so.
+            if (row.unreadablePages > 0)
+                backWidth = std::min(backWidth, bar.width() - kUncountedLossWidth);
             g.fillRect(QRect(bar.left(), bar.top(), backWidth, bar.height()),
                        row.kept > 0 ? keptColour() : backColour());
             g.fillRect(QRect(bar.left() + backWidth, bar.top(), bar.width() - backWidth, bar.height()),

@@ -48,7 +48,7 @@ std::function<bool(const QString&)>& ProgramOpener()
 // The account in a sentence or two, above the bars.
 QString Overview(const std::vector<ResultRow>& rows)
 {
-    std::int64_t back = 0, lost = 0, kept = 0, tables = 0;
+    std::int64_t back = 0, lost = 0, kept = 0, tables = 0, pages = 0;
     QString keptIn;
     for (const ResultRow& row : rows) {
         if (row.kept > 0) {
@@ -59,11 +59,18 @@ QString Overview(const std::vector<ResultRow>& rows)
         ++tables;
         back += row.back;
         lost += row.lost;
+        pages += row.unreadablePages;
     }
     QString text = GroupedCount(back) + QStringLiteral(" rows came back into their ") + GroupedCount(tables)
                    + (tables == 1 ? QStringLiteral(" table") : QStringLiteral(" tables"));
-    text += lost > 0 ? QStringLiteral("; ") + GroupedCount(lost) + QStringLiteral(" rows were lost.")
-                     : QStringLiteral("; no row that could be counted was lost.");
+    if (lost > 0)
+        text += QStringLiteral("; ") + GroupedCount(lost) + QStringLiteral(" rows were lost");
+    if (pages > 0) {
+        text += (lost > 0 ? QStringLiteral(", and so were") : QStringLiteral("; lost were"))
+                + QStringLiteral(" the rows of ") + GroupedCount(pages)
+                + (pages == 1 ? QStringLiteral(" unreadable page") : QStringLiteral(" unreadable pages"));
+    }
+    text += lost > 0 || pages > 0 ? QStringLiteral(".") : QStringLiteral("; no row was lost.");
     if (kept > 0) {
         text += QStringLiteral(" ") + GroupedCount(kept) + QStringLiteral(" rows are kept in ") + keptIn
                 + QStringLiteral(": they were read from pages that no table reaches any more, and which table "
@@ -159,6 +166,7 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     mRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mRows->setSelectionBehavior(QAbstractItemView::SelectItems);
     mRows->setWordWrap(false);
+    mRows->verticalHeader()->hide();  // the row id, where there is one, is the first column
     mRows->verticalHeader()->setDefaultSectionSize(mRows->fontMetrics().height() + 6);
     mRows->horizontalHeader()->setDefaultSectionSize(140);
     layout->addWidget(mRows, 3);

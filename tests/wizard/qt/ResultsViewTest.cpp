@@ -55,13 +55,18 @@ RunAccount Account()
     orders.copied = 2900;
     orders.addedFromPages = 29;
     orders.unreadableRows = 71;
+    TableAccount items;  // a leaf lost: its rows are not counted
+    items.name = "items";
+    items.created = true;
+    items.copied = 40;
+    items.unreadablePages = 1;
     TableAccount notes;
     notes.name = "notes";
     notes.created = true;
     notes.copied = 3;
     TableAccount broken;
     broken.name = "broken";
-    account.tables = {orders, notes, broken};
+    account.tables = {orders, notes, broken, items};
     account.lostAndFound = 5;
     account.lostAndFoundTable = "lost_and_found";
     return account;
@@ -107,11 +112,12 @@ private slots:
     {
         ResultsView view(Account(), Opener(), output());
         const std::vector<ResultRow>& rows = view.chart()->rows();
-        QCOMPARE(rows.size(), 4u);
+        QCOMPARE(rows.size(), 5u);
         const std::pair<const char*, const char*> words[] = {
             {"orders", "2,929 back, 71 lost"},
             {"notes", "3 back"},
             {"broken", "not created: nothing came back"},
+            {"items", "40 back, the rows of 1 unreadable page lost"},
             {"lost_and_found", "5 rows kept here, of no known table"},
         };
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -120,7 +126,8 @@ private slots:
         }
         QVERIFY(view.findChild<QLabel*>(QStringLiteral("Overview"))
                     ->text()
-                    .startsWith(QStringLiteral("2,932 rows came back into their 3 tables; 71 rows were lost. "
+                    .startsWith(QStringLiteral("2,972 rows came back into their 4 tables; 71 rows were lost, "
+                                               "and so were the rows of 1 unreadable page. "
                                                "5 rows are kept in lost_and_found")));
 
         view.show();
@@ -136,7 +143,10 @@ private slots:
         QCOMPARE(colourAt(0, 0.999), ResultsChart::lostColour());
         QCOMPARE(colourAt(1, 0.999), ResultsChart::backColour());
         QCOMPARE(colourAt(2, 0.5), ResultsChart::lostColour());
-        QCOMPARE(colourAt(3, 0.5), ResultsChart::keptColour());
+        // Rows lost on an unreadable page are not counted, yet the bar never reads as whole.
+        QCOMPARE(colourAt(3, 0.5), ResultsChart::backColour());
+        QCOMPARE(colourAt(3, 0.999), ResultsChart::lostColour());
+        QCOMPARE(colourAt(4, 0.5), ResultsChart::keptColour());
     }
 
     void rowsOfEveryTableAreShownReadOnly()
@@ -215,7 +225,7 @@ private slots:
             Account(), [] { return std::unique_ptr<Database>(); }, output());
         QVERIFY(!view.tableChooser()->isEnabled());
         QCOMPARE(view.rowsLabel()->text(), QStringLiteral("The new database cannot be read here."));
-        QCOMPARE(view.chart()->rows().size(), 4u);  // the account is shown all the same
+        QCOMPARE(view.chart()->rows().size(), 5u);  // the account is shown all the same
     }
 };
 
