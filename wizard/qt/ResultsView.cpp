@@ -30,6 +30,7 @@ namespace {
 
 constexpr QSize kDesignSize(720, 600);
 constexpr QSize kLeastSize(480, 360);
+constexpr int kWidestColumn = 240;
 
 std::function<bool(const QString&)>& ProgramProbe()
 {
@@ -239,8 +240,13 @@ void ResultsView::ShowChosenTable()
     const QString table = mTables->currentText();
     const QString filter = mFilter->text();
     // rowsInserted comes here too: only the words change then.
-    if (sender() != mModel.get() && !table.isEmpty())
+    if (sender() != mModel.get() && !table.isEmpty()) {
         mModel->setTable(table, filter);
+        // Columns as wide as their first rows need, within reason.
+        mRows->resizeColumnsToContents();
+        for (int column = 0; column < mModel->columnCount(); ++column)
+            mRows->setColumnWidth(column, std::min(mRows->columnWidth(column), kWidestColumn));
+    }
     if (table.isEmpty()) {
         mRowsLabel->setText(QStringLiteral("The new database holds no table."));
     } else if (!mModel->error().isEmpty()) {
