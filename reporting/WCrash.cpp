@@ -2,11 +2,16 @@
 
 #include "reporting/ProgressWheel.h"
 #include "reporting/WindowFonts.h"
+#include "reporting/WindowPlacement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,8 +24,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -165,6 +172,22 @@ WCrash::WCrash(ReportVersionInfo version, QWidget* parent)
     Separator1->setFrameShadow(QFrame::Sunken);
     place(Separator1, {20, 358, 461, 1}, true, false, true, true);
 
+    CopyButton = new QPushButton(QStringLiteral("Copy Report"), this);
+    CopyButton->setObjectName(QStringLiteral("CopyButton"));
+    CopyButton->setFont(SystemFont());
+    CopyButton->setAutoDefault(false);
+    CopyButton->hide();
+    place(CopyButton, {20, 371, 110, 20}, true, false, false, true);
+    connect(CopyButton, &QPushButton::clicked, this, &WCrash::CopyButton_Action);
+
+    SaveButton = new QPushButton(QStringLiteral("Save Report..."), this);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    SaveButton->setFont(SystemFont());
+    SaveButton->setAutoDefault(false);
+    SaveButton->hide();
+    place(SaveButton, {138, 371, 110, 20}, true, false, false, true);
+    connect(SaveButton, &QPushButton::clicked, this, &WCrash::SaveButton_Action);
+
     ErrorCanvas = new PaintCanvas([this](QPainter& g) { ErrorCanvas_Paint(g); }, this);
     ErrorCanvas->setObjectName(QStringLiteral("ErrorCanvas"));
     place(ErrorCanvas, {0, 0, 500, 22}, true, true, true, false);
@@ -172,10 +195,7 @@ WCrash::WCrash(ReportVersionInfo version, QWidget* parent)
     setTabOrder(InfoField, SendButton);
     setTabOrder(SendButton, EMailField);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kDesignWidth / 2, kDesignHeight / 2));
-    }
+    placement::PlaceOnScreen(this, QSize(kDesignWidth, kDesignHeight), QSize(500, 360));
 }
 
 WCrash::~WCrash() = default;
@@ -244,17 +264,16 @@ void WCrash::SendButton_Action()
     const QString subject = (mIsCrash ? QStringLiteral("Crash report for Ostrell version ")
                                       : QStringLiteral("Bug report for Ostrell version "))
                             + mVersion.shortVersion;
-    const QString message =
-        InfoField->toPlainText() + QStringLiteral("\n\n") + QStringLiteral("Email address: ") + EMailField->text();
+    const QString message = ReportText();
     const QByteArray body = FormBody({{QStringLiteral("subject"), subject}, {QStringLiteral("message"), message}});
 
     SendButton->setEnabled(false);
     ProgressWheel1->show();
 
     const QPointer<WCrash> self(this);
+    QString failure;
     {
-        // The answer is not examined: whatever comes back, or nothing within the limit, the user is
-        // thanked alike. The window keeps processing events meanwhile, so the wheel turns.
+        // The window keeps processing events meanwhile, so the wheel turns.
         QNetworkAccessManager network;
         QNetworkRequest request(mReportUrl);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -270,19 +289,75 @@ void WCrash::SendButton_Action()
         wait.exec();
         if (self)
             mSendWait = nullptr;
-        if (!reply->isFinished())
+        const bool finished = reply->isFinished();
+        if (!finished)
             reply->abort();
+        failure = FailureOf(*reply, finished, mSendTimeLimit);
         delete reply;
     }
     // Closed while sending: the request is dropped and nobody is left to thank.
     if (!self || mSendCancelled)
         return;
 
+    mSendFailure = failure;
+    if (!failure.isEmpty()) {
+        // Nothing reached the maker: the user keeps the text and the ways to send it otherwise.
+        ProgressWheel1->hide();
+        SendButton->setEnabled(true);
+        CopyButton->show();
+        SaveButton->show();
+        showMessage(QStringLiteral("Your report could not be sent: ") + failure
+                    + QStringLiteral(".\n\nYour text is kept here: send it again later, or copy it or save it to a "
+                                     "file and send it by e-mail."));
+        return;
+    }
     showMessage(QStringLiteral("Thanks a lot for your feedback!"));
     if (mIsCrash)
         endProgram();
     else
         close();
+}
+
+QString WCrash::FailureOf(const QNetworkReply& reply, bool finished, int limitMilliseconds)
+{
+    if (!finished)
+        return QStringLiteral("the server did not answer within %1 seconds")
+            .arg(QLocale::c().toString(limitMilliseconds / 1000.0, 'g', 3));
+    if (reply.error() != QNetworkReply::NoError) {
+        const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status > 0) {
+            return QStringLiteral("the server answered %1 %2")
+                .arg(status)
+                .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                .trimmed();
+        }
+        return reply.errorString();
+    }
+    return QString();
+}
+
+QString WCrash::ReportText() const
+{
+    return InfoField->toPlainText() + QStringLiteral("\n\n") + QStringLiteral("Email address: ") + EMailField->text();
+}
+
+void WCrash::CopyButton_Action() { QGuiApplication::clipboard()->setText(ReportText()); }
+
+void WCrash::SaveButton_Action()
+{
+    const QString suggested = QStringLiteral("ostrell-report.txt");
+    const QString chosen =
+        mAskSaveFile ? mAskSaveFile(suggested)
+                     : QFileDialog::getSaveFileName(
+                         this, QStringLiteral("Save the report"),
+                         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(suggested));
+    if (chosen.isEmpty())
+        return;
+    QSaveFile file(chosen);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportText().toUtf8()) < 0 || !file.commit()) {
+        showMessage(QStringLiteral("Unable to save the report to ") + QFileInfo(chosen).fileName()
+                    + QStringLiteral(".\n\n") + file.errorString());
+    }
 }
 
 void WCrash::ErrorCanvas_Paint(QPainter& g)

@@ -7,8 +7,9 @@
 // sending closes the window and the program goes on.
 //
 // The report is posted as an URL-encoded form ("subject", "message") to the report endpoint;
-// the post waits at most a fixed time while the window keeps processing events, and its answer
-// is not examined.
+// the post waits at most a fixed time while the window keeps processing events. A report that
+// could not be sent (no network, no answer in time, an error from the server) is said to be so,
+// and the window stays with the text, which the user can copy or save to a file.
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
@@ -21,6 +22,7 @@ class QEventLoop;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QNetworkReply;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
@@ -54,8 +56,17 @@ public:
     bool isCrash() const { return mIsCrash; }
 
     // The Send button's action: checks the e-mail field, posts the report, thanks the user, then
-    // ends the program (crash mode) or closes the window (bug mode).
+    // ends the program (crash mode) or closes the window (bug mode). A report that could not be
+    // sent is said to be so; the window then stays, and offers to copy or save the report.
     void SendButton_Action();
+    // The report as it is sent: the text, two line ends and the e-mail address.
+    QString ReportText() const;
+    // Copies the report to the clipboard.
+    void CopyButton_Action();
+    // Saves the report to a file the user chooses; a file that cannot be written is said.
+    void SaveButton_Action();
+    // Why the last send failed; "" after a success or before any send.
+    QString sendFailure() const { return mSendFailure; }
     // Tiles the error_background picture over the strip at the top.
     void ErrorCanvas_Paint(QPainter& g);
     // The window is asked to close: in crash mode the program ends. Never cancels (returns false).
@@ -80,6 +91,9 @@ public:
     void setMessageFunction(std::function<void(const QString&)> show) { mShowMessage = std::move(show); }
     // Ends the program with exit code 0; by default by leaving the application's event loops.
     void setQuitFunction(std::function<void()> quit) { mQuit = std::move(quit); }
+    // Asks where to save the report (the suggested file name is given); "" when cancelled. By
+    // default a save dialog.
+    void setSaveFileFunction(std::function<QString(const QString&)> ask) { mAskSaveFile = std::move(ask); }
 
     // ---- controls, in tab order ----
     QLabel* StaticText2 = nullptr;
@@ -92,6 +106,9 @@ public:
     QLabel* StaticText4 = nullptr;
     QFrame* Separator1 = nullptr;
     QWidget* ErrorCanvas = nullptr;
+    // Shown once a report could not be sent.
+    QPushButton* CopyButton = nullptr;
+    QPushButton* SaveButton = nullptr;
 
 public slots:
     // Escape closes the window like the close box does, in bug mode only: in crash mode only the
@@ -113,6 +130,9 @@ private:
     void place(QWidget* control, QRect geometry, bool left, bool top, bool right, bool bottom);
     void showMessage(const QString& text);
     void endProgram();
+    // Why the post failed, "" when it was answered with success. `finished`: an answer came within
+    // the limit.
+    static QString FailureOf(const QNetworkReply& reply, bool finished, int limitMilliseconds);
 
     ReportVersionInfo mVersion;
     bool mIsCrash = false;
@@ -120,6 +140,8 @@ private:
     int mSendTimeLimit = kSendTimeLimitMilliseconds;
     std::function<void(const QString&)> mShowMessage;
     std::function<void()> mQuit;
+    std::function<QString(const QString&)> mAskSaveFile;
+    QString mSendFailure;
     std::vector<Anchor> mAnchors;
     // The wait of a send in progress, which closing the window ends.
     QEventLoop* mSendWait = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/WHelp.h"
 
+#include "reporting/WindowPlacement.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +22,7 @@ WHelp::WHelp(QWidget* parent)
 {
     setObjectName("WHelp");
     setWindowTitle("Ostrell Help");
-    setMinimumSize(800, 64);
     setMaximumSize(32000, 32000);
-    resize(970, 640);
 
     HTMLViewer1 = new QTextBrowser(this);
     HTMLViewer1->setObjectName("HTMLViewer1");
@@ -35,9 +35,9 @@ WHelp::WHelp(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(HTMLViewer1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    // 970 by 640 and no narrower than 800 where the screen has the room; on a small or scaled
+    // screen as large as it allows, with the title bar on it.
+    placement::PlaceOnScreen(this, QSize(970, 640), QSize(800, 64));
 }
 
 WHelp* WHelp::Instance()

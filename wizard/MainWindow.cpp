@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/Database.h"
 #include "engine/recovery/RunText.h"
 #include "wizard/OutputFolder.h"
 
@@ -25,6 +26,8 @@ MainWindow::MainWindow(WizardControls& controls) : mControls(controls) {}
 
 MainWindow::~MainWindow() = default;
 
+std::unique_ptr<Database> MainWindow::OpenOutputForReading() const { return mPlanner.openOutputForReading(); }
+
 // ---------------------------------------------------------------------------------------------
 // Window events and navigation
 
@@ -36,13 +39,20 @@ bool MainWindow::Event_Close()
         mControls.quit();
         return true;
     }
+    if (mQuitAfterRun || mAsking)
+        return false;
+    // Escape has already stopped it: no need to ask again.
+    if (!mCancelled && !AskToStop())
+        return false;
+    if (!mRunning) {  // the run ended while the question was open
+        mControls.quit();
+        return true;
+    }
     // Quitting now would leave the output with a hot journal that rolls back to an empty database:
     // let the run commit what it copied first; ThreadFinished quits.
-    if (!mQuitAfterRun) {
-        mQuitAfterRun = true;
-        mControls.setText(Control::RecoveringLabel2, "Stopping after the current row...");
-        StopRecovering();
-    }
+    mQuitAfterRun = true;
+    mControls.setText(Control::RecoveringLabel2, "Stopping after the current row...");
+    StopRecovering();
     return false;
 }
 
@@ -50,12 +60,22 @@ bool MainWindow::Event_CancelKey()
 {
     if (!mRunning || mQuitAfterRun)
         return false;
-    if (!mCancelled) {
-        mCancelled = true;
-        mControls.setText(Control::RecoveringLabel2, "Stopping after the current row...");
-        StopRecovering();
-    }
+    if (mCancelled || mAsking)
+        return true;
+    if (!AskToStop() || !mRunning)
+        return true;
+    mCancelled = true;
+    mControls.setText(Control::RecoveringLabel2, "Stopping after the current row...");
+    StopRecovering();
     return true;
+}
+
+bool MainWindow::AskToStop()
+{
+    mAsking = true;
+    const bool stop = mControls.askQuestion(StopQuestion(f2.value_or(std::string())), kStopAnswer, kGoOnAnswer);
+    mAsking = false;
+    return stop;
 }
 
 void MainWindow::NextStepButton_Action()
@@ -86,9 +106,14 @@ void MainWindow::NextStepButton_Action()
         mControls.setValue(Control::StepBar, 100);
         mControls.setText(Control::NextStepButton, "Close");
         mControls.setVisible(Control::SaveLogButton, false);
+        mControls.setVisible(Control::ResultsButton, false);
         mControls.setText(Control::RecoveringLabel2, "Press ESC key to cancel recovering...");
         SetUpProgress(true);
         SetUpPreRecover();
+        mProgress = std::make_unique<RunProgress>(names, rvalues);
+        mRunStart = std::chrono::steady_clock::now();
+        mShownShare = 0;
+        mShownTimeLeft.clear();
         mRunning = true;
         mCancelled = false;
         mControls.startWorker([this] { RecoveringThread_Run(); });
@@ -187,6 +212,13 @@ void MainWindow::SetUpTablesListBox()
         mControls.quit();
         return;
     }
+    if (list.tables.empty() && !list.fromPages) {
+        // Nothing will ever be written to the output: it must not stay behind empty.
+        mPlanner.removeOutput();
+        ShowError(NoTablesMessage(f1.value_or(std::string())));
+        BackToStep1();
+        return;
+    }
     for (const recovery::TableEntry& table : list.tables) {
         mControls.addRow(table.name);
         const int row = mControls.rowCount() - 1;
@@ -200,6 +232,19 @@ void MainWindow::SetUpTablesListBox()
         mControls.showMessage(NoDeclarationMessage());
     else if (list.boundMissing())
         mControls.showMessage(MissingBoundsMessage());
+}
+
+void MainWindow::BackToStep1()
+{
+    mPlanner.reset();
+    mControls.removeAllRows();
+    mControls.selectPage(0);
+    mControls.setText(Control::StepLabel1, "Step 1/3:");
+    mControls.setText(Control::StepLabel2, "select databases...");
+    mControls.setValue(Control::StepBar, 33);
+    f1.reset();
+    mControls.setText(Control::Step1_InputPath, "No database selected...");
+    CheckButtonEnabledStep1();
 }
 
 bool MainWindow::SanityCheckStep2()
@@ -244,12 +289,16 @@ void MainWindow::SetUpPreRecover()
 
 void MainWindow::SetUpProgress(bool visible)
 {
-    mControls.setVisible(Control::RecoveringLabel, visible);
-    mControls.setVisible(Control::RecoveringProgress, visible);
-    mControls.setVisible(Control::RecoveringLabel2, visible);
-    mControls.refresh(Control::RecoveringLabel);
-    mControls.refresh(Control::RecoveringProgress);
-    mControls.refresh(Control::RecoveringLabel2);
+    if (visible) {
+        mControls.setValue(Control::RecoveringProgress, 0);
+        mControls.setText(Control::RecoveringTimeLeft, "Estimating the time left...");
+    }
+    for (Control c : {Control::RecoveringLabel, Control::RecoveringProgress, Control::RecoveringLabel2,
+                      Control::RecoveringTimeLeft})
+        mControls.setVisible(c, visible);
+    for (Control c : {Control::RecoveringLabel, Control::RecoveringProgress, Control::RecoveringLabel2,
+                      Control::RecoveringTimeLeft})
+        mControls.refresh(c);
 }
 
 void MainWindow::RecoveringThread_Run() { DoRecover(); }
@@ -264,6 +313,8 @@ void MainWindow::ThreadFinished()
     mControls.setEnabled(Control::NextStepButton, true);
     SetUpProgress(false);
     mControls.setVisible(Control::SaveLogButton, true);
+    // An unrecoverable run leaves no output to look at.
+    mControls.setVisible(Control::ResultsButton, !DBIsUnrecoverable);
     if (mCancelled && account.stopped && !DBIsUnrecoverable)
         mControls.showMessage(CancelledSummary());
     else
@@ -339,13 +390,26 @@ namespace {
 class RunForwarder final : public recovery::RecoveryObserver {
 public:
     RunForwarder(std::function<void(const std::string&)> log,
-                 std::function<void(const std::string&, const std::string&)> error, WizardControls& controls)
-        : mLog(std::move(log)), mError(std::move(error)), mControls(controls)
+                 std::function<void(const std::string&, const std::string&)> error, WizardControls& controls,
+                 RunProgress& share, std::function<void()> showShare)
+        : mLog(std::move(log)), mError(std::move(error)), mControls(controls), mShare(share),
+          mShowShare(std::move(showShare))
     {
     }
-    void log(const std::string& text) override { mLog(text); }
+    void log(const std::string& text) override
+    {
+        mLog(text);
+        // A table's block opens with this line; the tables before it are done.
+        static const std::string kOpening = "Recovering table: ";
+        if (text.compare(0, kOpening.size(), kOpening) == 0 && text.size() > kOpening.size()) {
+            mShare.startTable(text.substr(kOpening.size(), text.size() - kOpening.size() - 1));
+            mShowShare();
+        }
+    }
     void progress(const std::string& table, int64_t position, int64_t bound) override
     {
+        mShare.update(table, position);
+        mShowShare();
         mControls.postProgress(table, position, bound);
     }
     void error(const std::string& message, const std::string& statement) override { mError(message, statement); }
@@ -354,6 +418,8 @@ private:
     std::function<void(const std::string&)> mLog;
     std::function<void(const std::string&, const std::string&)> mError;
     WizardControls& mControls;
+    RunProgress& mShare;
+    std::function<void()> mShowShare;
 };
 
 }  // namespace
@@ -369,15 +435,35 @@ recovery::RecoveryPlan MainWindow::BuildRunPlan() const
     return plan;
 }
 
+void MainWindow::ReportProgress()
+{
+    const int share = mProgress->share(kProgressScale);
+    if (share != mShownShare) {
+        mShownShare = share;
+        mControls.postValue(Control::RecoveringProgress, share);
+    }
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - mRunStart).count();
+    const std::optional<double> left = mProgress->secondsLeft(elapsed);
+    if (left) {
+        std::string text = TimeLeftText(*left);
+        if (text != mShownTimeLeft) {
+            mShownTimeLeft = text;
+            mControls.postText(Control::RecoveringTimeLeft, text);
+        }
+    }
+}
+
 void MainWindow::DoRecover()
 {
     recovery::RecoveryPlan plan = BuildRunPlan();
+    if (!mProgress)  // a run started without the wizard's button (tests)
+        mProgress = std::make_unique<RunProgress>(names, rvalues);
     RunForwarder forwarder([this](const std::string& text) { AppendLog(text); },
                            [this](const std::string& message, const std::string& statement) {
                                DoLogError(message, statement);
                                DoUpdateErrorCount();
                            },
-                           mControls);
+                           mControls, *mProgress, [this] { ReportProgress(); });
     recovery::RecoveryRun run(std::move(plan), forwarder);
     {
         std::lock_guard lock(mRunMutex);

@@ -12,6 +12,7 @@
 // through WizardControls::runLater, which hands those over again. No lock is needed.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@
 
 #include "engine/recovery/RecoveryPlanner.h"
 #include "engine/recovery/RecoveryRun.h"
+#include "wizard/RunProgress.h"
 #include "wizard/StepMessages.h"
 #include "wizard/WizardControls.h"
 
@@ -64,17 +66,20 @@ public:
     // The input is read from its pages alone (SQLite cannot read its schema); set by step 2.
     bool FromPages() const { return mPlanner.fromPages(); }
     const recovery::RecoveryPlanner& planner() const { return mPlanner; }
+    // After a run: a connection of its own that only reads the output; null when there is none.
+    std::unique_ptr<Database> OpenOutputForReading() const;
     recovery::RunAccount account;  // what the run did, table by table
 
     // ---- window events ----
     // The window has opened: StepBar shows 33.
     void Event_Open();
-    // The user closed the window or chose File > Exit: the application quits. During a run it quits
-    // only once the run, asked to stop after its current row, has committed what it copied; false
-    // then tells the front-end to keep the window (disabled) until that happens.
+    // The user closed the window or chose File > Exit: the application quits. During a run the user
+    // is asked first; a run the user lets go on keeps the window. A run the user stops is asked to
+    // stop after its current row, and the application quits once it has committed what it copied.
+    // False tells the front-end to keep the window (disabled while the run stops).
     bool Event_Close();
-    // The Escape key: during a run, stops it after its current row and keeps what was copied
-    // (the summary then says so); true when it did. Ignored outside a run.
+    // The Escape key: during a run, asks the user, then stops the run after its current row and keeps
+    // what was copied (the summary then says so); true when Escape was taken. Ignored outside a run.
     bool Event_CancelKey();
     // True from the start of the run until ThreadFinished.
     bool RunInProgress() const { return mRunning; }
@@ -138,6 +143,9 @@ public:
     // the run it quits instead.
     void ThreadFinished();
 
+    // The input of step 1 is chosen again: the wizard is back on step 1 without an input.
+    void BackToStep1();
+
     // Step 3, after the run: writes LogArea's text to a file chosen in a save dialog (offered as
     // "recovery-log.txt" beside the output); a file that cannot be written is reported.
     void SaveLogButton_Action();
@@ -158,13 +166,23 @@ public:
 
 private:
     void AppendLog(const std::string& text);
+    // Asks whether to stop the run; true when the user chose to.
+    bool AskToStop();
+    // Worker thread: shows the share of the run done and the time it still needs, where changed.
+    void ReportProgress();
 
     WizardControls& mControls;
     bool mLogStarted = false;
     bool mRunning = false;       // between the start of the worker and ThreadFinished
     bool mCancelled = false;     // the user pressed Escape during the run
     bool mQuitAfterRun = false;  // the user closed the window during the run
-    std::mutex mRunMutex;        // guards mRun, which StopRecovering reaches from another thread
+    bool mAsking = false;        // the question whether to stop is open
+    // The run's progress: made before the worker starts, then the worker's alone.
+    std::unique_ptr<RunProgress> mProgress;
+    std::chrono::steady_clock::time_point mRunStart;
+    int mShownShare = -1;
+    std::string mShownTimeLeft;
+    std::mutex mRunMutex;  // guards mRun, which StopRecovering reaches from another thread
     recovery::RecoveryRun* mRun = nullptr;
     bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set
     recovery::RecoveryPlanner mPlanner;

@@ -67,6 +67,19 @@ std::string NoDeclarationMessage()
         .text();
 }
 
+StepMessage NoTablesMessage(const std::string& input)
+{
+    return {"Database file " + FileName(input) + " holds no tables to recover.",
+            "Please choose another database file."};
+}
+
+std::string StopQuestion(const std::string& output)
+{
+    return StepMessage{"The recovery is still running.",
+                       "Stop it now? Every row copied until then is kept in " + FileName(output) + "."}
+        .text();
+}
+
 std::string RunSummary(bool unrecoverable, std::int64_t errors, double seconds)
 {
     if (unrecoverable) {

@@ -30,6 +30,14 @@ std::string MissingBoundsMessage();
 // Step 2 from the pages: no table declaration survives; the rows go to lost_and_found.
 std::string NoDeclarationMessage();
 
+// Step 2: the input holds no table to recover (the console program says the same).
+StepMessage NoTablesMessage(const std::string& input);
+
+// Asked when the user closes the window or presses Escape during a run, with its two answers.
+std::string StopQuestion(const std::string& output);
+inline constexpr const char* kStopAnswer = "Stop Recovering";
+inline constexpr const char* kGoOnAnswer = "Continue";
+
 // The summary after a run that was not cancelled: unrecoverable, or completed with its time or
 // its error count.
 std::string RunSummary(bool unrecoverable, std::int64_t errors, double seconds);

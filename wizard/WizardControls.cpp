@@ -29,6 +29,8 @@ const char* controlName(Control c)
     case Control::NoteLabel: return "NoteLabel";
     case Control::LogArea: return "LogArea";
     case Control::SaveLogButton: return "SaveLogButton";
+    case Control::ResultsButton: return "ResultsButton";
+    case Control::RecoveringTimeLeft: return "RecoveringTimeLeft";
     }
     return "";
 }

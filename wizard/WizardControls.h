@@ -37,8 +37,16 @@ enum class Control {
     TablesListbox,
     NoteLabel,
     LogArea,
-    SaveLogButton,  // step 3, shown once a run has ended
+    SaveLogButton,       // step 3, shown once a run has ended
+    ResultsButton,       // step 3, shown once a run has ended with an output to look at
+    RecoveringTimeLeft,  // under the run's progress bar: the time the run still needs
 };
+
+// The number of controls above, for tables indexed by Control.
+inline constexpr int kControlCount = static_cast<int>(Control::RecoveringTimeLeft) + 1;
+
+// RecoveringProgress counts the run in thousandths of the whole.
+inline constexpr int kProgressScale = 1000;
 
 // The control's name as the window calls it ("StepLabel1", ...); "" for a value outside the enum.
 const char* controlName(Control c);
@@ -77,6 +85,8 @@ public:
     // Modal dialogs: each returns when the user has answered it.
     // A message box with one dismiss button.
     virtual void showMessage(const std::string& text) = 0;
+    // A question with two buttons; true when the user chose `yes`, false for `no` or a dismissal.
+    virtual bool askQuestion(const std::string& text, const std::string& yes, const std::string& no) = 0;
     // Open-file dialog; the chosen file's full native path, or nullopt when cancelled. A front-end
     // with dialogs opens it where the user last chose a file in it.
     virtual std::optional<std::string> askOpenFile(const std::string& title) = 0;
@@ -106,6 +116,8 @@ public:
     // text, at a cost proportional to the appended text only.
     virtual void postAppendText(Control c, const std::string& text) = 0;
     virtual void postVisible(Control c, bool visible) = 0;
+    // Value of a progress bar (RecoveringProgress: 0 to kProgressScale).
+    virtual void postValue(Control c, int value) = 0;
 
     // Worker thread: the run is at row id `rowid` of `bound` in the table `table`. Called now and
     // then during long tables so that a front-end may show a progress line; it changes no control

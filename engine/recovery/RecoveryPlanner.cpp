@@ -262,6 +262,7 @@ void RecoveryPlanner::reset()
     mInputPath.clear();
     mInputKey.clear();
     mInputKeyHex = false;
+    mOutputKey.clear();
     mPages.reset();
     mPagesSchema.clear();
     mPagesSchemaScanned = false;
@@ -349,6 +350,7 @@ PlanOutcome RecoveryPlanner::createOutput(const std::string& path)
 {
     mOutput.reset();
     mOutputPath.reset();
+    mOutputKey.clear();
     // The old output is deleted below: it must harm no file of the input.
     PlanOutcome check = CheckOutput(mInputPath, path);
     if (!check.ok())
@@ -370,6 +372,7 @@ PlanOutcome RecoveryPlanner::createOutput(const std::string& path)
         // of an encrypted database reaches the disk in clear.
         // The output is written in the input's own format, so that the tools that read the input read it.
         const std::string outputKey = codec::KeyTextForSameFormat(mInput->handle(), mInputKey);
+        mOutputKey = outputKey;
         if (!mOutput->execute(DBModule::KeyPragma(outputKey, false)) || !mInput->execute("PRAGMA temp_store=MEMORY;")
             || !mOutput->execute("PRAGMA temp_store=MEMORY;")) {
             return {PlanStatus::OutputUncreatable, mOutput->errorMessage()};
@@ -386,6 +389,21 @@ void RecoveryPlanner::removeOutput()
         fs::remove(*mOutputPath, ignored);
         mOutputPath.reset();
     }
+}
+
+std::unique_ptr<Database> RecoveryPlanner::openOutputForReading() const
+{
+    if (!mOutputPath)
+        return nullptr;
+    auto reader = std::make_unique<Database>(*mOutputPath);
+    if (!reader->open(Database::OpenMode::Protected))
+        return nullptr;
+    if (!mOutputKey.empty() && !reader->execute(DBModule::KeyPragma(mOutputKey, false)))
+        return nullptr;
+    // The key is only tried by the first read.
+    if (!reader->select("SELECT count(*) FROM sqlite_master") || reader->error())
+        return nullptr;
+    return reader;
 }
 
 PlanOutcome RecoveryPlanner::listTables(TableList& list)

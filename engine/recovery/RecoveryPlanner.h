@@ -106,6 +106,9 @@ public:
     std::string inputCipher() const;
     // Closes the output and deletes the file createOutput made; nothing when there is none.
     void removeOutput();
+    // After a run: a connection of its own to the output createOutput made, opened protected (only
+    // read) and keyed as the output was; null when there is no output or it cannot be read.
+    std::unique_ptr<Database> openOutputForReading() const;
     // Closes both connections and forgets the input.
     void reset();
 
@@ -122,6 +125,8 @@ private:
     // The key text (with its prefix) and form that opened the input; empty without key.
     std::string mInputKey;
     bool mInputKeyHex = false;
+    // The key text the output was given; empty without key.
+    std::string mOutputKey;
     // Reading from the pages: the source (kept from openInput when it accepted the input), the
     // schema found on it, and whether the run reads from it.
     std::shared_ptr<salvage::PageSource> mPages;

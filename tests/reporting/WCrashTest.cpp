@@ -1,8 +1,10 @@
 #include "reporting/WCrash.h"
 #include "reporting/ProgressWheel.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -30,10 +33,12 @@ ReportVersionInfo testVersion()
             QStringLiteral("Linux")};
 }
 
-// A report server on loopback that records one request. It answers at once, or never.
+// A report server on loopback that records one request. It answers at once with `status`, or,
+// with kNeverAnswers, never.
+constexpr int kNeverAnswers = 0;
 class ReportServer : public QObject {
 public:
-    explicit ReportServer(bool answer) : mAnswer(answer)
+    explicit ReportServer(int status) : mStatus(status)
     {
         QVERIFY(mServer.listen(QHostAddress::LocalHost, 0));
         connect(&mServer, &QTcpServer::newConnection, this, [this] {
@@ -80,16 +85,17 @@ private:
             return;
         body = mBuffer.mid(end + 4, length);
         complete = true;
-        if (mAnswer) {
-            socket->write(
-                "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK");
+        if (mStatus != kNeverAnswers) {
+            const QByteArray reason = mStatus == 200 ? "OK" : "Internal Server Error";
+            socket->write("HTTP/1.1 " + QByteArray::number(mStatus) + " " + reason
+                          + "\r\nContent-Type: text/plain\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK");
             socket->disconnectFromHost();
         }
     }
 
     QTcpServer mServer;
     QByteArray mBuffer;
-    bool mAnswer;
+    int mStatus;
 };
 
 // The value of one field of an URL-encoded form body, decoded.
@@ -136,6 +142,8 @@ private slots:
     void sendPostsTheForm();
     void emptyEmailAsksForIt();
     void serverThatNeverAnswers();
+    void unsentReportIsKept_data();
+    void unsentReportIsKept();
     void closeBox_data();
     void closeBox();
     void escapeKey_data();
@@ -294,7 +302,7 @@ void WCrashTest::sendPostsTheForm()
     QFETCH(bool, crash);
     QFETCH(QString, email);
     QFETCH(QString, subject);
-    ReportServer server(true);
+    ReportServer server(200);
     Harness h(crash, crash ? QStringLiteral("Error: std::logic_error\n\n\n=\n") : QString());
     h.window->setReportUrl(server.url());
     h.window->EMailField->setText(email);
@@ -324,7 +332,7 @@ void WCrashTest::sendPostsTheForm()
 
 void WCrashTest::emptyEmailAsksForIt()
 {
-    ReportServer server(true);
+    ReportServer server(200);
     Harness h(true);
     h.window->setReportUrl(server.url());
     h.window->SendButton_Action();
@@ -340,7 +348,7 @@ void WCrashTest::emptyEmailAsksForIt()
 
 void WCrashTest::serverThatNeverAnswers()
 {
-    ReportServer server(false);
+    ReportServer server(kNeverAnswers);
     Harness h(false);
     h.window->setReportUrl(server.url());
     h.window->setSendTimeLimit(300);
@@ -364,10 +372,85 @@ void WCrashTest::serverThatNeverAnswers()
     QVERIFY(ranDuringWait);
     QVERIFY(wheelTurning);
     QVERIFY(buttonDisabled);
-    // The limit ended the wait, and the user is thanked as after an answer.
-    QCOMPARE(h.messages, QStringList{"Thanks a lot for your feedback!"});
-    QVERIFY(!h.window->isVisible());
+    // The limit ended the wait: nothing reached the maker, and the user is told so.
+    QCOMPARE(h.window->sendFailure(), QStringLiteral("the server did not answer within 0.3 seconds"));
+    QVERIFY(h.window->isVisible());
     QCOMPARE(WCrash::kSendTimeLimitMilliseconds, 18000);
+}
+
+// A report that could not be sent says why, keeps the window with its text and the address, lets
+// the user send again, copy the report or save it; in crash mode too, the program goes on.
+void WCrashTest::unsentReportIsKept_data()
+{
+    QTest::addColumn<bool>("crash");
+    QTest::addColumn<int>("status");  // kNeverAnswers, an HTTP status, or -1: nothing listens
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no answer in time") << false << kNeverAnswers << "the server did not answer within 0.3 seconds";
+    QTest::newRow("server error") << false << 500 << "the server answered 500 Internal Server Error";
+    QTest::newRow("no server, crash mode") << true << -1 << "Connection refused";
+}
+
+void WCrashTest::unsentReportIsKept()
+{
+    QFETCH(bool, crash);
+    QFETCH(int, status);
+    QFETCH(QString, why);
+    QUrl url;
+    std::unique_ptr<ReportServer> server;
+    if (status >= 0) {
+        server = std::make_unique<ReportServer>(status);
+        url = server->url();
+    } else {
+        QTcpServer closed;  // a port that was free a moment ago: nothing listens there now
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        url = QUrl(QStringLiteral("http://127.0.0.1:%1/code/crash_report.php").arg(closed.serverPort()));
+    }
+    Harness h(crash, crash ? QStringLiteral("Error: std::logic_error\n") : QString());
+    h.window->setReportUrl(url);
+    h.window->setSendTimeLimit(300);
+    h.window->InfoField->appendPlainText(QStringLiteral("It stopped at step 2."));
+    h.window->EMailField->setText(QStringLiteral("user@example.org"));
+    const QString report = h.window->ReportText();
+    QVERIFY(!h.window->CopyButton->isVisible());
+    QVERIFY(!h.window->SaveButton->isVisible());
+    h.window->SendButton_Action();
+
+    QVERIFY2(h.window->sendFailure().contains(why, Qt::CaseInsensitive), qPrintable(h.window->sendFailure()));
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY2(h.messages[0].startsWith(QStringLiteral("Your report could not be sent: ")), qPrintable(h.messages[0]));
+    QVERIFY(h.messages[0].endsWith(QStringLiteral(
+        "Your text is kept here: send it again later, or copy it or save it to a file and send it by e-mail.")));
+    QVERIFY(h.window->isVisible());
+    QCOMPARE(h.quits, 0);
+    QCOMPARE(h.window->ReportText(), report);
+    QVERIFY(h.window->SendButton->isEnabled());
+    QVERIFY(h.window->ProgressWheel1->isHidden());
+    QVERIFY(h.window->CopyButton->isVisible());
+    QVERIFY(h.window->SaveButton->isVisible());
+
+    QTest::mouseClick(h.window->CopyButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), report);
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("report.txt"));
+    QString suggested;
+    h.window->setSaveFileFunction([&](const QString& name) {
+        suggested = name;
+        return saved;
+    });
+    QTest::mouseClick(h.window->SaveButton, Qt::LeftButton);
+    QCOMPARE(suggested, QStringLiteral("ostrell-report.txt"));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), report);
+    QCOMPARE(h.messages.size(), 1);
+
+    // A file that cannot be written is said.
+    h.window->setSaveFileFunction([&](const QString&) { return dir.filePath(QStringLiteral("no/such/folder/r.txt")); });
+    QTest::mouseClick(h.window->SaveButton, Qt::LeftButton);
+    QCOMPARE(h.messages.size(), 2);
+    QVERIFY2(h.messages[1].startsWith(QStringLiteral("Unable to save the report to r.txt.\n\n")),
+             qPrintable(h.messages[1]));
 }
 
 void WCrashTest::closeBox_data()
@@ -382,7 +465,7 @@ void WCrashTest::closeBox()
 {
     QFETCH(bool, crash);
     QFETCH(int, quits);
-    ReportServer server(true);
+    ReportServer server(200);
     Harness h(crash);
     h.window->setReportUrl(server.url());
     QVERIFY(h.window->close());
@@ -405,7 +488,7 @@ void WCrashTest::escapeKey()
 {
     QFETCH(bool, crash);
     QFETCH(bool, closes);
-    ReportServer server(true);
+    ReportServer server(200);
     Harness h(crash);
     h.window->setReportUrl(server.url());
     QTest::keyClicks(h.window->InfoField, QStringLiteral("What I was doing"));
@@ -431,7 +514,7 @@ void WCrashTest::closeWhileSendingCancels()
 {
     QFETCH(bool, crash);
     QFETCH(int, quits);
-    ReportServer server(false);
+    ReportServer server(kNeverAnswers);
     Harness h(crash);
     h.window->setReportUrl(server.url());
     constexpr int kLimit = 60000;  // far longer than the test may take

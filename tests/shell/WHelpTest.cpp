@@ -171,6 +171,29 @@ private slots:
         QCOMPARE(help.HTMLViewer1->geometry(), QRect(0, 0, 800, 64));
     }
 
+    // The window opens on the screen, title bar included, and no larger than the screen's room: at
+    // its own size where that fits, smaller on a small or scaled screen (1600 pixels at 2x).
+    void helpWindowFitsTheScreen()
+    {
+        WHelp help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QRect screen = help.screen()->availableGeometry();
+        QVERIFY2(screen.contains(help.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                                                                       .arg(help.frameGeometry().x())
+                                                                       .arg(help.frameGeometry().y())
+                                                                       .arg(help.frameGeometry().width())
+                                                                       .arg(help.frameGeometry().height())
+                                                                       .arg(screen.width())
+                                                                       .arg(screen.height())));
+        QVERIFY(help.geometry().top() > screen.top());  // room above for the title bar
+        QVERIFY(help.minimumWidth() <= help.width());
+        if (screen.width() >= 1200 && screen.height() >= 800)
+            QCOMPARE(help.size(), QSize(970, 640));
+        else
+            QVERIFY(help.width() < 970);
+    }
+
     void selectAllThenCopyCopiesThePageText()
     {
         MakeHelpFolder();

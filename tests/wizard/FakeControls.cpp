@@ -21,8 +21,9 @@ FakeControls::FakeControls()
     texts[Control::Step2_Label1] = "Tables found:";
     texts[Control::NoteLabel] = "Click to edit Max RowID values";
     texts[Control::SaveLogButton] = "Save Log...";
-    for (Control hidden : {Control::ErrCanvas, Control::ErrLabel, Control::RecoveringLabel, Control::RecoveringProgress,
-                           Control::RecoveringLabel2, Control::SaveLogButton}) {
+    for (Control hidden :
+         {Control::ErrCanvas, Control::ErrLabel, Control::RecoveringLabel, Control::RecoveringProgress,
+          Control::RecoveringLabel2, Control::SaveLogButton, Control::ResultsButton, Control::RecoveringTimeLeft}) {
         visible[hidden] = false;
     }
     enabled[Control::NextStepButton] = false;
@@ -177,6 +178,20 @@ void FakeControls::showMessage(const std::string& value)
     events.push_back("showMessage " + value);
 }
 
+bool FakeControls::askQuestion(const std::string& text, const std::string& yes, const std::string& no)
+{
+    onUiThread("askQuestion");
+    questions.push_back({text, yes, no});
+    events.push_back("askQuestion " + text);
+    if (whileAsking)
+        whileAsking();
+    if (questionAnswers.empty())
+        return false;
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
 std::optional<std::string> FakeControls::askOpenFile(const std::string& title)
 {
     onUiThread("askOpenFile");
@@ -261,6 +276,15 @@ void FakeControls::postVisible(Control c, bool value)
     enqueue([this, c, value] {
         visible[c] = value;
         events.push_back(std::string("postVisible ") + controlName(c) + "=" + (value ? "1" : "0"));
+    });
+}
+
+void FakeControls::postValue(Control c, int value)
+{
+    enqueue([this, c, value] {
+        values[c] = value;
+        if (c == Control::RecoveringProgress)
+            progressValues.push_back(value);
     });
 }
 

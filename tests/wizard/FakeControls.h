@@ -28,6 +28,11 @@ public:
     // ---- script ----
     std::deque<std::optional<std::string>> openFileAnswers;  // for askOpenFile, front first
     std::deque<std::optional<std::string>> saveFileAnswers;  // for askSaveFile, front first
+    // For askQuestion, front first; a question without an answer left is answered "no".
+    std::deque<bool> questionAnswers;
+    // Called on the user-interface thread while a question is open, before it is answered: lets a
+    // test act as the event loop of a real dialog would.
+    std::function<void()> whileAsking;
     // Called on the worker's thread at every postProgress: lets a test act in the middle of a run.
     std::function<void(const std::string& table, int64_t rowid)> onProgress;
 
@@ -40,7 +45,12 @@ public:
     };
     std::vector<FileDialog> fileDialogs;
     std::vector<std::string> messages;  // every showMessage, in order
-    std::vector<std::string> events;    // "setText StepLabel1=Step 2/3", "postVisible ErrLabel=1", ...
+    struct Question {
+        std::string text, yes, no;
+    };
+    std::vector<Question> questions;  // every askQuestion, in order
+    std::vector<int> progressValues;  // every postValue of RecoveringProgress, in order
+    std::vector<std::string> events;  // "setText StepLabel1=Step 2/3", "postVisible ErrLabel=1", ...
     int quitCount = 0;
     int workerStarts = 0;
     int logReplacements = 0;            // postText on LogArea
@@ -82,6 +92,7 @@ public:
     std::string cell(int row, int column) const override;
     void setCell(int row, int column, const std::string& text) override;
     void showMessage(const std::string& text) override;
+    bool askQuestion(const std::string& text, const std::string& yes, const std::string& no) override;
     std::optional<std::string> askOpenFile(const std::string& title) override;
     std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedName,
                                            const std::string& startFolder) override;
@@ -91,6 +102,7 @@ public:
     void postText(Control c, const std::string& text) override;
     void postAppendText(Control c, const std::string& text) override;
     void postVisible(Control c, bool visible) override;
+    void postValue(Control c, int value) override;
     void postProgress(const std::string& table, int64_t rowid, int64_t bound) override;
 
 private:

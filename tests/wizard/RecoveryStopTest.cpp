@@ -193,16 +193,28 @@ private:
     std::promise<void> mGoOn;
 };
 
-// Closing the window during a run: the window stays until the run has committed what it copied,
-// then the program quits without a summary.
+// The question asked before a run is stopped, with its answers.
+void expectStopQuestion(const FakeControls& ui)
+{
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text, "The recovery is still running.\n\n"
+                                    "Stop it now? Every row copied until then is kept in out.db.");
+    EXPECT_EQ(ui.questions[0].yes, "Stop Recovering");
+    EXPECT_EQ(ui.questions[0].no, "Continue");
+}
+
+// Closing the window during a run asks first; stopped, the window stays until the run has
+// committed what it copied, then the program quits without a summary.
 TEST(RecoveryStop, CloseDuringTheRunQuitsOnceTheOutputIsCommitted)
 {
     TempDir dir;
     CaughtMidRun run(dir);
     ASSERT_NO_FATAL_FAILURE(run.startAndCatch());
     EXPECT_TRUE(run.wizard.window.RunInProgress());
+    run.wizard.ui.questionAnswers = {true};
     EXPECT_FALSE(run.wizard.window.Event_Close());
     EXPECT_FALSE(run.wizard.window.Event_Close());  // a second close while it stops changes nothing
+    expectStopQuestion(run.wizard.ui);
     EXPECT_EQ(run.wizard.ui.quitCount, 0);
     run.finish();
     EXPECT_EQ(run.wizard.ui.quitCount, 1);
@@ -224,7 +236,11 @@ TEST(RecoveryStop, EscapeDuringTheRunCancelsItAndKeepsTheRows)
     EXPECT_TRUE(ui.isVisible(Control::RecoveringLabel2));
     EXPECT_EQ(ui.text(Control::RecoveringLabel2), "Press ESC key to cancel recovering...");
     EXPECT_FALSE(ui.isVisible(Control::SaveLogButton));
+    ui.questionAnswers = {true};
     EXPECT_TRUE(run.wizard.window.Event_CancelKey());
+    expectStopQuestion(ui);
+    EXPECT_TRUE(run.wizard.window.Event_CancelKey());  // stopping already: nothing more is asked
+    EXPECT_EQ(ui.questions.size(), 1u);
     run.finish();
 
     EXPECT_EQ(ui.quitCount, 0);
@@ -243,6 +259,61 @@ TEST(RecoveryStop, EscapeDuringTheRunCancelsItAndKeepsTheRows)
                         "The recovery was stopped before its end; every row copied until then is kept."),
               lines.end());
     EXPECT_FALSE(run.wizard.window.Event_CancelKey());  // the run is over
+}
+
+// Answered "Continue", the close box and Escape leave the run alone: it copies every row and ends
+// with its ordinary summary. Asked while the question is open, neither asks a second time.
+TEST(RecoveryStop, ContinueLeavesTheRunGoing)
+{
+    for (const bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "close box" : "Escape");
+        TempDir dir;
+        CaughtMidRun run(dir);
+        auto& ui = run.wizard.ui;
+        auto& window = run.wizard.window;
+        ASSERT_NO_FATAL_FAILURE(run.startAndCatch());
+        ui.questionAnswers = {false};
+        ui.whileAsking = [&window] {
+            EXPECT_FALSE(window.Event_Close());
+            EXPECT_TRUE(window.Event_CancelKey());
+        };
+        if (byClose)
+            EXPECT_FALSE(window.Event_Close());
+        else
+            EXPECT_TRUE(window.Event_CancelKey());
+        EXPECT_EQ(ui.questions.size(), 1u);
+        EXPECT_EQ(ui.text(Control::RecoveringLabel2), "Press ESC key to cancel recovering...");
+        run.finish();
+        EXPECT_EQ(ui.quitCount, 0);
+        EXPECT_FALSE(window.account.stopped);
+        EXPECT_EQ(queryText(run.output, "SELECT count(*) FROM big"), std::to_string(CaughtMidRun::kRows));
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].rfind("Database recovering completed in ", 0), 0u) << ui.messages[0];
+    }
+}
+
+// The run ends while the question is open: the close box then quits at once, and Escape has
+// nothing left to stop.
+TEST(RecoveryStop, RunEndingWhileAskedNeedsNoStop)
+{
+    for (const bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "close box" : "Escape");
+        TempDir dir;
+        CaughtMidRun run(dir);
+        auto& ui = run.wizard.ui;
+        ASSERT_NO_FATAL_FAILURE(run.startAndCatch());
+        ui.questionAnswers = {true};
+        ui.whileAsking = [&run] { run.finish(); };
+        if (byClose) {
+            EXPECT_TRUE(run.wizard.window.Event_Close());
+            EXPECT_EQ(ui.quitCount, 1);
+        } else {
+            EXPECT_TRUE(run.wizard.window.Event_CancelKey());
+            EXPECT_EQ(ui.quitCount, 0);
+        }
+        EXPECT_FALSE(run.wizard.window.account.stopped);
+        EXPECT_EQ(queryText(run.output, "SELECT count(*) FROM big"), std::to_string(CaughtMidRun::kRows));
+    }
 }
 
 std::string fileText(const fs::path& file)

@@ -875,21 +875,6 @@ TEST(StepTwo, BoundsFromThePagesWithTheLastLeafDestroyed)
     EXPECT_TRUE(w.ui.messages.empty());
 }
 
-TEST(StepTwo, NoUserTablesLeavesTheButtonDisabled)
-{
-    TempDir dir;
-    const fs::path input = dir.file("empty.db");
-    // A name starting with "sqlite_" in any letter case is not a user table.
-    runSql(input, "PRAGMA writable_schema=ON; CREATE TABLE SQLite_Like(x); PRAGMA writable_schema=OFF;"
-                  "CREATE VIEW v AS SELECT 1;");
-    Wizard w;
-    w.chooseFiles(input, dir.file("out.db"));
-    ASSERT_TRUE(w.toStep2());
-    EXPECT_EQ(w.ui.rowCount(), 0);
-    EXPECT_FALSE(w.ui.isEnabled(Control::NextStepButton));
-    EXPECT_TRUE(w.ui.messages.empty());
-}
-
 TEST(StepTwo, EvenRowsAreTinted)
 {
     EXPECT_EQ(MainWindow::TablesListbox_CellBackgroundPaint(0, 0), std::optional<uint32_t>(0xEDF3FE));

@@ -1,9 +1,12 @@
 #include "wizard/qt/MainWindowWidget.h"
 
+#include "engine/Database.h"
 #include "shell/Pref.h"
 #include "wizard/qt/HeaderListBox.h"
 #include "wizard/qt/Pictures.h"
+#include "wizard/qt/ResultsView.h"
 #include "wizard/qt/WizardDialogs.h"
+#include "wizard/qt/WizardWidgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,8 +42,6 @@ constexpr int kClientHeight = 475;
 constexpr QPoint kPagesOrigin(252, 14);
 // Step1_GroupBox's place in the window, for the controls it holds.
 constexpr QPoint kGroupOrigin(286, 57);
-// The log's fixed-pitch text, one pixel below the small font: fixed-pitch letters are wide.
-constexpr int kLogPixels = 10;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -58,118 +59,6 @@ QString InputStartFolder()
         return remembered;
     return QDir::homePath();
 }
-
-// The window's client area: draws the backdrop beneath all controls.
-class Backdrop : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, MainBackground());
-    }
-};
-
-// A picture area whose backdrop is a picture drawn from its top-left corner.
-class PictureCanvas : public QWidget {
-public:
-    PictureCanvas(const QPixmap& picture, QWidget* parent) : QWidget(parent), mPicture(picture) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, mPicture);
-    }
-
-private:
-    const QPixmap& mPicture;
-};
-
-// Paints the band colour that the logic chooses for a cell before the cell itself.
-class BandDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (auto colour = MainWindow::TablesListbox_CellBackgroundPaint(index.row(), index.column())) {
-            painter->fillRect(option.rect, QColor(QRgb(*colour)));
-        }
-        QStyledItemDelegate::paint(painter, option, index);
-    }
-};
-
-// A multi-line label showing a full file path. Long paths have no blanks to wrap at, so the label
-// offers a line break after every path separator; text() stays the path itself.
-class PathLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    QString path() const { return mPath; }
-    void setPath(const QString& path)
-    {
-        mPath = path;
-        QString shown;
-        shown.reserve(path.size() + path.size() / 8);
-        for (QChar c : path) {
-            shown += c;
-            if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
-                shown += QChar(0x200B);  // zero-width space
-        }
-        setText(shown);
-        setToolTip(path);
-    }
-
-private:
-    QString mPath;
-};
-
-// The run's log. It keeps the newest line in sight until the user scrolls up, and follows again
-// once the user scrolls back to the end. Whether to follow is decided by the user's own moves of
-// the view, never by where the view happens to stand: a relayout (a scroll bar appearing shortens
-// or narrows the view) moves the end without the user doing anything.
-class LogView : public QPlainTextEdit {
-public:
-    explicit LogView(QWidget* parent) : QPlainTextEdit(parent)
-    {
-        QScrollBar* bar = verticalScrollBar();
-        // Scroll bar clicks and drags, the wheel and the paging keys all arrive as slider actions.
-        connect(bar, &QAbstractSlider::actionTriggered, this,
-                [this, bar] { mFollowsEnd = bar->sliderPosition() >= bar->maximum(); });
-        // Queued: the view adjusts its own position after announcing the new range.
-        connect(
-            bar, &QAbstractSlider::rangeChanged, this, [this] { KeepEndInSight(); }, Qt::QueuedConnection);
-    }
-
-    void setLog(const QString& text)
-    {
-        setPlainText(text);
-        mFollowsEnd = true;
-        KeepEndInSight();
-    }
-
-    // Inserts at the end without touching the user's own cursor or selection.
-    void appendToLog(const QString& text)
-    {
-        QTextCursor end(document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(text);
-        KeepEndInSight();
-    }
-
-private:
-    void KeepEndInSight()
-    {
-        QScrollBar* bar = verticalScrollBar();
-        if (mFollowsEnd)
-            bar->setValue(bar->maximum());
-    }
-
-    bool mFollowsEnd = true;
-};
 
 QLabel* MakeLabel(QWidget* parent, QRect place, const QString& text, const QFont& font, bool bold)
 {
@@ -231,9 +120,11 @@ MainWindowWidget::MainWindowWidget(QMenuBar* menuBar)
         });
     }
 
-    // Fixed client area below the menu bar; centred on the main screen.
+    // The client area below the menu bar opens at its design size, which is also its least; a
+    // larger window gives the page area, and with it the log and the tables list, more room.
     const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
-    setFixedSize(kClientWidth, kClientHeight + menuHeight);
+    setMinimumSize(kClientWidth, kClientHeight + menuHeight);
+    resize(kClientWidth, kClientHeight + menuHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -260,7 +151,8 @@ void MainWindowWidget::BuildControls()
 
     auto* client = new Backdrop(this);
     client->setObjectName(QStringLiteral("MainBackground"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    client->setResizeHandler([this](QSize size) { FollowEdges(size); });
     setCentralWidget(client);
 
     // ---- left column ----
@@ -296,9 +188,12 @@ void MainWindowWidget::BuildControls()
 
     auto* progress = new QProgressBar(client);
     progress->setGeometry(20, 127, 220, 20);
-    progress->setRange(0, 0);  // indeterminate
+    // How much of the whole run is done, in thousandths, with the percentage on the bar.
+    progress->setRange(0, kProgressScale);
     progress->setValue(0);
-    progress->setTextVisible(false);
+    progress->setTextVisible(true);
+    progress->setFormat(QStringLiteral("%p%"));
+    progress->setFont(smallFont);
     progress->setFocusPolicy(Qt::NoFocus);
     progress->hide();
     Register(Control::RecoveringProgress, progress);
@@ -308,16 +203,25 @@ void MainWindowWidget::BuildControls()
     recovering2->hide();
     Register(Control::RecoveringLabel2, recovering2);
 
+    QLabel* timeLeft = MakeLabel(client, {20, 171, 220, 20}, QString(), smallFont, false);
+    QPalette grey = timeLeft->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
+    timeLeft->setPalette(grey);
+    timeLeft->hide();
+    Register(Control::RecoveringTimeLeft, timeLeft);
+
     auto* next = new QPushButton(QStringLiteral("Next"), client);
     next->setGeometry(576, 436, 80, 20);
     next->setFont(systemFont);
     next->setDefault(true);
     next->setEnabled(false);
     Register(Control::NextStepButton, next);
+    FollowsEdges(next, {576, 436, 80, 20}, Edges::Move);
     connect(next, &QPushButton::clicked, this, [this] { mLogic->NextStepButton_Action(); });
 
     mPagePanels = new QStackedWidget(client);
     mPagePanels->setGeometry(QRect(kPagesOrigin, QSize(404, 410)));
+    FollowsEdges(mPagePanels, mPagePanels->geometry(), Edges::Grow);
     Register(Control::PagePanels, mPagePanels);
     QWidget* pages[3];
     for (QWidget*& page : pages) {
@@ -410,11 +314,13 @@ void MainWindowWidget::BuildControls()
                                     | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     mTablesListbox->setItemDelegate(new BandDelegate(mTablesListbox));
     Register(Control::TablesListbox, mTablesListbox);
+    FollowsEdges(mTablesListbox, mTablesListbox->geometry(), Edges::Grow);
 
     mTablesListboxHeader = new HeaderListBox(pages[1]);
     mTablesListboxHeader->setGeometry(OnPage(297, 59, 340, 22));
     mTablesListboxHeader->setFont(smallFont);
     Register(Control::TablesListboxHeader, mTablesListboxHeader);
+    FollowsEdges(mTablesListboxHeader, mTablesListboxHeader->geometry(), Edges::Widen);
     mTablesListboxHeader->SetHeader(QStringLiteral("Table, Max RowID"), mTablesListbox);
     // The header reads the column widths when it paints; repaint when the list's widths change
     // (the scroll bar appearing narrows the first column).
@@ -424,30 +330,24 @@ void MainWindowWidget::BuildControls()
     QLabel* note = MakeLabel(pages[1], OnPage(297, 398, 340, 20), QStringLiteral("Click to edit Max RowID values"),
                              smallFont, false);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette grey = note->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
+    QPalette noteColours = note->palette();
+    noteColours.setColor(QPalette::WindowText, QColor(0x5F, 0x5F, 0x5F));
     // Opaque, in the page's own colour at that height, so the note reads as part of the page.
-    grey.setColor(QPalette::Window,
-                  MainBackground().toImage().pixelColor(QPoint(400, 408) * MainBackground().devicePixelRatio()));
-    note->setPalette(grey);
+    noteColours.setColor(QPalette::Window,
+                         MainBackground().toImage().pixelColor(QPoint(400, 408) * MainBackground().devicePixelRatio()));
+    note->setPalette(noteColours);
     note->setAutoFillBackground(true);
     Register(Control::NoteLabel, note);
+    FollowsEdges(note, note->geometry(), Edges::MoveDownAndWiden);
 
     // ---- page 2: step 3 ----
     mLogArea = new LogView(pages[2]);
-    // Wider than the other pages' contents: the summary table's rows are some 55 characters long.
-    mLogArea->setGeometry(OnPage(268, 27, 378, 385));
+    mLogArea->setGeometry(OnPage(297, 27, 348, 385));
     mLogArea->setReadOnly(true);
-    // The account's summary at the end of the log is a table aligned with blanks: fixed pitch, and
-    // lines kept whole (a wrapped row of the table no longer lines up); wide lines scroll sideways.
-    QFont logFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    logFont.setPixelSize(kLogPixels);
-    mLogArea->setFont(logFont);
-    mLogArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mLogArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mLogArea->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mLogArea->setFont(smallFont);
     mLogArea->setPalette(white);
     Register(Control::LogArea, mLogArea);
+    FollowsEdges(mLogArea, mLogArea->geometry(), Edges::Grow);
 
     auto* saveLog = new QPushButton(QStringLiteral("Save Log..."), client);
     saveLog->setGeometry(486, 436, 80, 20);
@@ -455,9 +355,57 @@ void MainWindowWidget::BuildControls()
     saveLog->setAutoDefault(false);
     saveLog->hide();
     Register(Control::SaveLogButton, saveLog);
+    FollowsEdges(saveLog, saveLog->geometry(), Edges::Move);
     connect(saveLog, &QPushButton::clicked, this, [this] { mLogic->SaveLogButton_Action(); });
 
+    auto* results = new QPushButton(QStringLiteral("Results..."), client);
+    results->setGeometry(396, 436, 80, 20);
+    results->setFont(systemFont);
+    results->setAutoDefault(false);
+    results->hide();
+    Register(Control::ResultsButton, results);
+    FollowsEdges(results, results->geometry(), Edges::Move);
+    connect(results, &QPushButton::clicked, this, [this] { ShowResults(); });
+
     mPagePanels->setCurrentIndex(0);
+}
+
+void MainWindowWidget::FollowsEdges(QWidget* control, QRect design, Edges edges)
+{
+    mFollowers.push_back({control, design, edges});
+}
+
+void MainWindowWidget::FollowEdges(QSize clientSize)
+{
+    const int dx = std::max(0, clientSize.width() - kClientWidth);
+    const int dy = std::max(0, clientSize.height() - kClientHeight);
+    for (const Follower& f : mFollowers) {
+        QRect r = f.design;
+        switch (f.edges) {
+        case Edges::Grow: r.setSize(r.size() + QSize(dx, dy)); break;
+        case Edges::Widen: r.setWidth(r.width() + dx); break;
+        case Edges::Move: r.translate(dx, dy); break;
+        case Edges::MoveDownAndWiden:
+            r.translate(0, dy);
+            r.setWidth(r.width() + dx);
+            break;
+        }
+        f.control->setGeometry(r);
+    }
+}
+
+ResultsView* MainWindowWidget::resultsView() const { return mResults.data(); }
+
+void MainWindowWidget::ShowResults()
+{
+    if (!mResults) {
+        mResults = new ResultsView(
+            mLogic->account, [this] { return mLogic->OpenOutputForReading(); }, mLogic->f2 ? Q(*mLogic->f2) : QString(),
+            this);
+    }
+    mResults->show();
+    mResults->raise();
+    mResults->activateWindow();
 }
 
 QWidget* MainWindowWidget::widget(Control c) const
@@ -596,6 +544,11 @@ void MainWindowWidget::setCell(int row, int column, const std::string& text)
 
 void MainWindowWidget::showMessage(const std::string& text) { WizardDialogs::ShowMessage(this, Q(text)); }
 
+bool MainWindowWidget::askQuestion(const std::string& text, const std::string& yes, const std::string& no)
+{
+    return WizardDialogs::AskQuestion(this, Q(text), Q(yes), Q(no));
+}
+
 std::optional<std::string> MainWindowWidget::askOpenFile(const std::string& title)
 {
     auto chosen = WizardDialogs::AskOpenFile(this, Q(title), InputStartFolder());
@@ -620,132 +573,6 @@ void MainWindowWidget::quit()
     emit quitRequested();
     // Queued, so that the handler that asked returns first.
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-// ---- WizardControls: threads ----
-
-void MainWindowWidget::startWorker(std::function<void()> run)
-{
-    if (mWorker) {
-        mWorker->wait();
-        delete mWorker;
-    }
-    mWorker = QThread::create([this, run = std::move(run)] {
-        try {
-            run();
-        } catch (...) {
-            // Hand the exception to the user-interface thread, where the application's hook for
-            // escaped exceptions takes it.
-            std::exception_ptr error = std::current_exception();
-            QMetaObject::invokeMethod(
-                this, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
-        }
-    });
-    mWorker->setObjectName(QStringLiteral("RecoveringThread"));
-    mWorker->start(QThread::NormalPriority);
-}
-
-bool MainWindowWidget::workerRunning() const { return mWorker && mWorker->isRunning(); }
-
-void MainWindowWidget::waitForWorker()
-{
-    if (mWorker) {
-        mWorker->wait();
-        delete mWorker;
-        mWorker = nullptr;
-    }
-}
-
-void MainWindowWidget::holdWorkerAfter(int posts)
-{
-    std::lock_guard<std::mutex> lock(mHoldMutex);
-    mPostsBeforeHold = posts;
-}
-
-bool MainWindowWidget::workerHeld() const
-{
-    std::lock_guard<std::mutex> lock(mHoldMutex);
-    return mHeld;
-}
-
-void MainWindowWidget::holdWorkerAtNextProgress()
-{
-    std::lock_guard<std::mutex> lock(mHoldMutex);
-    mHoldAtProgress = true;
-}
-
-void MainWindowWidget::releaseWorker()
-{
-    {
-        std::lock_guard<std::mutex> lock(mHoldMutex);
-        mPostsBeforeHold = -1;
-        mHoldAtProgress = false;
-    }
-    mHoldReleased.notify_all();
-}
-
-void MainWindowWidget::WorkerCheckpoint()
-{
-    if (mPostsBeforeHold.load() < 0 || QThread::currentThread() == thread())
-        return;
-    std::unique_lock<std::mutex> lock(mHoldMutex);
-    if (mPostsBeforeHold > 0) {
-        --mPostsBeforeHold;
-        return;
-    }
-    mHeld = true;
-    mHoldReleased.wait(lock, [this] { return mPostsBeforeHold < 0; });
-    mHeld = false;
-}
-
-void MainWindowWidget::postProgress(const std::string& /*table*/, int64_t /*rowid*/, int64_t /*bound*/)
-{
-    if (QThread::currentThread() == thread())
-        return;
-    std::unique_lock<std::mutex> lock(mHoldMutex);
-    if (!mHoldAtProgress)
-        return;
-    mHeld = true;
-    mHoldReleased.wait(lock, [this] { return !mHoldAtProgress; });
-    mHeld = false;
-}
-
-void MainWindowWidget::runLater(int milliseconds, std::function<void()> fn)
-{
-    // The timer starts on the user-interface thread, behind everything queued before this call.
-    QMetaObject::invokeMethod(
-        this,
-        [this, milliseconds, fn = std::move(fn)]() mutable { QTimer::singleShot(milliseconds, this, std::move(fn)); },
-        Qt::QueuedConnection);
-}
-
-void MainWindowWidget::postText(Control c, const std::string& text)
-{
-    WorkerCheckpoint();
-    QMetaObject::invokeMethod(
-        this, [this, c, text] { setText(c, text); }, Qt::QueuedConnection);
-}
-
-void MainWindowWidget::postAppendText(Control c, const std::string& text)
-{
-    WorkerCheckpoint();
-    QMetaObject::invokeMethod(
-        this,
-        [this, c, text] {
-            if (auto* log = dynamic_cast<LogView*>(widget(c))) {
-                log->appendToLog(QString::fromStdString(text));
-            } else {
-                setText(c, this->text(c) + text);
-            }
-        },
-        Qt::QueuedConnection);
-}
-
-void MainWindowWidget::postVisible(Control c, bool visible)
-{
-    WorkerCheckpoint();
-    QMetaObject::invokeMethod(
-        this, [this, c, visible] { setVisible(c, visible); }, Qt::QueuedConnection);
 }
 
 // ---- window events ----

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,7 @@ class QThread;
 namespace ostrell::qt {
 
 class HeaderListBox;
+class ResultsView;
 
 class MainWindowWidget : public QMainWindow, public WizardControls {
     Q_OBJECT
@@ -49,6 +51,8 @@ public:
     HeaderListBox* tablesListboxHeader() const { return mTablesListboxHeader; }
     // A menu bar item by its identifier ("FileQuit", "EditCopy", ...); nullptr without a menu bar.
     QAction* menuItem(const QString& identifier) const;
+    // The results view of the run, made by the first press of ResultsButton; null before.
+    ResultsView* resultsView() const;
     // True while the recovery worker is running.
     bool workerRunning() const;
     // Blocks until the worker (if any) has finished.
@@ -81,6 +85,7 @@ public:
     std::string cell(int row, int column) const override;
     void setCell(int row, int column, const std::string& text) override;
     void showMessage(const std::string& text) override;
+    bool askQuestion(const std::string& text, const std::string& yes, const std::string& no) override;
     std::optional<std::string> askOpenFile(const std::string& title) override;
     std::optional<std::string> askSaveFile(const std::string& title, const std::string& suggestedName,
                                            const std::string& startFolder) override;
@@ -90,6 +95,7 @@ public:
     void postText(Control c, const std::string& text) override;
     void postAppendText(Control c, const std::string& text) override;
     void postVisible(Control c, bool visible) override;
+    void postValue(Control c, int value) override;
     void postProgress(const std::string& table, int64_t rowid, int64_t bound) override;
 
     using QMainWindow::isEnabled;
@@ -106,13 +112,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // How a control follows the window when it is larger than its design size.
+    enum class Edges { Grow, Widen, Move, MoveDownAndWiden };
+    struct Follower {
+        QWidget* control;
+        QRect design;  // its place at the design size
+        Edges edges;
+    };
+    void FollowsEdges(QWidget* control, QRect design, Edges edges);
+    void FollowEdges(QSize clientSize);
+    void ShowResults();
     void BuildControls();
     void Register(Control c, QWidget* w);
     // Called by every post: the worker's stop for holdWorkerAfter.
     void WorkerCheckpoint();
 
     std::unique_ptr<MainWindow> mLogic;
-    std::array<QWidget*, static_cast<size_t>(Control::SaveLogButton) + 1> mControls{};
+    std::array<QWidget*, kControlCount> mControls{};
+    std::vector<Follower> mFollowers;
+    QPointer<ResultsView> mResults;
     QStackedWidget* mPagePanels = nullptr;
     QTableWidget* mTablesListbox = nullptr;
     HeaderListBox* mTablesListboxHeader = nullptr;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <deque>
@@ -12,10 +13,12 @@ namespace {
 
 struct Seam {
     std::deque<std::optional<QString>> fileAnswers;
+    std::deque<bool> questionAnswers;
     std::function<void(const QString&)> messageSink;
     QString lastTitle;
     QString lastSuggestedName;
     QString lastStartFolder;
+    QString lastQuestion;
 };
 
 Seam& seam()
@@ -102,6 +105,28 @@ void WizardDialogs::ShowMessage(QWidget* parent, const QString& text)
     MakeMessageBox(parent, text)->exec();
 }
 
+bool WizardDialogs::AskQuestion(QWidget* parent, const QString& text, const QString& yes, const QString& no)
+{
+    if (!seam().questionAnswers.empty()) {
+        const bool answer = seam().questionAnswers.front();
+        seam().questionAnswers.pop_front();
+        seam().lastQuestion = text;
+        return answer;
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(QStringLiteral("Ostrell"));
+    box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.setEscapeButton(noButton);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
 std::optional<QString> WizardDialogs::AskOpenFile(QWidget* parent, const QString& title, const QString& startFolder)
 {
     seam().lastTitle = title;
@@ -129,6 +154,8 @@ void WizardDialogs::setNextFileAnswer(std::optional<QString> answer)
     seam().fileAnswers.push_back(std::move(answer));
 }
 
+void WizardDialogs::setNextQuestionAnswer(bool answer) { seam().questionAnswers.push_back(answer); }
+
 void WizardDialogs::setMessageSink(std::function<void(const QString&)> sink) { seam().messageSink = std::move(sink); }
 
 QString WizardDialogs::lastFileDialogTitle() { return seam().lastTitle; }
@@ -136,6 +163,8 @@ QString WizardDialogs::lastFileDialogTitle() { return seam().lastTitle; }
 QString WizardDialogs::lastSuggestedName() { return seam().lastSuggestedName; }
 
 QString WizardDialogs::lastStartFolder() { return seam().lastStartFolder; }
+
+QString WizardDialogs::lastQuestion() { return seam().lastQuestion; }
 
 void WizardDialogs::resetTestSeam() { seam() = Seam{}; }
 

@@ -93,8 +93,9 @@ private slots:
         WizardDialogs::resetTestSeam();
     }
 
-    // The log of a run: a declaration wider than the view, which brings the horizontal scroll bar
-    // and so shortens the view, then many short lines posted from the worker's side. The view stays
+    // The log of a run: a declaration wider than the view, which wraps into several lines and so
+    // moves the end without the user doing anything, then many short lines posted from the worker's
+    // side. The view stays
     // at the end until the user scrolls up, stays where the user put it while lines arrive, and
     // follows again from the end.
     void logFollowsTheEndUntilTheUserScrollsUp()
@@ -110,11 +111,11 @@ private slots:
         for (int i = 1; i <= 30; ++i)
             columns += QStringLiteral("column_%1 INTEGER, ").arg(i);
         const QString first = QStringLiteral("Table declaration: CREATE TABLE t(") + columns + QStringLiteral("v)");
-        // The premise: the declaration stays one line, wider than the view.
+        // The premise: the declaration, wider than the view, wraps and needs no sideways scrolling.
         w.setText(Control::LogArea, first.toStdString());
-        QCOMPARE(LinesOfFirstBlock(log), 1);
+        QVERIFY(LinesOfFirstBlock(log) > 1);
         QVERIFY(log->fontMetrics().horizontalAdvance(first) > log->viewport()->width());
-        QVERIFY(log->horizontalScrollBar()->isVisible());
+        QVERIFY(!log->horizontalScrollBar()->isVisible());
 
         // As a run writes it: a few short lines and progress lines, enough for the vertical scroll
         // bar; then, with the view at the end, the wide declaration, whose horizontal scroll bar
@@ -136,9 +137,9 @@ private slots:
         }
         Settle();
         QVERIFY(bar->isVisible());
-        QVERIFY(log->horizontalScrollBar()->isVisible());
+        QVERIFY(!log->horizontalScrollBar()->isVisible());
         QCOMPARE(log->document()->findBlockByNumber(44).text(), first);
-        QCOMPARE(log->document()->findBlockByNumber(44).layout()->lineCount(), 1);
+        QVERIFY(log->document()->findBlockByNumber(44).layout()->lineCount() > 1);
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(LastLineInSight(log));

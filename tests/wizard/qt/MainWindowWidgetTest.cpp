@@ -1,9 +1,12 @@
 // The wizard's Qt window: controls in place, dialogs answered through the test seam, and a whole
 // recovery run on a small database made by the test.
 #include "wizard/qt/MainWindowWidget.h"
+#include "reporting/WindowFonts.h"
+#include "wizard/qt/ResultsView.h"
 #include "wizard/qt/WizardDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +28,7 @@
 
 using ostrell::Control;
 using ostrell::qt::MainWindowWidget;
+using ostrell::qt::ResultsView;
 using ostrell::qt::WizardDialogs;
 
 Q_DECLARE_METATYPE(ostrell::Control)
@@ -214,8 +218,10 @@ private slots:
             {Control::TablesListboxHeader, {297, 59, 340, 22}, 1},
             {Control::TablesListbox, {297, 80, 340, 316}, 1},
             {Control::NoteLabel, {297, 398, 340, 20}, 1},
-            {Control::LogArea, {268, 27, 378, 385}, 2},
+            {Control::LogArea, {297, 27, 348, 385}, 2},
             {Control::SaveLogButton, {486, 436, 80, 20}, -1},
+            {Control::ResultsButton, {396, 436, 80, 20}, -1},
+            {Control::RecoveringTimeLeft, {20, 171, 220, 20}, -1},
         };
         for (const auto& row : rows)
             QTest::newRow(ostrell::controlName(row.control)) << row.control << row.place << row.page;
@@ -240,7 +246,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Ostrell"));
         QCOMPARE(w.centralWidget()->size(), QSize(676, 475));
-        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.minimumSize(), w.size());  // opens at its least size, and may grow
+        QVERIFY(w.maximumSize().width() > w.size().width() && w.maximumSize().height() > w.size().height());
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.selectedPage(), 0);
         QCOMPARE(qobject_cast<QProgressBar*>(w.widget(Control::StepBar))->value(), 33);
@@ -252,10 +259,47 @@ private slots:
         QVERIFY(!w.widget(Control::RecoveringProgress)->isVisible());
         QVERIFY(!Button(w, Control::NextStepButton)->isEnabled());
         auto* progress = qobject_cast<QProgressBar*>(w.widget(Control::RecoveringProgress));
-        QCOMPARE(progress->maximum(), 0);
+        QCOMPARE(progress->maximum(), ostrell::kProgressScale);  // a share of the whole, not a busy bar
         QVERIFY(qobject_cast<QPlainTextEdit*>(w.widget(Control::LogArea))->isReadOnly());
         QVERIFY(w.tablesListbox()->isColumnHidden(2));
         QCOMPARE(w.tablesListbox()->columnWidth(1), 100);
+    }
+
+    // The log is set in the small dialog font and wraps every line, however long, so nothing needs
+    // sideways scrolling; an enlarged window gives the page, the log and the list the room it gains,
+    // and keeps the buttons in its corner.
+    void logWrapsAndGrowsWithTheWindow()
+    {
+        MainWindowWidget w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.selectPage(2);
+        auto* log = qobject_cast<QPlainTextEdit*>(w.widget(Control::LogArea));
+        QCOMPARE(log->font().pixelSize(), ostrell::fonts::kSmallSystemPixels);
+        QVERIFY(!log->font().fixedPitch());
+        w.setText(Control::LogArea, "Recovering table: " + std::string(1000, 'n') + "\nTable declaration: CREATE TABLE "
+                                        + std::string(300, 'x') + "(a, b, c)\n");
+        QCoreApplication::processEvents();
+        QCOMPARE(log->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!log->horizontalScrollBar()->isVisible());
+
+        const QSize grown(200, 100);
+        w.resize(w.size() + grown);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.centralWidget()->size(), QSize(676, 475) + grown);
+        QCOMPARE(Place(w, Control::LogArea), QRect(297, 27, 348 + 200, 385 + 100));
+        QCOMPARE(Place(w, Control::NextStepButton), QRect(576 + 200, 436 + 100, 80, 20));
+        QCOMPARE(Place(w, Control::SaveLogButton), QRect(486 + 200, 436 + 100, 80, 20));
+        QCOMPARE(Place(w, Control::StepBar), QRect(20, 30, 220, 20));  // the left column stays
+        w.selectPage(1);
+        QCOMPARE(Place(w, Control::TablesListbox), QRect(297, 80, 340 + 200, 316 + 100));
+        QCOMPARE(Place(w, Control::TablesListboxHeader), QRect(297, 59, 340 + 200, 22));
+        QCOMPARE(Place(w, Control::NoteLabel), QRect(297, 398 + 100, 340 + 200, 20));
+
+        w.resize(100, 100);  // never below the design size
+        QCoreApplication::processEvents();
+        QCOMPARE(w.centralWidget()->size(), QSize(676, 475));
+        QCOMPARE(Place(w, Control::TablesListbox), QRect(297, 80, 340, 316));
     }
 
     void cancellingADialogClearsTheChoice()
@@ -447,6 +491,19 @@ private slots:
         QCOMPARE(Rows(output(), "SELECT x, quote(y) FROM beta ORDER BY rowid"),
                  QStringList({"10|X'00FF'", "20|'twenty'"}));
 
+        // The results: the button appears with the run's end and opens a window on the output.
+        QVERIFY(Button(w, Control::ResultsButton)->isVisible());
+        ResultsView::setProgramProbe([](const QString&) { return false; });
+        Button(w, Control::ResultsButton)->click();
+        QVERIFY(w.resultsView() && w.resultsView()->isVisible());
+        QComboBox* tables = w.resultsView()->tableChooser();
+        QCOMPARE(tables->count(), 2);
+        QCOMPARE(tables->itemText(0), QStringLiteral("alpha"));
+        QCOMPARE(tables->itemText(1), QStringLiteral("beta"));
+        QVERIFY(!w.resultsView()->openButton()->isEnabled());
+        w.resultsView()->close();
+        ResultsView::setProgramProbe({});
+
         // "Close" ends the program.
         Button(w, Control::NextStepButton)->click();
         QCOMPARE(quitSpy.count(), 1);
@@ -476,7 +533,11 @@ private slots:
         MainWindowWidget w;
         QSignalSpy quitSpy(&w, &MainWindowWidget::quitRequested);
         StartRunAndCatchIt(w);
+        WizardDialogs::setNextQuestionAnswer(true);
         QVERIFY(!w.close());
+        QCOMPARE(WizardDialogs::lastQuestion(), QStringLiteral("The recovery is still running.\n\n"
+                                                               "Stop it now? Every row copied until then is kept "
+                                                               "in recovered.sqlite."));
         QVERIFY(w.isVisible());
         QVERIFY(!w.QMainWindow::isEnabled());
         QCOMPARE(quitSpy.count(), 0);
@@ -499,8 +560,15 @@ private slots:
         QVERIFY(w.widget(Control::RecoveringLabel2)->isVisible());
         QCOMPARE(QString::fromStdString(w.text(Control::RecoveringLabel2)),
                  QStringLiteral("Press ESC key to cancel recovering..."));
+        // The bar shows the share done, a few thousand of the table's rows in.
+        auto* progress = qobject_cast<QProgressBar*>(w.widget(Control::RecoveringProgress));
+        QTRY_VERIFY(progress->value() > 0);
+        QVERIFY(progress->value() < ostrell::kProgressScale / 10);
+        QVERIFY(w.widget(Control::RecoveringTimeLeft)->isVisible());
         QVERIFY(!w.widget(Control::SaveLogButton)->isVisible());
+        WizardDialogs::setNextQuestionAnswer(true);
         QTest::keyClick(w.widget(Control::LogArea), Qt::Key_Escape);
+        QVERIFY(WizardDialogs::lastQuestion().startsWith(QStringLiteral("The recovery is still running.")));
         w.releaseWorker();
         QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
         w.waitForWorker();
@@ -530,10 +598,10 @@ private slots:
         Button(w, Control::NextStepButton)->click();
         QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
         w.waitForWorker();
-        // Lines wider than the log scroll sideways; the view shows their starts.
+        // Lines wider than the log wrap: nothing of the log is out of sight sideways.
         auto* log = qobject_cast<QPlainTextEdit*>(w.widget(Control::LogArea));
-        QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(log->horizontalScrollBar()->value(), 0);
+        QCOMPARE(log->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(log->horizontalScrollBar()->maximum(), 0);
         QPushButton* save = Button(w, Control::SaveLogButton);
         QVERIFY(save->isVisible());
         QCOMPARE(save->text(), QStringLiteral("Save Log..."));

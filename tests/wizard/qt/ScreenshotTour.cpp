@@ -1,8 +1,11 @@
 // ostrell_screenshot_tour: walks the desktop program through its three steps, a run with an
-// error, the summary message, the Help menu's windows and a run cancelled with Escape, and takes
+// error, the summary message, the Help menu's windows, a run cancelled with Escape, a healthy run,
+// a run over a file with a lost leaf and pages of no known table, and the results view, and takes
 // a screenshot of the whole X screen at each stop (with ImageMagick's `import`). For looking at
-// the program under Xvfb:
-//   xvfb-run -a -s "-screen 0 1024x768x24" <build>/bin/ostrell_screenshot_tour OUTPUT_DIR [POINTS]
+// the program under Xvfb, with a window manager for the title bars:
+//   xvfb-run -a -s "-screen 0 1280x800x24" sh -c 'openbox & sleep 1; <build>/bin/ostrell_screenshot_tour OUTPUT_DIR
+//   [POINTS]'
+
 // POINTS stands in for a desktop font of that size (a bare X server has no desktop settings).
 // QT_SCALE_FACTOR=2 shows the program at twice the size (use a screen of 2048x1536 then).
 // Dialogs for files are answered through the window's test seam; message boxes are real.
@@ -10,12 +13,15 @@
 #include "shell/MenuBar1.h"
 #include "wizard/MainWindow.h"
 #include "wizard/qt/MainWindowWidget.h"
+#include "wizard/qt/ResultsView.h"
 #include "wizard/qt/WizardDialogs.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -49,18 +55,22 @@ void Shoot(const QString& name)
     std::printf("%s\n", qPrintable(path));
 }
 
-// Shoots the first modal window that comes up while `open` runs, then closes it; returns whether
-// one came up.
-bool ShootModal(const QString& name, const std::function<void()>& open)
+// Shoots the first modal window that comes up while `open` runs, then closes it (or, when
+// `pressDefault`, presses its default button); returns whether one came up.
+bool ShootModal(const QString& name, const std::function<void()>& open, bool pressDefault = false)
 {
     bool shot = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&watch, &shot, name] {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, &shot, name, pressDefault] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             watch.stop();
             Shoot(name);
             shot = true;
-            modal->close();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (pressDefault && box && box->defaultButton())
+                box->defaultButton()->click();
+            else
+                modal->close();
         }
     });
     watch.start(100);
@@ -122,6 +132,69 @@ void MakeLargeFixture(const QString& file)
                  "INSERT INTO order_lines SELECT i, 'item ' || i, i * 0.25 FROM n;",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+// A file with two kinds of damage: one leaf of orders zeroed (its rows are lost), and one interior
+// page of p zeroed, whose leaves p shares its shape with q, so their rows go to lost_and_found.
+void MakeDamagedFixture(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA page_size=1024; CREATE TABLE p(t TEXT); CREATE TABLE q(t TEXT);"
+                 "CREATE TABLE orders(id INTEGER PRIMARY KEY, item TEXT, amount REAL);"
+                 "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 40000)"
+                 " INSERT INTO p(rowid, t) SELECT i * 2, printf('p%05d', i) FROM k;"
+                 "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 200)"
+                 " INSERT INTO q(rowid, t) SELECT i + 1000000, printf('q%05d', i) FROM k;"
+                 "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 5000)"
+                 " INSERT INTO orders SELECT i, 'item ' || i, i * 0.25 FROM k;",
+                 nullptr, nullptr, nullptr);
+    std::vector<long long> zeroed;
+    const auto page = [db](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        long long number = 0;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            number = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return number;
+    };
+    zeroed.push_back(page("SELECT pageno FROM dbstat WHERE name = 'orders' AND pagetype = 'leaf' "
+                          "ORDER BY pageno LIMIT 1 OFFSET 20"));
+    zeroed.push_back(page("SELECT pageno FROM dbstat WHERE name = 'p' AND pagetype = 'internal' AND path <> '/' "
+                          "ORDER BY pageno LIMIT 1"));
+    sqlite3_close(db);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return;
+    for (long long number : zeroed) {
+        if (number <= 1)
+            continue;
+        f.seek((number - 1) * 1024);
+        f.write(QByteArray(1024, '\0'));
+    }
+}
+
+// A new window through steps 1 and 2 on `input`, then the run to its end: the summary is shot
+// as `summary`, the window at the end as `end`.
+MainWindowWidget* RunToEnd(const QString& input, const QString& output, const QString& summary, const QString& end)
+{
+    auto* w = new MainWindowWidget();
+    w->show();
+    (void)QTest::qWaitForWindowExposed(w);
+    auto* next = qobject_cast<QPushButton*>(w->widget(Control::NextStepButton));
+    WizardDialogs::setNextFileAnswer(input);
+    qobject_cast<QPushButton*>(w->widget(Control::Step1_SelectButton))->click();
+    WizardDialogs::setNextFileAnswer(output);
+    qobject_cast<QPushButton*>(w->widget(Control::Step1_CreateButton))->click();
+    next->click();
+    ShootModal(summary, [next] {
+        next->click();
+        while (!next->isEnabled())
+            QTest::qWait(50);
+    });
+    Shoot(end);
+    return w;
 }
 
 }  // namespace
@@ -237,7 +310,9 @@ int main(int argc, char** argv)
     while (!second->workerHeld())
         QTest::qWait(20);
     Shoot(QStringLiteral("13-step3-long-run"));
-    QTest::keyClick(second->widget(Control::LogArea), Qt::Key_Escape);
+    ShootModal(
+        QStringLiteral("14a-step3-stop-question"),
+        [second] { QTest::keyClick(second->widget(Control::LogArea), Qt::Key_Escape); }, true);
     Shoot(QStringLiteral("14-step3-cancelling"));
     ShootModal(QStringLiteral("15-step3-cancelled-summary"), [second, next2] {
         second->releaseWorker();
@@ -247,5 +322,33 @@ int main(int argc, char** argv)
     Shoot(QStringLiteral("16-step3-cancelled-log"));
     second->waitForWorker();
     delete second;
+
+    // A healthy run to its end.
+    const QString healthy = dir.filePath(QStringLiteral("healthy.sqlite"));
+    MakeFixture(healthy);
+    MainWindowWidget* third = RunToEnd(healthy, dir.filePath(QStringLiteral("recovered-healthy.sqlite")),
+                                       QStringLiteral("17-healthy-summary"), QStringLiteral("18-healthy-end"));
+    third->waitForWorker();
+    delete third;
+
+    // A lost leaf and rows of no known table, then what the results view makes of them.
+    const QString damaged = dir.filePath(QStringLiteral("damaged.sqlite"));
+    MakeDamagedFixture(damaged);
+    MainWindowWidget* fourth = RunToEnd(damaged, dir.filePath(QStringLiteral("recovered-damaged.sqlite")),
+                                        QStringLiteral("19-damaged-summary"), QStringLiteral("20-damaged-end"));
+    fourth->waitForWorker();
+    ostrell::qt::ResultsView::setProgramProbe([](const QString&) { return false; });
+    qobject_cast<QPushButton*>(fourth->widget(Control::ResultsButton))->click();
+    ostrell::qt::ResultsView* results = fourth->resultsView();
+    (void)QTest::qWaitForWindowExposed(results);
+    results->showTable(QStringLiteral("orders"));
+    Shoot(QStringLiteral("21-results-view"));
+    results->showTable(QStringLiteral("lost_and_found"));
+    Shoot(QStringLiteral("22-results-lost-and-found"));
+    results->filterField()->setText(QStringLiteral("p0012"));
+    results->showTable(QStringLiteral("lost_and_found"));
+    Shoot(QStringLiteral("23-results-filtered"));
+    results->close();
+    delete fourth;
     return 0;
 }
