@@ -22,63 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "CliRun.h"
 #include "TestDatabases.h"
 #include "tests/engine/codec/EncryptedFixture.h"
-
-#ifndef OSTRELL_CLI_PATH
-#error "OSTRELL_CLI_PATH must name the ostrell-cli executable"
-#endif
 
 namespace ostrell::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs ostrell-cli with `args`, `input` on its standard input, in `dir`; `inChild` runs in the
-// child just before the program starts.
-CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
-              const std::function<void()>& inChild = nullptr)
-{
-    const fs::path in = dir.file(".stdin");
-    const fs::path out = dir.file(".stdout");
-    const fs::path err = dir.file(".stderr");
-    std::ofstream(in, std::ios::binary) << input;
-    std::vector<std::string> argv{OSTRELL_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fdIn = open(in.c_str(), O_RDONLY);
-        const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fdIn < 0 || fdOut < 0 || fdErr < 0 || chdir(dir.path().c_str()) != 0)
-            _exit(127);
-        dup2(fdIn, 0);
-        dup2(fdOut, 1);
-        dup2(fdErr, 2);
-        if (inChild)
-            inChild();
-        execv(pointers[0], pointers.data());
-        _exit(127);
-    }
-    CliRun run;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    run.out = readBytes(out);
-    run.err = readBytes(err);
-    return run;
-}
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
