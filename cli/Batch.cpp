@@ -195,12 +195,14 @@ int Batch::run()
     if (mReportFd >= 0 && mReportFd != STDOUT_FILENO)
         ::close(mReportFd);
     printTable();
-    if (mSignal != 0)
-        return 128 + mSignal;
     int status = 0;
-    for (const FileResult& result : mResults)
+    bool cutShort = false;
+    for (const FileResult& result : mResults) {
         status = std::max(status, result.status.value_or(0));
-    return status;
+        cutShort = cutShort || result.outcome == "not started" || result.status.value_or(0) > 128;
+    }
+    // A signal that came when every file had ended stopped nothing: the files' outcome stands.
+    return mSignal != 0 && cutShort ? 128 + mSignal : status;
 }
 
 void Batch::forwardSignal()
