@@ -420,16 +420,18 @@ bool Batch::spawn(const std::vector<std::string>& args, const std::string& key, 
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
+                // The copy in `fds` is the one closed: closing `out` or `err` again later could hit a
+                // descriptor another worker has been given meanwhile.
                 closeFd(fds[i].fd);
-                fds[i].fd = -1;
                 --open;
             } else {
                 sinks[i]->append(buffer, static_cast<size_t>(n));
             }
         }
     }
-    closeFd(out[0]);
-    closeFd(err[0]);
+    // Each end was closed where it ended; only a poll that failed leaves one open.
+    for (pollfd& fd : fds)
+        closeFd(fd.fd);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

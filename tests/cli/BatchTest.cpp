@@ -208,6 +208,28 @@ TEST(Batch, StatusIsTheWorstOfTheFiles)
     }
 }
 
+// Many children at once, each with its own pipes: none may be left waiting on a pipe that another
+// worker's descriptors keep open or that was closed under it.
+TEST(Batch, ManyFilesAtOnceAllComeBack)
+{
+    TempDir dir;
+    makeRows(dir.file("model.db"), "t", 30);
+    constexpr int kFiles = 128;
+    for (int i = 0; i < kFiles; ++i) {
+        fs::create_directories(dir.file("in/" + std::to_string(i % 4)));
+        fs::copy_file(dir.file("model.db"), dir.file("in/" + std::to_string(i % 4) + "/f" + std::to_string(i) + ".db"));
+    }
+    const CliRun run = runCli(dir, {"--batch", "-r", "-j", "8", "--quiet", "--report", "report.json", "in", "out"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = reportLines(readBytes(dir.file("report.json")));
+    EXPECT_EQ(lines.size(), size_t{kFiles});
+    for (const auto& [file, line] : lines) {
+        EXPECT_EQ(line.at("outcome"), "recovered") << line;
+        EXPECT_EQ(line.at("tables").at(0).at("copied"), 30) << file;
+    }
+    EXPECT_TRUE(contains(run.out, "128 files: 128 recovered.")) << run.out;
+}
+
 TEST(Batch, RefusesFoldersWhereAnOutputCouldTouchTheInput)
 {
     struct Case {
