@@ -69,12 +69,28 @@ bool takeReport(Options& options, const std::string& value, std::string& problem
     return true;
 }
 
+bool takeJobs(Options& options, const std::string& value, std::string& problem)
+{
+    // More children than this gain nothing on any machine and only exhaust its processes.
+    constexpr unsigned kMostJobs = 256;
+    unsigned jobs = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || jobs == 0 || jobs > kMostJobs) {
+        problem = "--jobs wants a whole number from 1 to " + std::to_string(kMostJobs) + ", not '" + value + "'";
+        return false;
+    }
+    options.jobs = jobs;
+    return true;
+}
+
 const char* const kHelpHead = "ostrell-cli - copy every row that can still be read from a damaged SQLite database\n"
                               "into a new database file.\n"
                               "\n"
                               "Usage:\n"
                               "  ostrell-cli [OPTIONS] INPUT OUTPUT   recover INPUT into the new file OUTPUT\n"
                               "  ostrell-cli --list [OPTIONS] INPUT   only show the tables of INPUT\n"
+                              "  ostrell-cli --batch [OPTIONS] INPUT_DIR OUTPUT_DIR\n"
+                              "                                       recover every database in a folder\n"
                               "\n"
                               "INPUT is the damaged database. It is only read: no byte of it, of its -wal or of its\n"
                               "-journal file is ever written. OUTPUT is the new database to create; it must not exist\n"
@@ -88,6 +104,16 @@ const char* const kHelpHead = "ostrell-cli - copy every row that can still be re
                               "     in row id order; the bound only measures the progress. Rows that cannot be read\n"
                               "     are counted as errors and skipped. A log is printed as the copy goes on, then a\n"
                               "     summary.\n"
+                              "\n"
+                              "Batch: every file of INPUT_DIR (and of its subfolders with --recursive) that is a\n"
+                              "database, or whose pages show it was one, is recovered into OUTPUT_DIR under the same\n"
+                              "relative name, each on its own as above; -wal, -journal and -shm files go with their\n"
+                              "database. Every other file is listed as skipped, with the reason. OUTPUT_DIR cannot\n"
+                              "be INPUT_DIR, nor lie inside it or hold it. Each finished file gets a line, the end a\n"
+                              "table of all files; the status is the worst of the files' statuses. Each file is\n"
+                              "independent, so a folder can be spread over machines by any job runner, one batch per\n"
+                              "subfolder; on machine K (0 to 3) of four, for example:\n"
+                              "  ls in | awk -v k=K 'NR % 4 == k' | xargs -I{} ostrell-cli --batch -r in/{} out/{}\n"
                               "\n"
                               "Options (a value follows as the next argument or after '=': --bound=orders=500):\n";
 
@@ -122,7 +148,8 @@ const char* const kHelpTail = "\n"
                               "  ostrell-cli --list shop.sqlite\n"
                               "  ostrell-cli --quiet --bound orders=250000 shop.sqlite shop-recovered.sqlite\n"
                               "  ostrell-cli --report - shop.sqlite shop-recovered.sqlite > shop-report.json\n"
-                              "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n";
+                              "  ostrell-cli --key-file ~/shop.key secret.sqlite secret-recovered.sqlite\n"
+                              "  ostrell-cli --batch --recursive --report batch.jsonl customers/ recovered/\n";
 
 // getopt_long's code of the option at `index` of the table: its letter, else a code above every
 // character.
@@ -182,7 +209,7 @@ std::string usageOptions(Shown shown)
     std::vector<std::string> repeated;
     std::vector<std::string>* open = nullptr;  // the group whose last brackets the next alternative joins
     for (const OptionSpec& o : OptionTable()) {
-        if (!shown(o.usage)) {
+        if (!shown(o)) {
             open = nullptr;
             continue;
         }
@@ -223,17 +250,20 @@ const std::vector<OptionSpec>& OptionTable()
                        {"read the key from the first line of standard input; on a",
                         "terminal it is asked for and not shown as you type."}}},
          .take = takeKey,
-         .usage = InUsage::kRecoveryAndList},
+         .usage = InUsage::kRecoveryAndList,
+         .inBatch = true},
         {.name = "key-file",
          .value = "FILE",
          .help = {"read the key from the first line of FILE.", "An empty key, or one holding a NUL byte, is refused."},
          .take = takeKeyFile,
          .usage = InUsage::kRecoveryAndList,
-         .sharesBrackets = true},
+         .sharesBrackets = true,
+         .inBatch = true},
         {.name = "force",
          .help = {"replace OUTPUT if it already exists (it is deleted first)."},
          .flag = &Options::force,
-         .usage = InUsage::kRecovery},
+         .usage = InUsage::kRecovery,
+         .inBatch = true},
         {.name = "bound",
          .value = "TABLE=N",
          .help = {"measure the progress of TABLE against row id N instead of the",
@@ -257,7 +287,8 @@ const std::vector<OptionSpec>& OptionTable()
          .letter = 'q',
          .help = {"print only the summary and errors: no table list, no log, no", "progress line."},
          .flag = &Options::quiet,
-         .usage = InUsage::kRecovery},
+         .usage = InUsage::kRecovery,
+         .inBatch = true},
         {.name = "report",
          .value = "FILE",
          .help = {"write what the run did as JSON to FILE: the files, the key's",
@@ -271,7 +302,26 @@ const std::vector<OptionSpec>& OptionTable()
                        {"write the report to standard output, which then carries nothing",
                         "else: the run is quiet (as with --quiet) and the summary goes to", "standard error."}}},
          .take = takeReport,
-         .usage = InUsage::kRecovery},
+         .usage = InUsage::kRecovery,
+         .inBatch = true},
+        {.name = "batch",
+         .help = {"recover every database of the folder INPUT_DIR into the folder",
+                  "OUTPUT_DIR (see Batch above). With it, --report writes one JSON",
+                  "line per file, --quiet leaves only the final table and errors,",
+                  "and the key of --key or --key-file opens every encrypted file."},
+         .flag = &Options::batch,
+         .usage = InUsage::kStartsBatch},
+        {.name = "recursive",
+         .letter = 'r',
+         .help = {"with --batch: the files of the subfolders too; symbolic links to", "folders are not followed."},
+         .flag = &Options::recursive,
+         .usage = InUsage::kBatch},
+        {.name = "jobs",
+         .letter = 'j',
+         .value = "N",
+         .help = {"with --batch: recover up to N files at once (default: the", "number of cores)."},
+         .take = takeJobs,
+         .usage = InUsage::kBatch},
         {.name = "help", .letter = 'h', .help = {"show this help."}, .flag = &Options::help},
         {.name = "version", .help = {"show the program's name and version."}, .flag = &Options::version},
     };
@@ -281,15 +331,23 @@ const std::vector<OptionSpec>& OptionTable()
 std::string Usage()
 {
     std::string text = std::string("usage: ") + kProgram;
-    text += usageOptions([](InUsage u) { return u == InUsage::kRecovery || u == InUsage::kRecoveryAndList; });
+    text += usageOptions(
+        [](const OptionSpec& o) { return o.usage == InUsage::kRecovery || o.usage == InUsage::kRecoveryAndList; });
     text += " INPUT OUTPUT\n";
     text += std::string("       ") + kProgram;
     for (const OptionSpec& o : OptionTable()) {
         if (o.usage == InUsage::kStartsList)
             text += " " + form(o, o.value, false);
     }
-    text += usageOptions([](InUsage u) { return u == InUsage::kRecoveryAndList; });
+    text += usageOptions([](const OptionSpec& o) { return o.usage == InUsage::kRecoveryAndList; });
     text += " INPUT\n";
+    text += std::string("       ") + kProgram;
+    for (const OptionSpec& o : OptionTable()) {
+        if (o.usage == InUsage::kStartsBatch)
+            text += " " + form(o, o.value, false);
+    }
+    text += usageOptions([](const OptionSpec& o) { return o.inBatch || o.usage == InUsage::kBatch; });
+    text += " INPUT_DIR OUTPUT_DIR\n";
     return text + "Try '" + kProgram + " --help' for more.\n";
 }
 
@@ -363,6 +421,27 @@ bool Parse(int argc, char** argv, Options& options, std::string& problem)
     if (options.keyOptions > 1) {
         problem = "give the key only once";
         return false;
+    }
+    if (!options.batch && (options.recursive || options.jobs != 0)) {
+        problem = "--recursive and --jobs go with --batch";
+        return false;
+    }
+    if (options.batch && options.list) {
+        problem = "--batch recovers; --list only shows the tables of one file";
+        return false;
+    }
+    if (options.batch && !options.bounds.empty()) {
+        problem = "--bound names a table of one file; it does not go with --batch";
+        return false;
+    }
+    if (options.batch) {
+        if (options.report == "-")
+            options.quiet = true;
+        if (options.files.size() != 2) {
+            problem = "--batch wants INPUT_DIR and OUTPUT_DIR";
+            return false;
+        }
+        return true;
     }
     if (options.list && options.report) {
         problem = "--report goes with a recovery; --list only shows the tables";

@@ -21,6 +21,9 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<std::string> report;  // "-" for standard output
+    bool batch = false;                 // files[0] and files[1] are folders
+    bool recursive = false;
+    unsigned jobs = 0;  // files recovered at once in a batch; 0: one per core
     std::vector<std::pair<std::string, int64_t>> bounds;
     std::vector<std::string> files;
 };
@@ -34,6 +37,8 @@ enum class InUsage {
     kRecovery,         // in brackets on the recovery line
     kRecoveryAndList,  // in brackets on both lines
     kStartsList,       // bare, at the head of the --list line: it chooses that way of running
+    kStartsBatch,      // bare, at the head of the --batch line
+    kBatch,            // in brackets on the --batch line only
 };
 
 // A value of an option that means something of its own ("--key -" reads standard input) and so
@@ -55,6 +60,7 @@ struct OptionSpec {
     InUsage usage = InUsage::kNo;
     bool sharesBrackets = false;  // an alternative to the option before it: in its brackets
     bool repeats = false;         // may be given again; such options end the usage line
+    bool inBatch = false;         // a kRecovery or kRecoveryAndList option the --batch line shows too
 };
 
 // Every option of the program, in the order of --help.

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Batch.h"
 #include "Options.h"
 #include "RunPrinter.h"
 #include "RunReport.h"
@@ -343,6 +344,8 @@ int run(const Options& options)
     std::string problem;
     if (!keyFromOptions(options, key, problem))
         return startError(problem);
+    if (options.batch)
+        return ostrell::cli::RunBatch(options, key);
 
     const std::string input = options.files[0];
     const bool reportToStdout = options.report == "-";

@@ -672,6 +672,12 @@ void keyExistingFile(CodecFile* f, const KeySpec& keySpec)
         s.fail();
         return;
     }
+    // SQLite's header in clear rules out every layout before any key is derived: the AES layouts
+    // begin with the random salt, the RC4 one encrypts the header too.
+    if (std::memcmp(raw.data(), kSqliteHeader, sizeof kSqliteHeader) == 0) {
+        s.fail();
+        return;
+    }
     if (keySpec.family == KeyFamily::Rc4) {
         Keyed keyed = deriveCipher(kRc4Whole, keySpec, nullptr);
         std::unique_ptr<PageCipher>& cipher = keyed.cipher;

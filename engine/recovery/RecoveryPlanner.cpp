@@ -254,6 +254,19 @@ PlanOutcome RecoveryPlanner::CheckOutput(const std::string& input, const std::st
     return {};
 }
 
+FileLook RecoveryPlanner::Look(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[16] = {};
+    in.read(head, sizeof head);
+    if (in.gcount() == sizeof head && std::memcmp(head, "SQLite format 3", sizeof head) == 0)
+        return FileLook::Database;
+    std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(path);
+    if (source && salvage::CountBtreePages(*source, kBtreePagesToAccept) >= kBtreePagesToAccept)
+        return FileLook::DatabasePages;
+    return MayNeedAKey(path) ? FileLook::MaybeEncrypted : FileLook::Other;
+}
+
 void RecoveryPlanner::reset()
 {
     mInput.reset();

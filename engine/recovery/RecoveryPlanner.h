@@ -67,6 +67,14 @@ struct TableList {
     bool boundMissing() const;
 };
 
+// What a file's own bytes say it is, before any open: how a folder of files is sorted.
+enum class FileLook {
+    Database,        // it begins with SQLite's header
+    DatabasePages,   // no header, but its pages hold b-trees: a damaged database
+    MaybeEncrypted,  // random-looking bytes: an encrypted database, or compressed data of any kind
+    Other,           // text, zeros, a plain format: nothing a recovery could read
+};
+
 class RecoveryPlanner {
 public:
     RecoveryPlanner();
@@ -83,6 +91,9 @@ public:
     // OutputClash, then an output that exists and is no regular file (never deleted, even when
     // replacing was asked for).
     static PlanOutcome CheckOutput(const std::string& input, const std::string& output);
+    // The look of the regular file at `path`, by the checks openInput makes (an unreadable file is
+    // Other). Reads only the file, never through SQLite.
+    static FileLook Look(const std::string& path);
 
     // Opens the input read-only and protected. With an empty key: one open and probe; otherwise
     // the key's forms in their order until one reads. A file SQLite does not read as a database is

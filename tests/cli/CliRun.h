@@ -1,4 +1,4 @@
-// Runs the built ostrell-cli to its end, for the console program's tests.
+// Runs the built ostrell-cli in a child process, for the tests of the console program.
 #pragma once
 
 #include <fcntl.h>
@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "TestDatabases.h"
+
+#ifndef OSTRELL_CLI_PATH
+#error "OSTRELL_CLI_PATH must name the ostrell-cli executable"
+#endif
 
 namespace ostrell::test {
 

@@ -26,10 +26,6 @@
 #include "TestDatabases.h"
 #include "tests/engine/codec/EncryptedFixture.h"
 
-#ifndef OSTRELL_CLI_PATH
-#error "OSTRELL_CLI_PATH must name the ostrell-cli executable"
-#endif
-
 namespace ostrell::test {
 namespace {
 

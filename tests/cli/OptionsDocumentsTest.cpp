@@ -118,7 +118,7 @@ std::vector<std::string> usageLines()
 TEST(CliOptionsDocuments, QuoteTheUsageAsPrinted)
 {
     const std::vector<std::string> lines = usageLines();
-    ASSERT_EQ(lines.size(), 2u) << cli::Usage();
+    ASSERT_EQ(lines.size(), 3u) << cli::Usage();
     for (const Document& document : kDocuments) {
         if (!document.quotesUsage)
             continue;

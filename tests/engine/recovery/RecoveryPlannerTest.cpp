@@ -14,6 +14,8 @@
 
 #include "TestDatabases.h"
 #include "engine/Database.h"
+#include "engine/codec/Codec.h"
+#include "tests/engine/codec/EncryptedFixture.h"
 
 namespace ostrell::test {
 namespace {
@@ -99,6 +101,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpeningTheInput,
                                                     },
                                                     "it's me", PlanStatus::InputWrongKey, ""}),
                          [](const ::testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+// A key given for a file whose first page shows SQLite's header in clear fails every attempt as
+// before, without the slow derivation of a single key; an encrypted file still opens.
+TEST(OpeningTheInput, DerivesNoKeyWhereTheFirstPageRulesOutEveryLayout)
+{
+    TempDir dir;
+    const fs::path plain = makeDatabase(dir, "plain.db");
+    ASSERT_EQ(codec::testing::CreateEncryptedDatabase(dir.file("secret.db"), "aes256:it's me",
+                                                      "CREATE TABLE t(x); INSERT INTO t VALUES(1);"),
+              "");
+    const std::uint64_t before = codec::PassphraseDerivations();
+    {
+        RecoveryPlanner planner;
+        EXPECT_EQ(planner.openInput(plain.string(), "it's me").status, PlanStatus::InputWrongKey);
+    }
+    EXPECT_EQ(codec::PassphraseDerivations(), before);
+    RecoveryPlanner planner;
+    EXPECT_TRUE(planner.openInput(dir.file("secret.db").string(), "it's me").ok());
+    EXPECT_EQ(planner.inputCipher(), "aes256");
+}
 
 // SQLite's own message is the same for a missing file, a link loop and a name too long: the detail
 // is the system's reason instead.
