@@ -59,6 +59,16 @@ bool takeBound(Options& options, const std::string& value, std::string& problem)
     return true;
 }
 
+bool takeLog(Options& options, const std::string& value, std::string& problem)
+{
+    if (value.empty() || value == "-") {
+        problem = "--log wants a file";
+        return false;
+    }
+    options.log = value;
+    return true;
+}
+
 bool takeReport(Options& options, const std::string& value, std::string& problem)
 {
     if (value.empty()) {
@@ -265,6 +275,13 @@ const std::vector<OptionSpec>& OptionTable()
                         "else: the run is quiet (as with --quiet) and the summary goes to", "standard error."}}},
          .take = takeReport,
          .usage = InUsage::kRecovery},
+        {.name = "log",
+         .value = "FILE",
+         .help = {"also save the log to FILE, headed by the files, the date, the",
+                  "version and whether the output is encrypted, and ended by the",
+                  "closing message and the account of what came back."},
+         .take = takeLog,
+         .usage = InUsage::kRecovery},
         {.name = "help", .letter = 'h', .help = {"show this help."}, .flag = &Options::help},
         {.name = "version", .help = {"show the program's name and version."}, .flag = &Options::version},
     };
@@ -359,6 +376,10 @@ bool Parse(int argc, char** argv, Options& options, std::string& problem)
     }
     if (options.list && options.report) {
         problem = "--report goes with a recovery; --list only shows the tables";
+        return false;
+    }
+    if (options.list && options.log) {
+        problem = "--log goes with a recovery; --list only shows the tables";
         return false;
     }
     // Standard output carries the report alone.

@@ -20,6 +20,7 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<std::string> report;  // "-" for standard output
+    std::optional<std::string> log;
     std::vector<std::pair<std::string, int64_t>> bounds;
     std::vector<std::string> files;
 };

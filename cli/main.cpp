@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -168,13 +169,18 @@ struct TableRow {
 
 void printTables(const std::vector<TableRow>& rows)
 {
+    using ostrell::recovery::TextWidth;
+    // Padded by characters; a name too long for the column is given whole (--bound needs it) and
+    // leaves the others where they are.
     size_t width = 5;
     for (const TableRow& row : rows)
-        width = std::max(width, row.name.size());
+        width = std::max(width, std::min(TextWidth(row.name), ostrell::recovery::kNameCellWidth));
     std::string out = "Tables found:\n";
     out += "  Table" + std::string(width - 5, ' ') + "  Max RowID\n";
-    for (const TableRow& row : rows)
-        out += "  " + row.name + std::string(width - row.name.size(), ' ') + "  " + row.bound + "\n";
+    for (const TableRow& row : rows) {
+        const std::string name = ostrell::recovery::CellText(row.name, std::string::npos);
+        out += "  " + name + std::string(width - std::min(width, TextWidth(name)), ' ') + "  " + row.bound + "\n";
+    }
     std::fputs(out.c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
@@ -199,7 +205,7 @@ bool listTables(RecoveryPlanner& planner, const std::string& input, const std::s
     if (list.noDeclaration)
         std::cerr << ErrorLine(ostrell::NoDeclarationMessage());
     else if (list.boundMissing())
-        std::cerr << ErrorLine(ostrell::MissingBoundsMessage());
+        std::cerr << ErrorLine(ostrell::MissingBoundsConsoleMessage());
     return true;
 }
 
@@ -219,7 +225,7 @@ int64_t runBound(const std::string& text)
 // written. Created by this program and never written, it is removed again.
 class ReportFile {
 public:
-    ReportFile() = default;
+    explicit ReportFile(const char* what = "report") : mWhat(what) {}
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     ~ReportFile()
@@ -240,7 +246,7 @@ public:
             mCreated = mFd >= 0;
         }
         if (mFd < 0) {
-            problem = "cannot write the report file " + path + ": " + std::strerror(errno);
+            problem = "cannot write the " + mWhat + " file " + path + ": " + std::strerror(errno);
             return false;
         }
         return true;
@@ -253,20 +259,21 @@ public:
         struct stat info {};
         // Only a regular file is emptied first: a pipe or a terminal is written as it is.
         if (::fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(mFd, 0) != 0) {
-            problem = "cannot write the report file " + mPath + ": " + std::strerror(errno);
+            problem = "cannot write the " + mWhat + " file " + mPath + ": " + std::strerror(errno);
             return false;
         }
-        return writeAll(mFd, text, mPath, problem);
+        return writeAll(mFd, text, mPath, problem, mWhat.c_str());
     }
 
-    static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem)
+    static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem,
+                         const char* what = "report")
     {
         for (size_t done = 0; done < text.size();) {
             const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                problem = "cannot write the report to " + name + ": " + std::strerror(errno);
+                problem = std::string("cannot write the ") + what + " to " + name + ": " + std::strerror(errno);
                 return false;
             }
             done += static_cast<size_t>(n);
@@ -275,6 +282,7 @@ public:
     }
 
 private:
+    std::string mWhat;
     std::string mPath;
     int mFd = -1;
     bool mCreated = false;
@@ -370,6 +378,18 @@ int run(const Options& options)
         if (!reportFile.open(report, problem))
             return startError(problem);
     }
+    ReportFile logFile("log");
+    if (options.log) {
+        const std::string& log = *options.log;
+        if (RecoveryPlanner::TouchesInput(input, log) || RecoveryPlanner::TouchesInput(output, log)) {
+            return startError("the log cannot be written to " + log
+                              + ": it is INPUT, OUTPUT or one of their -wal, -journal, -shm files.");
+        }
+        if (options.report == log)
+            return startError("the log and the report cannot both be written to " + log + ".");
+        if (!logFile.open(log, problem))
+            return startError(problem);
+    }
 
     // Step 1: a folder that cannot be written is told before the input is opened.
     if (const auto folderProblem = ostrell::OutputFolderProblem(output)) {
@@ -420,7 +440,8 @@ int run(const Options& options)
         facts.bounds.push_back(tables.back().bound);
     }
     ostrell::cli::RunPrinter printer(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
-                                     reportToStdout ? stderr : stdout);
+                                     reportToStdout ? stderr : stdout, options.log.has_value());
+    const std::time_t started = std::time(nullptr);
     ostrell::recovery::RecoveryRun recovery(planner.plan(std::move(tables)), printer);
     for (ostrell::Database* db : {planner.input(), planner.output()})
         if (db != nullptr && db->isOpen())
@@ -436,7 +457,14 @@ int run(const Options& options)
     if (std::getenv("OSTRELL_TEST_SIGNAL_AFTER_RUN") != nullptr)
         std::raise(SIGTERM);
 #endif
-    printer.summary(ostrell::RunSummary(account.unrecoverable, printer.errors(), account.seconds));
+    printer.summary(ostrell::RunSummary(account.unrecoverable, printer.errors(), account.seconds), account);
+    if (options.log) {
+        const ostrell::recovery::LogFacts head{
+            "ostrell-cli " OSTRELL_VERSION, fs::absolute(input).lexically_normal().string(),
+            fs::absolute(output).lexically_normal().string(), !planner.inputCipher().empty(), started};
+        if (!logFile.write(ostrell::recovery::LogHeader(head) + printer.savedLog(), problem))
+            std::cerr << ErrorLine(problem);
+    }
     signals.settle();
     const int signal = signals.received();
 

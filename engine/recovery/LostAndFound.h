@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -32,7 +33,9 @@ struct OrphanTarget {
 struct OrphanOutcome {
     std::int64_t lostAndFoundRows = 0;
     std::string lostAndFoundName;  // "" when the table was not needed
-    std::int64_t emptyPages = 0;   // orphan pages that held nothing readable
+    // Rows kept there whose shape fits one target only, per such target, most first.
+    std::vector<std::pair<std::string, std::int64_t>> fits;
+    std::int64_t emptyPages = 0;  // orphan pages that held nothing readable
     bool outputFailed = false;
 };
 

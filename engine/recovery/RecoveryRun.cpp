@@ -12,6 +12,7 @@
 #include "engine/Database.h"
 #include "engine/ProtectVfs.h"
 #include "engine/recovery/LostAndFound.h"
+#include "engine/recovery/PlainAccount.h"
 #include "engine/recovery/RowSource.h"
 #include "engine/recovery/RunState.h"
 #include "engine/recovery/RunText.h"
@@ -76,13 +77,22 @@ void RemoveOwnJournal(const std::string& output)
 
 }  // namespace
 
-RecoveryRun::RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer) : mPlan(std::move(plan)), mObserver(observer) {}
+RecoveryRun::RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer) : mPlan(std::move(plan)), mTail(observer) {}
+
+void RecoveryRun::LogTail::log(const std::string& text)
+{
+    for (const char c : text) {
+        mEmptyLine = c == '\n' && mLast == '\n';
+        mLast = c;
+    }
+    mObserver.log(text);
+}
 
 // One sequence for both sources: the output prepared, then per table declare -> copy -> account ->
 // commit, then one ending.
 RunAccount RecoveryRun::run()
 {
-    RunState state(mObserver, mStopRequested);
+    RunState state(mTail, mStopRequested);
     const std::unique_ptr<RowSource> source = RowSource::ForPlan(mPlan, state);
     Database& output = *mPlan.output;
     log(std::string("Database recovering started...") + kLineEnd + kLineEnd);
@@ -93,6 +103,7 @@ RunAccount RecoveryRun::run()
         [this](const std::string& text) { log(text); },
         [&state](const std::string& message, const std::string& statement) { state.error(message, statement); });
     RunAccount& account = state.account;
+    schema->noteIndexesIn(account.indexesToRebuild, account.indexesMissing);
     if (source->writesOutput() && !schema->prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
     // The output is a new file only this run writes. A commit per table need not wait for the
@@ -162,6 +173,7 @@ TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)
     if (!mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
         AddReason(tableAccount, why);
         state.error("Refused to run the declaration of table " + table.name + ": " + why, table.create);
+        log(AccountLine(tableAccount) + kLineEnd);
         return tableAccount;
     }
     tableAccount.declarationAccepted = true;
@@ -206,8 +218,12 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         state.abort = true;
     if (declared == Declared::Abort || account.outputFailed)
         return false;
-    if (declared == Declared::Refused)
+    if (declared == Declared::Refused) {
+        // The block ends with why the table is missing; a failed output says so at the run's end.
+        if (!account.outputFailed)
+            log(AccountLine(tableAccount) + kLineEnd);
         return true;
+    }
     tableAccount.created = true;
 
     TableCopy copy(state, source.input(), output.handle(), tableAccount, table);
@@ -245,8 +261,8 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         return false;
     }
     source.tableKept(table);
-    log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd);
-    log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
+    log(AccountLine(tableAccount) + kLineEnd);
+    log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd + kLineEnd + kLineEnd);
     if (!goOn) {
         if (copy.stoppedRun() || stopRequested())
             account.stopped = tableAccount.stopped = true;
@@ -299,10 +315,18 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
         log(std::string("The new database cannot be written any more: the recovery stopped.") + kLineEnd);
     if (account.stopped)
         log(std::string("The recovery was stopped before its end; every row copied until then is kept.") + kLineEnd);
-    log(SummaryTable(account));
+    // The notes of the run's end and the summary stand apart, before the empty lines that lead to
+    // the last line.
+    const std::string summary = SummaryTable(account);
+    if (!summary.empty() && !mTail.endsInEmptyLine())
+        log(kLineEnd);
+    log(summary);
+    if (!mTail.endsInEmptyLine())
+        log(std::string(kLineEnd) + kLineEnd);
     account.seconds = secondsSince(runStart);
     log(std::string(kLineEnd) + "Database recovering finished in " + FormatSeconds(account.seconds) + " seconds."
         + kLineEnd);
+    mTail.plainAccount(std::string(kLineEnd) + PlainAccount(account));
     return account;
 }
 
@@ -322,6 +346,7 @@ RunAccount RecoveryRun::abandon(RunState& state, double seconds)
     log(std::string(kLineEnd) + "Database recovering aborted." + kLineEnd);
     state.account.unrecoverable = true;
     state.account.seconds = seconds;
+    mTail.plainAccount(std::string(kLineEnd) + PlainAccount(state.account));
     return state.account;
 }
 
@@ -384,17 +409,18 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
                        [&state](const std::string& message) { state.error(message, ""); });
     account.lostAndFound = outcome.lostAndFoundRows;
     account.lostAndFoundTable = outcome.lostAndFoundName;
+    account.lostAndFoundFits = outcome.fits;
     account.orphanPagesEmpty = outcome.emptyPages;
     if (outcome.outputFailed)
         account.outputFailed = true;
     for (const TableAccount& table : account.tables)
         if (table.placedFromOrphans)
-            log("Table " + table.name + ": " + GroupedNumber(table.placedFromOrphans)
+            log("Table " + table.name + ": " + std::to_string(table.placedFromOrphans)
                 + " rows placed from orphan pages." + kLineEnd);
     if (account.lostAndFound)
-        log("Rows kept in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "." + kLineEnd);
+        log("Rows kept in " + account.lostAndFoundTable + ": " + std::to_string(account.lostAndFound) + "." + kLineEnd);
     if (account.orphanPagesEmpty)
-        log("Orphan pages that held nothing readable: " + GroupedNumber(account.orphanPagesEmpty) + "." + kLineEnd);
+        log("Orphan pages that held nothing readable: " + std::to_string(account.orphanPagesEmpty) + "." + kLineEnd);
 }
 
 }  // namespace ostrell::recovery

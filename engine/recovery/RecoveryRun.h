@@ -20,10 +20,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/salvage/TableRows.h"
@@ -66,6 +68,15 @@ struct RecoveryPlan {
     bool schemaFromScan = false;  // `schema` was gathered from records outside page 1's tree
 };
 
+// Row ids between two rows that were read, where rows could not be read. An end that no read row
+// bounds is open: `first` is then the lowest row id there can be, `last` the highest.
+struct RowidRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    bool openBelow() const { return first == std::numeric_limits<std::int64_t>::min(); }
+    bool openAbove() const { return last == std::numeric_limits<std::int64_t>::max(); }
+};
+
 // What the run did for one table.
 struct TableAccount {
     std::string name;
@@ -79,6 +90,8 @@ struct TableAccount {
     std::int64_t refused = 0;             // rows the output refused
     std::vector<std::uint32_t> badPages;  // the first few unreadable pages
     std::vector<std::string> reasons;     // distinct reasons for losses, the first few
+    std::vector<RowidRange> lostRowids;   // where the lost rows' row ids lie, the first few ranges
+    bool moreLostRowids = false;          // losses beyond those ranges (or of unknown place) were met
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
     bool stopped = false;                 // the run was stopped inside this table; later rows were not read
 
@@ -105,14 +118,18 @@ struct WalAccount {
 struct RunAccount {
     std::vector<TableAccount> tables;
     WalAccount wal;
-    std::int64_t errors = 0;            // errors reported to the observer
-    std::int64_t lostAndFound = 0;      // rows kept in lostAndFoundTable: read, but of no proven table
-    std::string lostAndFoundTable;      // "" when none was needed
-    std::int64_t orphanPagesEmpty = 0;  // orphan pages that held nothing readable
-    bool unrecoverable = false;         // no table could be read; the output was removed
-    bool stopped = false;               // requestStop() ended the run early; what was copied is kept
-    bool outputFailed = false;          // the output could not be written any more; the run stopped
-    double seconds = 0;                 // the whole run
+    std::int64_t errors = 0;        // errors reported to the observer
+    std::int64_t lostAndFound = 0;  // rows kept in lostAndFoundTable: read, but of no proven table
+    std::string lostAndFoundTable;  // "" when none was needed
+    // Rows of lostAndFoundTable whose shape fits one table of the file only, per such table, most first.
+    std::vector<std::pair<std::string, std::int64_t>> lostAndFoundFits;
+    std::vector<std::string> indexesToRebuild;  // built in another order than the input's: REINDEX there
+    std::vector<std::string> indexesMissing;    // could not be made on the output
+    std::int64_t orphanPagesEmpty = 0;          // orphan pages that held nothing readable
+    bool unrecoverable = false;                 // no table could be read; the output was removed
+    bool stopped = false;                       // requestStop() ended the run early; what was copied is kept
+    bool outputFailed = false;                  // the output could not be written any more; the run stopped
+    double seconds = 0;                         // the whole run
 };
 
 // How the run talks back. Called on the run's thread only.
@@ -126,6 +143,9 @@ public:
     virtual void progress(const std::string& table, std::int64_t position, std::int64_t bound) = 0;
     // One more error: why, and the statement the output refused ("" when none).
     virtual void error(const std::string& message, const std::string& statement) = 0;
+    // The run's account in plain words, after its last log line. A front-end that ends the run
+    // with a message of its own may show it after that message instead; by default it is logged.
+    virtual void plainAccount(const std::string& text) { log(text); }
 };
 
 class RecoveryRun {
@@ -146,6 +166,29 @@ public:
     static std::string AccountLine(const TableAccount& account);
 
 private:
+    // Hands everything on to the run's observer, minding whether the log so far ends in an empty
+    // line: the run's closing lines keep their distance from what comes before them.
+    class LogTail final : public RecoveryObserver {
+    public:
+        explicit LogTail(RecoveryObserver& observer) : mObserver(observer) {}
+        void log(const std::string& text) override;
+        void progress(const std::string& table, std::int64_t position, std::int64_t bound) override
+        {
+            mObserver.progress(table, position, bound);
+        }
+        void error(const std::string& message, const std::string& statement) override
+        {
+            mObserver.error(message, statement);
+        }
+        void plainAccount(const std::string& text) override { mObserver.plainAccount(text); }
+        bool endsInEmptyLine() const { return mEmptyLine; }
+
+    private:
+        RecoveryObserver& mObserver;
+        char mLast = '\0';
+        bool mEmptyLine = false;
+    };
+
     bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
     // One table: declared, copied, accounted and committed. False: the run goes no further.
     bool recoverTable(const TablePlan& table, RowSource& source, SchemaCopy& schema, RunState& state);
@@ -168,10 +211,10 @@ private:
     // The account of a damaged -wal of the input, its log line, and the error when frames that
     // held committed data were set aside.
     void noteWal(RunState& state);
-    void log(const std::string& text) { mObserver.log(text); }
+    void log(const std::string& text) { mTail.log(text); }
 
     RecoveryPlan mPlan;
-    RecoveryObserver& mObserver;
+    LogTail mTail;
     std::atomic<bool> mStopRequested{false};
 };
 
