@@ -54,7 +54,8 @@ void RunPrinter::error(const std::string& message, const std::string& /*statemen
 
 void RunPrinter::summary(const std::string& text, const recovery::RunAccount& account)
 {
-    const std::string table = recovery::SummaryTable(account);
+    // An unrecoverable run's log has no summary either: its output is gone.
+    const std::string table = account.unrecoverable ? "" : recovery::SummaryTable(account);
     // Without the log before it, the summary needs no blank line to stand apart.
     std::string lines = mQuiet ? (table.empty() ? "" : table + "\n") : "\n";
     lines += text + "\n" + mAccount;

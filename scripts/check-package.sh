@@ -72,7 +72,7 @@ apt-get install --simulate --no-install-recommends "./$deb" >/dev/null 2>"$root.
 rm -f "$root.apt"
 
 # Debian's own checks: no error (warnings and notes are printed, not counted).
-lintian --fail-on error --no-tag-display-limit "$deb" >"$root.lintian" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$root.lintian" 2>&1 ||
   { cat "$root.lintian" >&2; fail "lintian found errors in the package"; }
 grep -v '^E: ' "$root.lintian" || true
 rm -f "$root.lintian"

@@ -47,13 +47,16 @@ std::string tableLoss(const TableAccount& table, const RunAccount& account)
                                          : ": none of its rows are there";
         return line + ".";
     }
+    // Whatever the pages' state, a table whose rows all came back lost nothing.
+    if (!table.lostSomething())
+        return "";
     std::vector<std::string> parts;
     if (table.unreadableRows)
         parts.push_back(plural(table.unreadableRows, "row could not be read", "rows could not be read"));
     if (table.unreadablePages)
-        parts.push_back(
-            plural(table.unreadablePages, "page of rows could not be read", "pages of rows could not be read")
-            + " (how many rows it held is not known)");
+        parts.push_back(plural(table.unreadablePages, "page could not be read", "pages could not be read")
+                        + (table.unreadablePages == 1 ? " (how many rows it held is not known)"
+                                                      : " (how many rows they held is not known)"));
     if (table.refused)
         parts.push_back(
             plural(table.refused, "row was refused by the new database", "rows were refused by the new database"));

@@ -856,7 +856,7 @@ TEST(Cli, RunEndsWithItsPlainAccountAndLogFileAlsoWhenQuiet)
     overwritePage(input, std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='b'")), 4096, 0);
     const std::string end = "Database recovering completed with 1 errors.\n\n"
                             "Rows back in their tables: 1; 1 table of 2 came back whole.\n"
-                            "Lost from table b: 1 page of rows could not be read (how many rows it held is not "
+                            "Lost from table b: 1 page could not be read (how many rows it held is not "
                             "known) (why: not a b-tree page).\n"
                             "What you can do: look for the lost rows in an older copy of the file, if there is one.\n";
     const CliRun run = runCli(dir, {"--log", "run.log", "in.db", "out.db"});

@@ -419,6 +419,12 @@ TEST_P(Declarations, OnlyOneCreateTableRuns)
         // The table is not created; its row is kept in lost_and_found rather than lost.
         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(name) FROM sqlite_master"), "lost_and_found");
         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT c0 FROM lost_and_found"), "1");
+        // The plain account sends the user to x, whose stored shape alone the kept row fits.
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "Rows kept apart in lost_and_found: 1, read from pages that no table reaches any more; "
+                            "they most likely belong to table x, whose columns 1 of them fit and no other table's do."),
+                  lines.end())
+            << ::testing::PrintToString(lines);
     }
 }
 

@@ -297,7 +297,7 @@ TEST(RecoveryRunWithoutWindow, LostLeafIsPlacedByRowIdAndTheProgressLinesGoOn)
     EXPECT_EQ(declared[4], "");
     EXPECT_EQ(declared[5], "");
     EXPECT_EQ(declared[6], "Summary:");
-    EXPECT_NE(recorder.logText().find("\nLost from table t2: 1 page of rows could not be read (how many rows it held "
+    EXPECT_NE(recorder.logText().find("\nLost from table t2: 1 page could not be read (how many rows it held "
                                       "is not known), with row ids "
                                       + std::to_string(from) + " to " + std::to_string(to) + " (why: "),
               std::string::npos)

@@ -148,7 +148,7 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
         {"damaged",
          damaged,
          {"Rows back in their tables: 49933; 0 tables of 2 came back whole.",
-          "Lost from table t: 1 page of rows could not be read (how many rows it held is not known), with row ids "
+          "Lost from table t: 1 page could not be read (how many rows it held is not known), with row ids "
           "1201 to 1271 (why: not a b-tree page).",
           "Table u could not be created in the new database (near \"(\": syntax error): those of its rows that could "
           "be read are in lost_and_found.",
