@@ -59,6 +59,16 @@ bool takeBound(Options& options, const std::string& value, std::string& problem)
     return true;
 }
 
+bool takeLog(Options& options, const std::string& value, std::string& problem)
+{
+    if (value.empty() || value == "-") {
+        problem = "--log wants a file";
+        return false;
+    }
+    options.log = value;
+    return true;
+}
+
 bool takeReport(Options& options, const std::string& value, std::string& problem)
 {
     if (value.empty()) {
@@ -304,6 +314,13 @@ const std::vector<OptionSpec>& OptionTable()
          .take = takeReport,
          .usage = InUsage::kRecovery,
          .inBatch = true},
+        {.name = "log",
+         .value = "FILE",
+         .help = {"also save the log to FILE, headed by the files, the date, the",
+                  "version and whether the output is encrypted, and ended by the",
+                  "closing message and the account of what came back."},
+         .take = takeLog,
+         .usage = InUsage::kRecovery},
         {.name = "batch",
          .help = {"recover every database of the folder INPUT_DIR into the folder",
                   "OUTPUT_DIR (see Batch above). With it, --report writes one JSON",
@@ -445,6 +462,10 @@ bool Parse(int argc, char** argv, Options& options, std::string& problem)
     }
     if (options.list && options.report) {
         problem = "--report goes with a recovery; --list only shows the tables";
+        return false;
+    }
+    if (options.list && options.log) {
+        problem = "--log goes with a recovery; --list only shows the tables";
         return false;
     }
     // Standard output carries the report alone.

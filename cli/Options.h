@@ -24,6 +24,7 @@ struct Options {
     bool batch = false;                 // files[0] and files[1] are folders
     bool recursive = false;
     unsigned jobs = 0;  // files recovered at once in a batch; 0: one per core
+    std::optional<std::string> log;
     std::vector<std::pair<std::string, int64_t>> bounds;
     std::vector<std::string> files;
 };

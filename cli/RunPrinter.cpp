@@ -1,5 +1,7 @@
 #include "RunPrinter.h"
 
+#include "engine/recovery/RunText.h"
+
 namespace ostrell::cli {
 
 std::string ErrorLine(const std::string& message)
@@ -19,8 +21,8 @@ std::string ErrorLine(const std::string& message)
     return line + "\n";
 }
 
-RunPrinter::RunPrinter(bool progressLine, bool quiet, std::FILE* summary)
-    : mProgressLine(progressLine), mQuiet(quiet), mSummary(summary)
+RunPrinter::RunPrinter(bool progressLine, bool quiet, std::FILE* summary, bool keepLog)
+    : mProgressLine(progressLine), mQuiet(quiet), mSummary(summary), mKeepLog(keepLog)
 {
 }
 
@@ -36,9 +38,13 @@ void RunPrinter::write(std::FILE* stream, const std::string& value)
 
 void RunPrinter::log(const std::string& text)
 {
+    if (mKeepLog)
+        mLog += text;
     if (!mQuiet)
         write(stdout, text);
 }
+
+void RunPrinter::plainAccount(const std::string& text) { mAccount = text; }
 
 void RunPrinter::error(const std::string& message, const std::string& /*statement*/)
 {
@@ -46,11 +52,19 @@ void RunPrinter::error(const std::string& message, const std::string& /*statemen
     mLastError = message;
 }
 
-void RunPrinter::summary(const std::string& text)
+void RunPrinter::summary(const std::string& text, const recovery::RunAccount& account)
 {
+    // An unrecoverable run's log has no summary either: its output is gone.
+    const std::string table = account.unrecoverable ? "" : recovery::SummaryTable(account);
     // Without the log before it, the summary needs no blank line to stand apart.
-    write(mSummary, (mQuiet ? "" : "\n") + text + "\n");
+    std::string lines = mQuiet ? (table.empty() ? "" : table + "\n") : "\n";
+    lines += text + "\n" + mAccount;
+    if (mKeepLog)
+        mLog += "\n" + text + "\n" + mAccount;
+    write(mSummary, lines);
 }
+
+std::string RunPrinter::savedLog() const { return mLog; }
 
 void RunPrinter::progress(const std::string& table, std::int64_t rowid, std::int64_t bound)
 {

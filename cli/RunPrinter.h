@@ -21,14 +21,20 @@ public:
     // `progressLine`: draw a progress line on stderr during long tables (only for a terminal).
     // `quiet`: the run's log is not printed; the summary still is.
     // `summary`: where the summary goes (standard error when standard output carries a report).
-    RunPrinter(bool progressLine, bool quiet, std::FILE* summary);
+    // `keepLog`: the log is also kept, for a file.
+    RunPrinter(bool progressLine, bool quiet, std::FILE* summary, bool keepLog = false);
 
     void log(const std::string& text) override;
     void progress(const std::string& table, std::int64_t position, std::int64_t bound) override;
     void error(const std::string& message, const std::string& statement) override;
+    // Held back until the summary message, which it follows.
+    void plainAccount(const std::string& text) override;
 
-    // After the run: the summary message, set apart from the log by an empty line.
-    void summary(const std::string& text);
+    // After the run: the summary message, set apart from the log by an empty line, then the plain
+    // account. When quiet, the table of `account`'s tables comes first, as the log is not shown.
+    void summary(const std::string& text, const recovery::RunAccount& account);
+    // The log with its summary message and plain account, as a file keeps it (when kept).
+    std::string savedLog() const;
     // The errors the run reported.
     std::int64_t errors() const { return mErrors; }
     // The last error's message: after an output that failed, its reason ("" when none came).
@@ -41,6 +47,9 @@ private:
     const bool mProgressLine;
     const bool mQuiet;
     std::FILE* const mSummary;
+    const bool mKeepLog;
+    std::string mLog;
+    std::string mAccount;
     std::int64_t mErrors = 0;
     std::string mLastError;
     bool mProgressShown = false;

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -169,13 +170,18 @@ struct TableRow {
 
 void printTables(const std::vector<TableRow>& rows)
 {
+    using ostrell::recovery::TextWidth;
+    // Padded by characters; a name too long for the column is given whole (--bound needs it) and
+    // leaves the others where they are.
     size_t width = 5;
     for (const TableRow& row : rows)
-        width = std::max(width, row.name.size());
+        width = std::max(width, std::min(TextWidth(row.name), ostrell::recovery::kNameCellWidth));
     std::string out = "Tables found:\n";
     out += "  Table" + std::string(width - 5, ' ') + "  Max RowID\n";
-    for (const TableRow& row : rows)
-        out += "  " + row.name + std::string(width - row.name.size(), ' ') + "  " + row.bound + "\n";
+    for (const TableRow& row : rows) {
+        const std::string name = ostrell::recovery::CellText(row.name, std::string::npos);
+        out += "  " + name + std::string(width - std::min(width, TextWidth(name)), ' ') + "  " + row.bound + "\n";
+    }
     std::fputs(out.c_str(), stdout);
     std::fputs("\n", stdout);
     std::fflush(stdout);
@@ -200,7 +206,7 @@ bool listTables(RecoveryPlanner& planner, const std::string& input, const std::s
     if (list.noDeclaration)
         std::cerr << ErrorLine(ostrell::NoDeclarationMessage());
     else if (list.boundMissing())
-        std::cerr << ErrorLine(ostrell::MissingBoundsMessage());
+        std::cerr << ErrorLine(ostrell::MissingBoundsConsoleMessage());
     return true;
 }
 
@@ -221,7 +227,7 @@ int64_t runBound(const std::string& text)
 // ends the program before then leaves no empty file behind.
 class ReportFile {
 public:
-    ReportFile() = default;
+    explicit ReportFile(const char* what = "report") : mWhat(what) {}
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
     ~ReportFile()
@@ -246,7 +252,7 @@ public:
             }
         }
         if (mFd < 0) {
-            problem = "cannot write the report file " + path + ": " + std::strerror(errno);
+            problem = "cannot write the " + mWhat + " file " + path + ": " + std::strerror(errno);
             return false;
         }
         return true;
@@ -264,20 +270,21 @@ public:
         struct stat info {};
         // Only a regular file is emptied first: a pipe or a terminal is written as it is.
         if (::fstat(mFd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(mFd, 0) != 0) {
-            problem = "cannot write the report file " + mPath + ": " + std::strerror(errno);
+            problem = "cannot write the " + mWhat + " file " + mPath + ": " + std::strerror(errno);
             return false;
         }
-        return writeAll(mFd, text, mPath, problem);
+        return writeAll(mFd, text, mPath, problem, mWhat.c_str());
     }
 
-    static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem)
+    static bool writeAll(int fd, const std::string& text, const std::string& name, std::string& problem,
+                         const char* what = "report")
     {
         for (size_t done = 0; done < text.size();) {
             const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                problem = "cannot write the report to " + name + ": " + std::strerror(errno);
+                problem = std::string("cannot write the ") + what + " to " + name + ": " + std::strerror(errno);
                 return false;
             }
             done += static_cast<size_t>(n);
@@ -286,6 +293,7 @@ public:
     }
 
 private:
+    std::string mWhat;
     std::string mPath;
     int mFd = -1;
     bool mCreateLater = false;  // it did not exist: made when the report is written
@@ -382,6 +390,18 @@ int run(const Options& options)
         if (!reportFile.open(report, problem))
             return startError(problem);
     }
+    ReportFile logFile("log");
+    if (options.log) {
+        const std::string& log = *options.log;
+        if (RecoveryPlanner::TouchesInput(input, log) || RecoveryPlanner::TouchesInput(output, log)) {
+            return startError("the log cannot be written to " + log
+                              + ": it is INPUT, OUTPUT or one of their -wal, -journal, -shm files.");
+        }
+        if (options.report == log)
+            return startError("the log and the report cannot both be written to " + log + ".");
+        if (!logFile.open(log, problem))
+            return startError(problem);
+    }
 
     // Step 1: a folder that cannot be written is told before the input is opened.
     if (const auto folderProblem = ostrell::OutputFolderProblem(output)) {
@@ -432,9 +452,10 @@ int run(const Options& options)
         facts.bounds.push_back(tables.back().bound);
     }
     ostrell::cli::RunPrinter printer(!options.quiet && ::isatty(STDERR_FILENO) == 1, options.quiet,
-                                     reportToStdout ? stderr : stdout);
+                                     reportToStdout ? stderr : stdout, options.log.has_value());
     ostrell::recovery::RecoveryPlan plan = planner.plan(std::move(tables));
     plan.deletedRows = options.deleted;
+    const std::time_t started = std::time(nullptr);
     ostrell::recovery::RecoveryRun recovery(std::move(plan), printer);
     for (ostrell::Database* db : {planner.input(), planner.output()})
         if (db != nullptr && db->isOpen())
@@ -460,7 +481,15 @@ int run(const Options& options)
     // A run a signal stopped did not complete: its last words say so, whatever it copied.
     const bool stoppedBySignal = signal != 0 && (account.stopped || gHalt.load());
     printer.summary(stoppedBySignal ? "Database recovering stopped by " + signalName(signal) + "."
-                                    : ostrell::RunSummary(account.unrecoverable, account.errors, account.seconds));
+                                    : ostrell::RunSummary(account.unrecoverable, account.errors, account.seconds),
+                    account);
+    if (options.log) {
+        const ostrell::recovery::LogFacts head{
+            "ostrell-cli " OSTRELL_VERSION, fs::absolute(input).lexically_normal().string(),
+            fs::absolute(output).lexically_normal().string(), !planner.inputCipher().empty(), started};
+        if (!logFile.write(ostrell::recovery::LogHeader(head) + printer.savedLog(), problem))
+            std::cerr << ErrorLine(problem);
+    }
 
     int status = account.unrecoverable ? kUnrecoverable : account.errors > 0 ? kRecoveredWithErrors : kRecovered;
     // The log may go nowhere (--quiet, a closed standard output): why the output failed is told here

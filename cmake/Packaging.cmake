@@ -6,17 +6,37 @@ set(CPACK_PACKAGE_VENDOR "Kimbrel Software")
 set(CPACK_PACKAGE_CONTACT "Kimbrel Software <help@kimbrel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rescue the data of a damaged SQLite database file")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Ostrell copies every row that can still be read from a damaged SQLite database file\n\
-into a new database file, table by table and row by row. The damaged file, its -wal and\n\
-its -journal are only ever read. It comes as a desktop wizard (ostrell) and as a console\n\
-program (ostrell-cli) for servers and scripts, and reads encrypted databases in the\n\
-SQLCipher 3 and 4 formats and legacy RC4 files when given their key.")
+    "Ostrell copies every row that can still be read from a damaged SQLite\n\
+database file into a new database file, table by table and row by row. The\n\
+damaged file, its -wal and its -journal are only ever read. It comes as a\n\
+desktop wizard (ostrell) and as a console program (ostrell-cli) for servers\n\
+and scripts, and reads encrypted databases in the SQLCipher 3 and 4 formats\n\
+and legacy RC4 files when given their key.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.kimbrel.example")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES OFF)  # crash reports name functions from the programs' own symbol tables
+# Stripped by the install rule below instead, which keeps the function symbols crash reports name.
+set(CPACK_STRIP_FILES OFF)
+# A Debian revision of its own: the package's changelog is then changelog.Debian.gz.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The copyright file and the changelog every Debian package carries.
+set(ostrell_doc "${CMAKE_CURRENT_BINARY_DIR}/package-doc")
+configure_file(resources/debian/changelog.in "${ostrell_doc}/changelog.Debian" @ONLY)
+execute_process(COMMAND gzip -9nf "${ostrell_doc}/changelog.Debian" COMMAND_ERROR_IS_FATAL ANY)
+install(FILES resources/debian/copyright "${ostrell_doc}/changelog.Debian.gz"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ostrell)
+
+# Installed programs (the package's) are stripped, their function symbols kept for the crash
+# report; the build folder keeps them whole for debugging.
+install(CODE "
+  file(GLOB programs \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/ostrell*\")
+  execute_process(COMMAND \"${PROJECT_SOURCE_DIR}/scripts/strip-keeping-symbols.sh\" \${programs}
+                  COMMAND_ERROR_IS_FATAL ANY)
+")
+
 include(CPack)

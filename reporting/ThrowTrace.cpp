@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <typeinfo>
 
 namespace ostrell::reporting {
@@ -72,6 +74,11 @@ std::optional<ThrowRecord> lookup(const void* object)
     }
     return std::nullopt;
 }
+
+// Where a stripped executable keeps its symbol and string tables: sections that are not loaded and
+// that strip and the tools that check for stripped files leave alone.
+constexpr std::string_view kKeptSymbols = ".ostrell_symtab";
+constexpr std::string_view kKeptStrings = ".ostrell_strtab";
 
 // The function symbols of the program's own executable, from its symbol table (which, unlike
 // the dynamic one, also holds file-local functions and the ".cold" parts the optimiser splits
@@ -147,20 +154,44 @@ private:
             const Elf64_Shdr table = section(i);
             if (table.sh_type != SHT_SYMTAB || table.sh_entsize != sizeof(Elf64_Sym) || table.sh_link >= header.e_shnum)
                 continue;
-            const Elf64_Shdr strings = section(table.sh_link);
-            if (table.sh_offset + table.sh_size > size || strings.sh_offset + strings.sh_size > size)
+            addFunctions(image, size, table, section(table.sh_link), loadBias);
+        }
+        if (!mSymbols.empty() || header.e_shstrndx >= header.e_shnum)
+            return;
+        // A stripped package build keeps the table under names of its own (scripts/strip-keeping-symbols.sh).
+        const Elf64_Shdr names = section(header.e_shstrndx);
+        std::optional<Elf64_Shdr> table, strings;
+        for (std::size_t i = 0; i < header.e_shnum && names.sh_offset + names.sh_size <= size; ++i) {
+            const Elf64_Shdr candidate = section(i);
+            if (candidate.sh_name >= names.sh_size)
                 continue;
-            const std::size_t count = table.sh_size / sizeof(Elf64_Sym);
-            for (std::size_t n = 0; n < count; ++n) {
-                Elf64_Sym sym;
-                std::memcpy(&sym, image + table.sh_offset + n * sizeof(Elf64_Sym), sizeof sym);
-                if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || sym.st_shndx == SHN_UNDEF || sym.st_size == 0
-                    || sym.st_name >= strings.sh_size)
-                    continue;
-                const char* name = reinterpret_cast<const char*>(image + strings.sh_offset + sym.st_name);
-                const std::size_t length = strnlen(name, strings.sh_size - sym.st_name);
-                mSymbols.push_back({loadBias + sym.st_value, sym.st_size, std::string(name, length)});
-            }
+            const char* name = reinterpret_cast<const char*>(image + names.sh_offset + candidate.sh_name);
+            const std::string_view text(name, strnlen(name, names.sh_size - candidate.sh_name));
+            if (text == kKeptSymbols)
+                table = candidate;
+            else if (text == kKeptStrings)
+                strings = candidate;
+        }
+        if (table && strings)
+            addFunctions(image, size, *table, *strings, loadBias);
+    }
+
+    // The function symbols of one symbol table with its string table.
+    void addFunctions(const unsigned char* image, std::size_t size, const Elf64_Shdr& table, const Elf64_Shdr& strings,
+                      std::uintptr_t loadBias)
+    {
+        if (table.sh_offset + table.sh_size > size || strings.sh_offset + strings.sh_size > size)
+            return;
+        const std::size_t count = table.sh_size / sizeof(Elf64_Sym);
+        for (std::size_t n = 0; n < count; ++n) {
+            Elf64_Sym sym;
+            std::memcpy(&sym, image + table.sh_offset + n * sizeof(Elf64_Sym), sizeof sym);
+            if (ELF64_ST_TYPE(sym.st_info) != STT_FUNC || sym.st_shndx == SHN_UNDEF || sym.st_size == 0
+                || sym.st_name >= strings.sh_size)
+                continue;
+            const char* name = reinterpret_cast<const char*>(image + strings.sh_offset + sym.st_name);
+            const std::size_t length = strnlen(name, strings.sh_size - sym.st_name);
+            mSymbols.push_back({loadBias + sym.st_value, sym.st_size, std::string(name, length)});
         }
     }
 

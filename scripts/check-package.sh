@@ -3,7 +3,8 @@
 # into ./build-package and checks it: the desktop entry and the AppStream metadata validate, the
 # package unpacked into a temporary root holds exactly the files expected, each in its place, its
 # manual pages read without warnings, its dependencies name the libraries the programs use and
-# apt can resolve them, and the unpacked ostrell-cli tells its version and recovers a database.
+# apt can resolve them, lintian finds no error in it (its programs stripped, with a copyright file
+# and a changelog), and the unpacked ostrell-cli tells its version and recovers a database.
 #   scripts/check-package.sh          (needs the packages of scripts/install-deps.sh --test)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ cmake --build "$build" -j "$(nproc)"
 rm -f "$build"/ostrell_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 version="$(sed -n 's/^project(Ostrell VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-deb="$build/ostrell_${version}_$(dpkg --print-architecture).deb"
+deb="$build/ostrell_${version}-1_$(dpkg --print-architecture).deb"
 
 failures=0
 fail() { echo "check-package: $*" >&2; failures=$((failures + 1)); }
@@ -33,6 +34,8 @@ expected=(
   usr/share/metainfo/example.kimbrel.Ostrell.metainfo.xml
   usr/share/man/man1/ostrell.1.gz
   usr/share/man/man1/ostrell-cli.1.gz
+  usr/share/doc/ostrell/copyright
+  usr/share/doc/ostrell/changelog.Debian.gz
 )
 for icon in resources/icons/hicolor/*/apps/ostrell.png; do
   expected+=("usr/share/${icon#resources/}")
@@ -67,6 +70,15 @@ done
 apt-get install --simulate --no-install-recommends "./$deb" >/dev/null 2>"$root.apt" ||
   { cat "$root.apt" >&2; fail "apt cannot install the package"; }
 rm -f "$root.apt"
+
+# Debian's own checks: no error (warnings and notes are printed, not counted).
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$root.lintian" 2>&1 ||
+  { cat "$root.lintian" >&2; fail "lintian found errors in the package"; }
+grep -v '^E: ' "$root.lintian" || true
+rm -f "$root.lintian"
+for program in "$root"/usr/bin/*; do
+  file -b "$program" | grep -q ', stripped' || fail "$(basename "$program") is not stripped"
+done
 
 # The unpacked console program runs from the temporary root.
 cli="$root/usr/bin/ostrell-cli"

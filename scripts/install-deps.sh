@@ -14,7 +14,7 @@ if [ "${1:-}" = "--test" ]; then
     sqlite3 sqlcipher
     clang libclang-rt-14-dev clang-format
     fonts-dejavu-core
-    dpkg-dev file desktop-file-utils appstream groff-base
+    dpkg-dev file desktop-file-utils appstream groff-base lintian
   )
 elif [ $# -gt 0 ]; then
   echo "usage: scripts/install-deps.sh [--test]" >&2

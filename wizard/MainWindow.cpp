@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -344,7 +345,7 @@ void MainWindow::SaveLogButton_Action()
     const auto chosen = mControls.askSaveFile("Save the recovery log", "recovery-log.txt", folder);
     if (!chosen)
         return;
-    const std::string log = mControls.text(Control::LogArea);
+    const std::string log = recovery::LogHeader(mLogFacts) + mControls.text(Control::LogArea);
     errno = 0;
     std::ofstream out(*chosen, std::ios::binary | std::ios::trunc);
     if (out)
@@ -455,6 +456,8 @@ void MainWindow::ReportProgress()
 
 void MainWindow::DoRecover()
 {
+    mLogFacts = {"Ostrell " OSTRELL_VERSION, f1.value_or(""), f2.value_or(""), !InputCipher().empty(),
+                 std::time(nullptr)};
     recovery::RecoveryPlan plan = BuildRunPlan();
     if (!mProgress)  // a run started without the wizard's button (tests)
         mProgress = std::make_unique<RunProgress>(names, rvalues);

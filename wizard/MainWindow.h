@@ -22,6 +22,7 @@
 
 #include "engine/recovery/RecoveryPlanner.h"
 #include "engine/recovery/RecoveryRun.h"
+#include "engine/recovery/RunText.h"
 #include "wizard/RunProgress.h"
 #include "wizard/StepMessages.h"
 #include "wizard/WizardControls.h"
@@ -186,6 +187,7 @@ private:
     recovery::RecoveryRun* mRun = nullptr;
     bool mStopAsked = false;  // guarded by mRunMutex; a stop asked before mRun was set
     recovery::RecoveryPlanner mPlanner;
+    recovery::LogFacts mLogFacts;  // what heads a saved log, taken when the run starts
 };
 
 }  // namespace ostrell

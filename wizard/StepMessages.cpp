@@ -10,10 +10,16 @@ namespace {
 
 constexpr const char* kChooseAnotherOutput = "Please choose another location for the output database.";
 constexpr const char* kProvideAKey = "Please provide a valid encryption key.";
+constexpr const char* kMissingBounds = "Unable to retrieve MaxRowID columns for some tables.";
 
 }  // namespace
 
-std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string FileName(const std::string& path)
+{
+    // A path that ends in a separator names a folder by its whole path, as typed.
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.empty() ? path : name;
+}
 
 StepMessage PlanMessage(const recovery::PlanOutcome& outcome, const std::string& input, const std::string& output)
 {
@@ -53,9 +59,15 @@ StepMessage PlanMessage(const recovery::PlanOutcome& outcome, const std::string&
 
 std::string MissingBoundsMessage()
 {
-    return StepMessage{"Unable to retrieve MaxRowID columns for some tables.",
-                       "You can manually set that values inside the list or a default "
-                           + std::to_string(recovery::kDefaultBound) + " value will be used."}
+    return StepMessage{kMissingBounds, "You can manually set that values inside the list or a default "
+                                           + std::to_string(recovery::kDefaultBound) + " value will be used."}
+        .text();
+}
+
+std::string MissingBoundsConsoleMessage()
+{
+    return StepMessage{kMissingBounds, "You can set them with --bound TABLE=N, or a default bound of "
+                                           + std::to_string(recovery::kDefaultBound) + " will be used."}
         .text();
 }
 

@@ -27,6 +27,8 @@ StepMessage PlanMessage(const recovery::PlanOutcome& outcome, const std::string&
 
 // Step 2: some tables have no bound; the default stands in.
 std::string MissingBoundsMessage();
+// The same for the console program, which has no list to type into: its option names the way.
+std::string MissingBoundsConsoleMessage();
 // Step 2 from the pages: no table declaration survives; the rows go to lost_and_found.
 std::string NoDeclarationMessage();
 

@@ -314,24 +314,24 @@ std::string DeletedLines(const DeletedAccount& account, const char* lineEnd)
         return {};
     if (account.rows == 0)
         return "No deleted rows were found: " + account.why + "." + lineEnd;
-    std::string text = "Deleted rows kept in " + account.table + ": " + GroupedNumber(account.rows) + "." + lineEnd;
+    std::string text = "Deleted rows kept in " + account.table + ": " + std::to_string(account.rows) + "." + lineEnd;
     for (const auto& table : account.counts) {
         std::int64_t total = 0;
         std::string parts;
         for (const auto& source : table.second) {
             total += source.second;
-            parts += (parts.empty() ? "" : ", ") + source.first + " " + GroupedNumber(source.second);
+            parts += (parts.empty() ? "" : ", ") + source.first + " " + std::to_string(source.second);
         }
         text += (table.first.empty() ? std::string("Deleted rows of no certain table: ")
                                      : "Deleted rows of table " + table.first + ": ")
-                + GroupedNumber(total) + " (" + parts + ")." + lineEnd;
+                + std::to_string(total) + " (" + parts + ")." + lineEnd;
     }
     if (account.reconstructed)
-        text += "Rebuilt from free blocks whose first bytes were overwritten: " + GroupedNumber(account.reconstructed)
+        text += "Rebuilt from free blocks whose first bytes were overwritten: " + std::to_string(account.reconstructed)
                 + "." + lineEnd;
     if (account.uncommitted)
         text += "From -wal frames of a transaction that never committed (never data of the database): "
-                + GroupedNumber(account.uncommitted) + "." + lineEnd;
+                + std::to_string(account.uncommitted) + "." + lineEnd;
     return text;
 }
 

@@ -84,6 +84,49 @@ std::string FreeTableName(const std::string& base, const std::vector<std::string
     return name;
 }
 
+namespace {
+
+// Whether a kept row could be one of the table's: no more values than its record holds, each of a
+// kind its column could store.
+bool fitsShape(const Layout& layout, const std::vector<salvage::Field>& fields)
+{
+    if (fields.empty() || fields.size() > layout.affinities.size())
+        return false;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!salvage::KindFits(fields[i].kind, layout.affinities[i]))
+            return false;
+    return true;
+}
+
+// Per target, the kept rows whose shape fits it and no other target, most first: where the user
+// looks first for the rows' table. A shape is no proof, so the rows stay where they are.
+std::vector<std::pair<std::string, std::int64_t>> fitsOfOne(const std::vector<salvage::LostRow>& rows,
+                                                            const std::vector<OrphanTarget>& targets,
+                                                            const std::vector<Layout>& layouts)
+{
+    std::vector<std::int64_t> counts(targets.size(), 0);
+    for (const salvage::LostRow& row : rows) {
+        std::size_t fit = targets.size();
+        int fitting = 0;
+        for (std::size_t t = 0; t < targets.size() && fitting < 2; ++t) {
+            if (fitsShape(layouts[t], row.fields)) {
+                fit = t;
+                ++fitting;
+            }
+        }
+        if (fitting == 1)
+            ++counts[fit];
+    }
+    std::vector<std::pair<std::string, std::int64_t>> fits;
+    for (std::size_t t = 0; t < targets.size(); ++t)
+        if (counts[t] > 0)
+            fits.emplace_back(targets[t].name, counts[t]);
+    std::stable_sort(fits.begin(), fits.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return fits;
+}
+
+}  // namespace
+
 std::string LostAndFoundName(const std::vector<std::string>& taken) { return FreeTableName("lost_and_found", taken); }
 
 OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSource& source,
@@ -253,6 +296,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     for (const SetAsideRow& row : setAside)
         lost.push_back(row.row);
     if (!lost.empty()) {
+        outcome.fits = fitsOfOne(lost, targets, layouts);
         std::vector<std::string> taken;
         {
             PreparedStatement names(output, "SELECT name FROM sqlite_schema");

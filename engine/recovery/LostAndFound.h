@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/salvage/OrphanPlacer.h"
@@ -52,6 +53,8 @@ struct OrphanOutcome {
     // evidence gives to it while it takes none (it was not created).
     std::map<std::string, std::int64_t> setAsideKept;
     std::vector<std::uint32_t> unexplainedPages;  // see salvage::OrphanFindings
+    // Rows kept there whose shape fits one target only, per such target, most first.
+    std::vector<std::pair<std::string, std::int64_t>> fits;
     bool outputFailed = false;
     std::map<std::uint32_t, std::int64_t> lostDeclarationRows;  // root -> rows kept of that tree
 

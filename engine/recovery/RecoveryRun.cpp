@@ -14,6 +14,7 @@
 #include "engine/Database.h"
 #include "engine/ProtectVfs.h"
 #include "engine/recovery/LostAndFound.h"
+#include "engine/recovery/PlainAccount.h"
 #include "engine/recovery/RowSource.h"
 #include "engine/recovery/RunState.h"
 #include "engine/recovery/RunText.h"
@@ -119,13 +120,22 @@ void RemoveOwnJournal(const std::string& output)
 
 }  // namespace
 
-RecoveryRun::RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer) : mPlan(std::move(plan)), mObserver(observer) {}
+RecoveryRun::RecoveryRun(RecoveryPlan plan, RecoveryObserver& observer) : mPlan(std::move(plan)), mTail(observer) {}
+
+void RecoveryRun::LogTail::log(const std::string& text)
+{
+    for (const char c : text) {
+        mEmptyLine = c == '\n' && mLast == '\n';
+        mLast = c;
+    }
+    mObserver.log(text);
+}
 
 // One sequence for both sources: the output prepared, then per table declare -> copy -> account ->
 // commit, then one ending.
 RunAccount RecoveryRun::run()
 {
-    RunState state(mObserver, mStopRequested);
+    RunState state(mTail, mStopRequested);
     const std::unique_ptr<RowSource> source = RowSource::ForPlan(mPlan, state);
     Database& output = *mPlan.output;
     log(std::string("Database recovering started...") + kLineEnd + kLineEnd);
@@ -137,6 +147,7 @@ RunAccount RecoveryRun::run()
         [this](const std::string& text) { log(text); },
         [&state](const std::string& message, const std::string& statement) { state.error(message, statement); });
     RunAccount& account = state.account;
+    schema->noteIndexesIn(account.indexesToRebuild, account.indexesMissing);
     if (source->writesOutput() && !schema->prepareOutput(!mPlan.inputKey.empty()))
         account.outputFailed = true;
     // The output is a new file only this run writes. A commit per table need not wait for the
@@ -206,6 +217,7 @@ TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)
     if (!mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
         AddReason(tableAccount, why);
         state.rowError("Refused to run the declaration of table " + table.name + ": " + why, table.create);
+        log(AccountLine(tableAccount) + kLineEnd);
         return tableAccount;
     }
     tableAccount.declarationAccepted = true;
@@ -260,8 +272,12 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         state.abort = true;
     if (declared == Declared::Abort || account.outputFailed)
         return false;
-    if (declared == Declared::Refused)
+    if (declared == Declared::Refused) {
+        // The block ends with why the table is missing; a failed output says so at the run's end.
+        if (!account.outputFailed)
+            log(AccountLine(tableAccount) + kLineEnd);
         return true;
+    }
     tableAccount.created = true;
 
     TableCopy copy(state, source.input(), output.handle(), tableAccount, table);
@@ -301,8 +317,8 @@ bool RecoveryRun::recoverTable(const TablePlan& table, RowSource& source, Schema
         return false;
     }
     source.tableKept(table);
-    log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd);
-    log(AccountLine(tableAccount) + kLineEnd + kLineEnd + kLineEnd);
+    log(AccountLine(tableAccount) + kLineEnd);
+    log("Table recovered in " + FormatSeconds(secondsSince(tableStart)) + " seconds." + kLineEnd + kLineEnd + kLineEnd);
     if (!goOn) {
         if (copy.stoppedRun() || stopRequested())
             account.stopped = tableAccount.stopped = true;
@@ -367,10 +383,18 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     if (account.stopped)
         log(std::string("The recovery was stopped before its end; every row copied until then is kept.") + kLineEnd);
     account.errors = CountErrors(account);
-    log(SummaryTable(account));
+    // The notes of the run's end and the summary stand apart, before the empty lines that lead to
+    // the last line.
+    const std::string summary = SummaryTable(account);
+    if (!summary.empty() && !mTail.endsInEmptyLine())
+        log(kLineEnd);
+    log(summary);
+    if (!mTail.endsInEmptyLine())
+        log(std::string(kLineEnd) + kLineEnd);
     account.seconds = secondsSince(runStart);
     log(std::string(kLineEnd) + "Database recovering finished in " + FormatSeconds(account.seconds) + " seconds."
         + kLineEnd);
+    mTail.plainAccount(std::string(kLineEnd) + PlainAccount(account));
     return account;
 }
 
@@ -391,6 +415,7 @@ RunAccount RecoveryRun::abandon(RunState& state, double seconds)
     state.account.unrecoverable = true;
     state.account.seconds = seconds;
     state.account.errors = CountErrors(state.account);
+    mTail.plainAccount(std::string(kLineEnd) + PlainAccount(state.account));
     return state.account;
 }
 
@@ -479,22 +504,23 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         table.keptInLostAndFound = outcome.keptFor(table.name);
     ExplainLostPages(account, outcome);
     account.lostAndFoundTable = outcome.lostAndFoundName;
+    account.lostAndFoundFits = outcome.fits;
     account.orphanPagesEmpty = outcome.emptyPages;
     if (outcome.outputFailed)
         account.outputFailed = true;
     for (const TableAccount& table : account.tables)
         if (table.placedFromOrphans)
-            log("Table " + table.name + ": " + GroupedNumber(table.placedFromOrphans)
+            log("Table " + table.name + ": " + std::to_string(table.placedFromOrphans)
                 + " rows placed from orphan pages." + kLineEnd);
     if (account.lostAndFound)
-        log("Rows kept in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "." + kLineEnd);
+        log("Rows kept in " + account.lostAndFoundTable + ": " + std::to_string(account.lostAndFound) + "." + kLineEnd);
     if (account.orphanPagesEmpty)
-        log("Orphan pages that held nothing readable: " + GroupedNumber(account.orphanPagesEmpty) + "." + kLineEnd);
+        log("Orphan pages that held nothing readable: " + std::to_string(account.orphanPagesEmpty) + "." + kLineEnd);
     // A table without its declaration is a loss even with every row kept: its name and columns are gone.
     for (const auto& [root, rows] : outcome.lostDeclarationRows) {
         account.lostDeclarations.emplace_back(root, rows);
         const std::string line = "A table whose declaration is lost had its root at page " + std::to_string(root) + ": "
-                                 + GroupedNumber(rows) + " rows kept in " + account.lostAndFoundTable + ".";
+                                 + std::to_string(rows) + " rows kept in " + account.lostAndFoundTable + ".";
         log(line + kLineEnd);
         state.error(line, "");
     }

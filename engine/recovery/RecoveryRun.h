@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -73,6 +74,15 @@ struct RecoveryPlan {
     bool deletedRows = false;
 };
 
+// Row ids between two rows that were read, where rows could not be read. An end that no read row
+// bounds is open: `first` is then the lowest row id there can be, `last` the highest.
+struct RowidRange {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    bool openBelow() const { return first == std::numeric_limits<std::int64_t>::min(); }
+    bool openAbove() const { return last == std::numeric_limits<std::int64_t>::max(); }
+};
+
 // What the run did for one table.
 struct TableAccount {
     std::string name;
@@ -102,6 +112,8 @@ struct TableAccount {
     std::int64_t keptInLostAndFound = 0;
     std::vector<std::uint32_t> badPages;  // the first few unreadable pages
     std::vector<std::string> reasons;     // distinct reasons for losses, the first few
+    std::vector<RowidRange> lostRowids;   // where the lost rows' row ids lie, the first few ranges
+    bool moreLostRowids = false;          // losses beyond those ranges (or of unknown place) were met
     bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
     bool stopped = false;                 // the run was stopped inside this table; later rows were not read
     // Not kept because the output failed inside its transaction: that failure is its error.
@@ -144,7 +156,11 @@ struct RunAccount {
     std::int64_t lostAndFoundFragments = 0;  // of those, partly readable records a table counts as unreadable
     std::int64_t rowsNotKept = 0;            // rows for lostAndFoundTable that the output refused
     std::string lostAndFoundTable;           // "" when none was needed
-    std::int64_t orphanPagesEmpty = 0;       // orphan pages that held nothing readable
+    // Rows of lostAndFoundTable whose shape fits one table of the file only, per such table, most first.
+    std::vector<std::pair<std::string, std::int64_t>> lostAndFoundFits;
+    std::vector<std::string> indexesToRebuild;  // built in another order than the input's: REINDEX there
+    std::vector<std::string> indexesMissing;    // could not be made on the output
+    std::int64_t orphanPagesEmpty = 0;          // orphan pages that held nothing readable
     // Tables whose declaration is lost, by root page, with the rows of theirs kept in lost_and_found.
     std::vector<std::pair<std::uint32_t, std::int64_t>> lostDeclarations;
     bool unrecoverable = false;  // no table could be read; the output was removed
@@ -166,6 +182,9 @@ public:
     virtual void progress(const std::string& table, std::int64_t position, std::int64_t bound) = 0;
     // One more error: why, and the statement the output refused ("" when none).
     virtual void error(const std::string& message, const std::string& statement) = 0;
+    // The run's account in plain words, after its last log line. A front-end that ends the run
+    // with a message of its own may show it after that message instead; by default it is logged.
+    virtual void plainAccount(const std::string& text) { log(text); }
 };
 
 // The run's error count: every row lost (estimates included) or refused, every row kept in
@@ -191,6 +210,29 @@ public:
     static std::string AccountLine(const TableAccount& account);
 
 private:
+    // Hands everything on to the run's observer, minding whether the log so far ends in an empty
+    // line: the run's closing lines keep their distance from what comes before them.
+    class LogTail final : public RecoveryObserver {
+    public:
+        explicit LogTail(RecoveryObserver& observer) : mObserver(observer) {}
+        void log(const std::string& text) override;
+        void progress(const std::string& table, std::int64_t position, std::int64_t bound) override
+        {
+            mObserver.progress(table, position, bound);
+        }
+        void error(const std::string& message, const std::string& statement) override
+        {
+            mObserver.error(message, statement);
+        }
+        void plainAccount(const std::string& text) override { mObserver.plainAccount(text); }
+        bool endsInEmptyLine() const { return mEmptyLine; }
+
+    private:
+        RecoveryObserver& mObserver;
+        char mLast = '\0';
+        bool mEmptyLine = false;
+    };
+
     bool stopRequested() const { return mStopRequested.load(std::memory_order_relaxed); }
     // One table: declared, copied, accounted and committed. False: the run goes no further.
     bool recoverTable(const TablePlan& table, RowSource& source, SchemaCopy& schema, RunState& state);
@@ -214,12 +256,12 @@ private:
     // The account of a damaged -wal of the input, its log line, and the error when frames that
     // held committed data were set aside.
     void noteWal(RunState& state);
-    void log(const std::string& text) { mObserver.log(text); }
+    void log(const std::string& text) { mTail.log(text); }
 
     RecoveryPlan mPlan;
     // The input as it was when the run started (see RecoveryRun.cpp).
     std::vector<std::int64_t> mInputStamps;
-    RecoveryObserver& mObserver;
+    LogTail mTail;
     std::atomic<bool> mStopRequested{false};
 };
 

@@ -320,8 +320,7 @@ private:
             doubtful("The schema's pages contradict what SQLite reads (" + describe(schemaTree)
                      + "): tables it does not name are looked for among the pages no tree reaches.");
         if (!mAudit.unreached.empty())
-            doubtful("Pages that belong to no tree and are not free: "
-                     + GroupedNumber(static_cast<std::int64_t>(mAudit.unreached.size()))
+            doubtful("Pages that belong to no tree and are not free: " + std::to_string(mAudit.unreached.size())
                      + "; they are searched for rows.");
     }
 

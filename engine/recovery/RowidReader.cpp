@@ -13,10 +13,6 @@ namespace ostrell::recovery {
 
 namespace {
 
-// A gap between two row ids that spans more "Recovered" lines than this gets only its last one:
-// a table keyed by timestamps would otherwise log billions of lines for row ids that do not exist.
-constexpr std::int64_t kMaxLinesPerGap = 64;
-
 // The row id before `rowid`, without going below the smallest one.
 std::int64_t justBefore(std::int64_t rowid) { return rowid == kFirstRowid ? rowid : rowid - 1; }
 

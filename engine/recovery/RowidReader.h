@@ -25,6 +25,9 @@ struct TableLayout;
 
 // A "Recovered N/M records" line every this many row ids, for tables with a higher bound.
 inline constexpr std::int64_t kLogInterval = 12000;
+// A gap between two row ids that spans more "Recovered" lines than this gets only its last one:
+// a table keyed by timestamps would otherwise log billions of lines for row ids that do not exist.
+inline constexpr std::int64_t kMaxLinesPerGap = 64;
 // The front-end hears where the copy stands every this many row ids.
 inline constexpr std::int64_t kProgressInterval = 4096;
 inline constexpr std::int64_t kFirstRowid = std::numeric_limits<std::int64_t>::min();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/recovery/RecoveryRun.h"
+#include "engine/recovery/RunState.h"
 
 namespace ostrell::recovery {
 
@@ -30,10 +31,51 @@ std::string GroupedNumber(std::int64_t value)
     return digits;
 }
 
+namespace {
+
+// Bytes of the character that starts at `at`: a whole UTF-8 sequence, else 1.
+std::size_t charLength(const std::string& text, std::size_t at)
+{
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (length == 1 || at + length > text.size())
+        return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return 1;
+    return length;
+}
+
+}  // namespace
+
+std::size_t TextWidth(const std::string& text)
+{
+    std::size_t width = 0;
+    for (std::size_t at = 0; at < text.size(); at += charLength(text, at))
+        ++width;
+    return width;
+}
+
+std::string CellText(const std::string& text, std::size_t width)
+{
+    const bool cut = TextWidth(text) > width;
+    const std::size_t keep = cut ? width - 1 : width;
+    std::string cell;
+    std::size_t at = 0;
+    for (std::size_t shown = 0; at < text.size() && shown < keep; ++shown) {
+        const std::size_t length = charLength(text, at);
+        const auto c = static_cast<unsigned char>(text[at]);
+        // A line end or tab inside a name would break the table's rows.
+        cell += length == 1 && (c < 0x20 || c == 0x7F) ? std::string("?") : text.substr(at, length);
+        at += length;
+    }
+    return cut ? cell + "\xE2\x80\xA6" : cell;
+}
+
 std::string WalLine(const WalAccount& wal)
 {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
-        return GroupedNumber(n) + " " + (n == 1 ? one : many);
+        return std::to_string(n) + " " + (n == 1 ? one : many);
     };
     std::string line = "The -wal file is damaged: ";
     if (wal.headerRebuilt)
@@ -42,13 +84,13 @@ std::string WalLine(const WalAccount& wal)
         line += count(wal.framesSetAside(), "of its frames was", "of its frames were") + " set aside (";
         std::vector<std::string> parts;
         if (wal.framesDamaged)
-            parts.push_back(GroupedNumber(wal.framesDamaged) + " damaged");
+            parts.push_back(std::to_string(wal.framesDamaged) + " damaged");
         if (wal.framesInDamagedTransactions)
-            parts.push_back(GroupedNumber(wal.framesInDamagedTransactions) + " in a transaction with a damaged frame");
+            parts.push_back(std::to_string(wal.framesInDamagedTransactions) + " in a transaction with a damaged frame");
         if (wal.framesUnfinished)
-            parts.push_back(GroupedNumber(wal.framesUnfinished) + " in an unfinished transaction at its end");
+            parts.push_back(std::to_string(wal.framesUnfinished) + " in an unfinished transaction at its end");
         if (wal.framesOlderGeneration)
-            parts.push_back(GroupedNumber(wal.framesOlderGeneration) + " of an older generation");
+            parts.push_back(std::to_string(wal.framesOlderGeneration) + " of an older generation");
         for (std::size_t i = 0; i < parts.size(); ++i)
             line += (i ? ", " : "") + parts[i];
         line += "); ";
@@ -81,18 +123,19 @@ std::string SummaryTable(const RunAccount& account)
         // Rows lost on the table's own pages; "~": some were counted from the cell counts of pages
         // whose cells could not be read.
         const std::int64_t unreadable = table.lostRows() - table.refused;
-        rows.push_back({table.name, GroupedNumber(table.copied), GroupedNumber(table.addedFromPages),
-                        (table.unreadableEstimated ? "~" : "") + GroupedNumber(unreadable),
-                        GroupedNumber(table.refused), outcome});
+        rows.push_back({CellText(table.name, kNameCellWidth), std::to_string(table.copied),
+                        std::to_string(table.addedFromPages),
+                        (table.unreadableEstimated ? "~" : "") + std::to_string(unreadable),
+                        std::to_string(table.refused), outcome});
         estimated = estimated || table.unreadableEstimated;
         if (orphans)
-            rows.back().insert(rows.back().begin() + 3, GroupedNumber(table.placedFromOrphans));
+            rows.back().insert(rows.back().begin() + 3, std::to_string(table.placedFromOrphans));
         if (deleted) {
             std::int64_t found = 0;
             if (const auto counts = account.deleted.counts.find(table.name); counts != account.deleted.counts.end())
                 for (const auto& source : counts->second)
                     found += source.second;
-            rows.back().insert(rows.back().end() - 1, GroupedNumber(found));
+            rows.back().insert(rows.back().end() - 1, std::to_string(found));
         }
     }
     std::vector<std::size_t> widths;
@@ -100,45 +143,58 @@ std::string SummaryTable(const RunAccount& account)
         widths.push_back(heading.size());
     for (const auto& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], TextWidth(row[i]));
     const auto line = [&](const std::vector<std::string>& cells) {
         std::string text;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::string pad(widths[i] - cells[i].size(), ' ');
+            const std::string pad(widths[i] - TextWidth(cells[i]), ' ');
             // Names and outcomes read from the left, numbers line up on the right.
             const bool number = i > 0 && i + 1 < cells.size();
             text += i ? "  " : "";
             text += number ? pad + cells[i] : cells[i] + (i + 1 < cells.size() ? pad : "");
         }
-        return text + "\n";
+        return text + kLineEnd;
     };
-    std::string text = "Summary:\n" + line(headings);
+    std::string text = std::string("Summary:") + kLineEnd + line(headings);
     for (const auto& row : rows)
         text += line(row);
     if (estimated)
-        text += "~: estimated from the cell counts of pages whose rows could not be read\n";
-    if (account.lostAndFound)
-        text += "Rows in " + account.lostAndFoundTable + ": " + GroupedNumber(account.lostAndFound) + "\n";
+        text += std::string("~: estimated from the cell counts of pages whose rows could not be read") + kLineEnd;
     if (deleted)
-        text += "Deleted rows in " + account.deleted.table + ": " + GroupedNumber(account.deleted.rows) + "\n";
+        text += "Deleted rows in " + account.deleted.table + ": " + std::to_string(account.deleted.rows) + kLineEnd;
     return text;
+}
+
+std::string LogHeader(const LogFacts& facts)
+{
+    std::tm utc{};
+    char date[40] = "";
+    if (gmtime_r(&facts.when, &utc) != nullptr)
+        (void)std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    std::string text = "Recovery log of " + facts.program + kLineEnd;
+    text += "Input: " + facts.input + kLineEnd;
+    text += "Output: " + facts.output + kLineEnd;
+    text += std::string("Date: ") + date + kLineEnd;
+    text += std::string("Output encrypted: ")
+            + (facts.outputEncrypted ? "yes, with the key of the input" : "no, as the input is not") + kLineEnd;
+    return text + kLineEnd;
 }
 
 std::string RecoveryRun::AccountLine(const TableAccount& account)
 {
-    std::string line = "Rows: " + GroupedNumber(account.copied) + " copied";
+    std::string line = account.created ? "Rows: " + std::to_string(account.copied) + " copied" : "Table not created";
     if (account.addedFromPages)
-        line += ", " + GroupedNumber(account.addedFromPages) + " added from pages";
+        line += ", " + std::to_string(account.addedFromPages) + " added from pages";
     if (account.placedFromOrphans)
-        line += ", " + GroupedNumber(account.placedFromOrphans) + " placed from orphan pages";
+        line += ", " + std::to_string(account.placedFromOrphans) + " placed from orphan pages";
     if (account.unreadableRows) {
-        line += ", " + GroupedNumber(account.unreadableRows) + " unreadable";
+        line += ", " + std::to_string(account.unreadableRows) + " unreadable";
         if (account.unreadableEstimated)
-            line += " (" + GroupedNumber(account.unreadableEstimated)
+            line += " (" + std::to_string(account.unreadableEstimated)
                     + " of them estimated from the cell counts of pages whose rows could not be read)";
     }
     if (account.unreadablePages) {
-        line += ", " + GroupedNumber(account.unreadablePages) + (account.unreadablePages == 1 ? " page" : " pages")
+        line += ", " + std::to_string(account.unreadablePages) + (account.unreadablePages == 1 ? " page" : " pages")
                 + " unreadable";
     }
     if (!account.badPages.empty()) {
@@ -150,7 +206,7 @@ std::string RecoveryRun::AccountLine(const TableAccount& account)
         line += ")";
     }
     if (account.refused)
-        line += ", " + GroupedNumber(account.refused) + " refused by the new database";
+        line += ", " + std::to_string(account.refused) + " refused by the new database";
     line += ".";
     if (!account.reasons.empty()) {
         line += " Why: ";

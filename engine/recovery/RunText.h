@@ -1,7 +1,9 @@
 // Texts of the recovery run's log that front-ends also show.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace ostrell::recovery {
@@ -12,13 +14,36 @@ struct WalAccount;
 // Seconds with two decimals and no leading zero ("12.34", 0.5 -> ".50").
 std::string FormatSeconds(double seconds);
 
-// A count with thousands separated by commas ("4,840").
+// A count with thousands separated by commas ("4,840"), for messages; log lines write counts bare.
 std::string GroupedNumber(std::int64_t value);
+
+// Names are cut to this many characters in tables: a long one would push every number away.
+inline constexpr std::size_t kNameCellWidth = 40;
+
+// How many characters `text` shows: UTF-8 sequences count once, a byte that is not valid UTF-8
+// counts on its own.
+std::size_t TextWidth(const std::string& text);
+
+// `text` as one cell of a table: control characters shown as '?', and cut to `width` characters
+// with an ellipsis when longer.
+std::string CellText(const std::string& text, std::size_t width);
 
 // The log's line about a damaged -wal, without line end ("The -wal file is damaged: ...").
 std::string WalLine(const WalAccount& wal);
 
 // The table of every table's account that closes the log (with its line ends), "" without tables.
 std::string SummaryTable(const RunAccount& account);
+
+// What heads a saved log.
+struct LogFacts {
+    std::string program;  // name and version, "ostrell-cli 1.8.1"
+    std::string input;
+    std::string output;
+    bool outputEncrypted = false;  // keyed like the input
+    std::time_t when = 0;          // the run's start
+};
+
+// The lines that head a saved log, the last one empty.
+std::string LogHeader(const LogFacts& facts);
 
 }  // namespace ostrell::recovery

@@ -560,11 +560,15 @@ void SchemaCopy::recreateObjects()
             (void)exec("DROP INDEX " + DBModule::SQLiteEscape(name), why);
             const std::string message = "Index " + name + " is left out: it sorts by collation " + collations
                                         + ", not known here. Run its statement where the collation is defined: " + sql;
+            if (mMissing)
+                mMissing->push_back(name);
             mLog(message + "\n");
             mError(message, sql);
             continue;
         }
         const std::string message = std::string(kindName(type)) + " " + name + " could not be recreated: " + why;
+        if (mMissing && kind == Database::CreateKind::Index)
+            mMissing->push_back(name);
         mLog(message + "\n");
         mError(message, sql);
     }
@@ -599,6 +603,8 @@ void SchemaCopy::reportConstraintCollations(const std::string& table)
         const std::string message = "Table " + table + ": the index of its UNIQUE or PRIMARY KEY constraint (" + index
                                     + ") is built in BINARY order, as collation " + collations
                                     + " is not known here. Run REINDEX where the collation is defined.";
+        if (mRebuild)
+            mRebuild->push_back(index);
         mLog(message + "\n");
         mError(message, "");
     }

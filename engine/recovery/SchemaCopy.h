@@ -83,6 +83,14 @@ public:
     // known here is left out and reported with its statement.
     void finishOutput();
 
+    // Where the names go of the indexes that need a REINDEX where the input's program runs, and of
+    // those that could not be made on the output; both lists must outlive this object's work.
+    void noteIndexesIn(std::vector<std::string>& rebuild, std::vector<std::string>& missing)
+    {
+        mRebuild = &rebuild;
+        mMissing = &missing;
+    }
+
 private:
     static int compareBinary(void*, int, const void*, int, const void*);
     static void collationNeeded(void* self, sqlite3* db, int textRep, const char* name);
@@ -106,6 +114,8 @@ private:
     Database& mOutput;
     LogFn mLog;
     ErrorFn mError;
+    std::vector<std::string>* mRebuild = nullptr;
+    std::vector<std::string>* mMissing = nullptr;
     // Virtual table (lower case) -> its shadow tables as the input names them.
     std::map<std::string, std::vector<std::string>> mShadows;
     std::set<std::string> mWithoutRowid;  // lower-case names of tables without row ids

@@ -55,6 +55,49 @@ ValueClass classOf(const salvage::Field& field)
     }
 }
 
+// Where the rows a walk could not read lie: between the rows read on either side, as long as the
+// walk meets row ids in order.
+class LossPlaces {
+public:
+    explicit LossPlaces(TableAccount& table) : mTable(table) {}
+    // Before a row is handled: `losses` is what the walk lost so far.
+    void row(std::int64_t rowid, std::uint64_t losses)
+    {
+        mDisordered = mDisordered || (mAny && rowid <= mLast);
+        if (losses > mLosses)
+            note(after(), rowid == kFirstRowid ? rowid : rowid - 1, rowid == kFirstRowid);
+        mLosses = losses;
+        mAny = true;
+        mLast = rowid;
+    }
+    // A row that was read but could not be kept.
+    void lostRow(std::int64_t rowid) { note(rowid, rowid, false); }
+    void end(std::uint64_t losses)
+    {
+        if (losses > mLosses)
+            note(after(), kLastRowid, mAny && mLast == kLastRowid);
+    }
+
+private:
+    // The first row id after the last row read; the lowest there is before any.
+    std::int64_t after() const { return !mAny ? kFirstRowid : mLast == kLastRowid ? kLastRowid : mLast + 1; }
+    void note(std::int64_t first, std::int64_t last, bool impossible)
+    {
+        // Row ids out of order: the tree is not whole there, and where the rows were is not known.
+        if (impossible || mDisordered || first > last || mTable.lostRowids.size() >= kMaxReasons) {
+            mTable.moreLostRowids = true;
+            return;
+        }
+        mTable.lostRowids.push_back(RowidRange{first, last});
+    }
+
+    TableAccount& mTable;
+    std::uint64_t mLosses = 0;
+    bool mAny = false;
+    bool mDisordered = false;
+    std::int64_t mLast = 0;
+};
+
 // Applies steps as they come, on the thread that reads.
 template <typename Apply>
 class ApplyNow final : public RowStepSink {
@@ -255,8 +298,15 @@ bool TableCopy::applyStep(RowStep& step)
         mDamageMessage = step.text;
         mDamageAfter = step.rowid;
         break;
-    case RowStep::Kind::Log: mState.log(step.text); break;
-    case RowStep::Kind::Progress: mState.progress(mPlan.name, step.rowid, mPlan.bound); break;
+    // The page pass goes on from where these left off.
+    case RowStep::Kind::Log:
+        mState.log(step.text);
+        mNextLogAt = NextMultiple(step.rowid, kLogInterval);
+        break;
+    case RowStep::Kind::Progress:
+        mState.progress(mPlan.name, step.rowid, mPlan.bound);
+        mNextProgressAt = NextMultiple(step.rowid, kProgressInterval);
+        break;
     }
     if (mState.stopRequested()) {
         mStopRun = true;
@@ -372,15 +422,18 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
     bool going = true;
     salvage::WalkStats stats;
     std::uint64_t tooWide = 0;
+    LossPlaces places(mTable);
     pages.walk(
         rootPage, !withoutRowid,
         [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
             if (!going)
                 return;
-            if (mPagesOnly && !pagesProgress(rowid, withoutRowid)) {
+            if ((mPagesOnly || !withoutRowid) && !pagesProgress(rowid, withoutRowid)) {
                 going = false;
                 return;
             }
+            if (!withoutRowid)
+                places.row(rowid, stats.cellsUnreadable + stats.pagesUnreadable);
             if (fields.size() > columns.record.size()) {
                 // More values than the table has columns: it cannot hold the record, which is kept
                 // whole in lost_and_found rather than cut to fit.
@@ -457,6 +510,8 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
         stats);
     if (!going)
         return false;
+    if (!withoutRowid)
+        places.end(stats.cellsUnreadable + stats.pagesUnreadable);
 
     mTable.unreadableRows += static_cast<std::int64_t>(stats.cellsUnreadable);
     mTable.unreadableEstimated += static_cast<std::int64_t>(stats.cellsEstimated);
@@ -507,7 +562,8 @@ std::string TableCopy::damageMessage() const
 
 bool TableCopy::pagesProgress(std::int64_t rowid, bool withoutRowid)
 {
-    if (mState.stopRequested()) {
+    // After a copy through SQLite the page pass only completes the table: a stop waits for it.
+    if (mPagesOnly && mState.stopRequested()) {
         mStopRun = true;
         mTable.stopped = true;
         return false;
@@ -521,10 +577,17 @@ bool TableCopy::pagesProgress(std::int64_t rowid, bool withoutRowid)
         mNextProgressAt = NextMultiple(step, kProgressInterval);
     }
     if (!withoutRowid && mPlan.bound > kLogInterval && rowid >= mNextLogAt) {
-        const std::int64_t line = std::min(rowid, mPlan.bound) / kLogInterval * kLogInterval;
-        if (line > 0)
+        const std::int64_t last = std::min(rowid, mPlan.bound) / kLogInterval * kLogInterval;
+        std::int64_t line = mNextLogAt;
+        if (last >= line && (last - line) / kLogInterval >= kMaxLinesPerGap)
+            line = last;
+        for (; line <= last && line > 0; line += kLogInterval) {
             mState.log("Recovered " + std::to_string(line) + "/" + std::to_string(mPlan.bound) + " records" + kLineEnd);
-        mNextLogAt = line >= mPlan.bound ? kLastRowid : NextMultiple(std::max<std::int64_t>(line, 0), kLogInterval);
+            if (line > kLastRowid - kLogInterval)
+                break;
+        }
+        // Past the bound no line is due any more.
+        mNextLogAt = last >= mNextLogAt ? NextMultiple(last, kLogInterval) : kLastRowid;
     }
     return true;
 }

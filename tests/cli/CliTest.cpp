@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -220,20 +221,30 @@ TEST(Cli, CommandLineCases)
          {"--quiet", "shop.db", "out.db"},
          0,
          std::nullopt,
-         {"Database recovering completed in "},
+         {"\n\nDatabase recovering completed in ",
+          " seconds.\n\nRows back in their tables: 13005; 3 tables of 3 came back whole.\n"
+          "Nothing was lost: there is nothing more to do.\n"},
          "",
          {},
          true,
          "",
          [&](const CliRun& run) {
-             EXPECT_EQ(run.out.rfind("Database recovering completed in ", 0), 0u) << run.out;
-             EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+             EXPECT_EQ(run.out.rfind("Summary:\n", 0), 0u) << run.out;
+             EXPECT_FALSE(contains(run.out, "Recovering table:")) << run.out;
              expectSameRows(shop, dir.file("out.db"));
          }},
         {"quiet run with errors",
          {"-q", "checks.db", "out.db"},
          1,
-         "Database recovering completed with 3 errors.\n",
+         "Summary:\n"
+         "Table  Copied  From pages  Unreadable  Refused  Outcome\n"
+         "c           2           0           0        3  rows lost\n"
+         "\n"
+         "Database recovering completed with 3 errors.\n"
+         "\n"
+         "Rows back in their tables: 2; 0 tables of 1 came back whole.\n"
+         "Lost from table c: 3 rows were refused by the new database (why: NOT NULL constraint failed: c.tag).\n"
+         "What you can do: look for the lost rows in an older copy of the file, if there is one.\n",
          {},
          "",
          {},
@@ -601,6 +612,8 @@ TEST(Cli, RefusesInputsThatAreNoDatabaseFile)
     };
     const Case cases[] = {
         {"folder.db", "Database file folder.db is not a regular file: it is a folder."},
+        // A path that ends in a separator is named as typed.
+        {"folder.db/", "Database file folder.db/ is not a regular file: it is a folder."},
         {"pipe.db", "Database file pipe.db is not a regular file: it is a named pipe."},
         {"/dev/null", "Database file null is not a regular file: it is a device."},
         {"notes.txt", "Database file notes.txt is not a database."},
@@ -777,6 +790,55 @@ TEST(Cli, MalformedTableKeepsTheOthersAndExitsWithOne)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(contains(run.out, "\nDatabase recovering completed with 1 errors.\n")) << run.out;
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM a"), "1");
+    // b's bound cannot be found: the warning names the console's own way to give it.
+    EXPECT_EQ(run.err, "ostrell-cli: Unable to retrieve MaxRowID columns for some tables. You can set them with "
+                       "--bound TABLE=N, or a default bound of 100000 will be used.\n");
+}
+
+// The run ends with its account in plain words after the closing message, the same with or
+// without --quiet; --log saves the log headed by the files, the date, the version and the
+// encryption, and ended like standard output.
+TEST(Cli, RunEndsWithItsPlainAccountAndLogFileAlsoWhenQuiet)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    runSql(input, "PRAGMA page_size=4096; CREATE TABLE a(x); INSERT INTO a VALUES(1); CREATE TABLE b(x);"
+                  "INSERT INTO b VALUES(2);");
+    overwritePage(input, std::stoll(queryText(input, "SELECT rootpage FROM sqlite_master WHERE name='b'")), 4096, 0);
+    const std::string end = "Database recovering completed with 1 errors.\n\n"
+                            "Rows back in their tables: 1; 1 table of 2 came back whole.\n"
+                            "Lost from table b: 1 page could not be read (how many rows it held is not "
+                            "known) (why: not a b-tree page).\n"
+                            "What you can do: look for the lost rows in an older copy of the file, if there is one.\n";
+    const CliRun run = runCli(dir, {"--log", "run.log", "in.db", "out.db"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    ASSERT_GE(run.out.size(), end.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end) << run.out;
+    const CliRun quiet = runCli(dir, {"--quiet", "--force", "in.db", "out.db"});
+    EXPECT_EQ(quiet.exitCode, 1) << quiet.err;
+    EXPECT_EQ(quiet.out.rfind("Summary:\n", 0), 0u) << quiet.out;
+    ASSERT_GE(quiet.out.size(), end.size());
+    EXPECT_EQ(quiet.out.substr(quiet.out.size() - end.size()), end) << quiet.out;
+
+    const std::string saved = readBytes(dir.file("run.log"));
+    const std::string header = std::string("Recovery log of ostrell-cli ") + OSTRELL_VERSION
+                               + "\nInput: " + input.string() + "\nOutput: " + dir.file("out.db").string() + "\nDate: ";
+    EXPECT_EQ(saved.rfind(header, 0), 0u) << saved;
+    EXPECT_TRUE(std::regex_search(saved, std::regex("\nDate: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC\n"
+                                                    "Output encrypted: no, as the input is not\n\n"
+                                                    "Database recovering started\\.\\.\\.\n")))
+        << saved;
+    // After its header the file holds what standard output showed after the tables list.
+    const std::size_t logStart = saved.find("Database recovering started...");
+    ASSERT_NE(logStart, std::string::npos);
+    EXPECT_EQ(saved.substr(logStart), run.out.substr(run.out.find("Database recovering started...")));
+
+    // The log is never written over the input or beside it as one of its companions.
+    for (const char* target : {"in.db", "in.db-wal"}) {
+        const CliRun refused = runCli(dir, {"--force", "--log", target, "in.db", "out.db"});
+        EXPECT_EQ(refused.exitCode, 3) << target;
+        EXPECT_TRUE(contains(refused.err, std::string("the log cannot be written to ") + target)) << refused.err;
+    }
 }
 
 // Exit status 2 and no output only when no table at all can be read.
@@ -1026,8 +1088,8 @@ TEST(Cli, ReportTellsWhatTheOutputHolds)
          [&](const Json& report, const CliRun& run) {
              EXPECT_EQ(tableReport(report, "orders").at("bound"), 7);
              EXPECT_EQ(tableReport(report, "orders").at("copied"), 13000);
-             EXPECT_EQ(run.err.rfind("Database recovering completed in ", 0), 0u)
-                 << "the summary moves to standard error";
+             EXPECT_EQ(run.err.rfind("Summary:\n", 0), 0u) << "the summary moves to standard error";
+             EXPECT_TRUE(contains(run.err, "\n\nDatabase recovering completed in ")) << run.err;
          }},
         {"rows refused",
          {"--report=report.json"},
@@ -1308,8 +1370,13 @@ TEST(Cli, EncryptedInputWithKeyFromFileOrStandardInput)
                   input, "aes256:open sesame", "CREATE TABLE t(a, b); INSERT INTO t VALUES(1, 'x'), (2, x'ff');"),
               "");
     std::ofstream(dir.file("key.txt")) << "open sesame\n";
-    const CliRun fromFile = runCli(dir, {"--key-file", "key.txt", "--report", "a.json", "secret.db", "a.db"});
+    const CliRun fromFile =
+        runCli(dir, {"--key-file", "key.txt", "--report", "a.json", "--log", "a.log", "secret.db", "a.db"});
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    // The saved log says the output is encrypted, and never gives the key.
+    const std::string log = readBytes(dir.file("a.log"));
+    EXPECT_TRUE(contains(log, "\nOutput encrypted: yes, with the key of the input\n")) << log;
+    EXPECT_FALSE(contains(log, "sesame"));
     // The report names the cipher, never the key.
     const std::string report = readBytes(dir.file("a.json"));
     EXPECT_EQ(nlohmann::json::parse(report).at("cipher"), "aes256") << report;

@@ -39,13 +39,16 @@ const char* const kTableTimeLine = "~Table recovered in \\d*\\.\\d\\d seconds\\.
 const char* const kRunTimeLine = "~Database recovering finished in \\d*\\.\\d\\d seconds\\.";
 const char* const kSummaryHeading = "Table  Copied  From pages  Unreadable  Refused  Outcome";
 
-// The lines that close every log: the summary (its heading and one line per table), then the time.
-std::vector<std::string> closing(std::vector<std::string> tableLines)
+const char* const kNothingLost = "Nothing was lost: there is nothing more to do.";
+
+// The lines that close every log: the summary (its heading and one line per table), the three
+// empty lines before the time, then the plain account after an empty line.
+std::vector<std::string> closing(std::vector<std::string> tableLines, const std::vector<std::string>& account)
 {
     std::vector<std::string> lines = {"Summary:", kSummaryHeading};
     lines.insert(lines.end(), tableLines.begin(), tableLines.end());
-    lines.push_back("");
-    lines.push_back(kRunTimeLine);
+    lines.insert(lines.end(), {"", "", "", kRunTimeLine, ""});
+    lines.insert(lines.end(), account.begin(), account.end());
     return lines;
 }
 
@@ -68,8 +71,9 @@ TEST(RecoveryRun, LogOfOneTableLineByLine)
                                          "Maximum rowid value: 30000",
                                          "Table declaration: CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT)",
                                          "Recovered 12000/30000 records", "Recovered 24000/30000 records",
-                                         kTableTimeLine, "Rows: 3 copied.", "", ""}
-                    + closing({"t           3           0           0        0  whole"}));
+                                         "Rows: 3 copied.", kTableTimeLine, "", ""}
+                    + closing({"t           3           0           0        0  whole"},
+                              {"Rows back in their tables: 3; 1 table of 1 came back whole.", kNothingLost}));
     EXPECT_EQ(w.window.errorCount, 0);
     EXPECT_FALSE(w.window.DBIsUnrecoverable);
     EXPECT_GT(w.window.recoveringTime, 0.0);
@@ -77,7 +81,7 @@ TEST(RecoveryRun, LogOfOneTableLineByLine)
     EXPECT_TRUE(std::regex_match(w.ui.messages[0], kCompletedMessage)) << w.ui.messages[0];
     // The log grew by appending only: one replacement, for its first text.
     EXPECT_EQ(w.ui.logReplacements, 1);
-    EXPECT_EQ(w.ui.logAppends, 9);
+    EXPECT_EQ(w.ui.logAppends, 11);
     // ThreadFinished comes after the last log text was handed over.
     const auto& e = w.ui.events;
     const auto lastAppend = std::find(e.rbegin(), e.rend(), "postAppendText LogArea");
@@ -99,19 +103,20 @@ TEST(RecoveryRun, LogOfSeveralTables)
     expectLines(w.logLines(),
                 std::vector<std::string>{"Database recovering started...", "", "Recovering table: a",
                                          "Maximum rowid value: 2", "Table declaration: CREATE TABLE a(x)",
-                                         kTableTimeLine, "Rows: 2 copied.", "", "", "Recovering table: b",
+                                         "Rows: 2 copied.", kTableTimeLine, "", "", "Recovering table: b",
                                          "Maximum rowid value: 1", "Table declaration: CREATE TABLE b(y, z)",
-                                         kTableTimeLine, "Rows: 1 copied.", "", "",
+                                         "Rows: 1 copied.", kTableTimeLine, "", "",
                                          // An empty table's bound 0 becomes the default bound.
                                          "Recovering table: c", "Maximum rowid value: 100000",
                                          "Table declaration: CREATE TABLE c(w)", "Recovered 12000/100000 records",
                                          "Recovered 24000/100000 records", "Recovered 36000/100000 records",
                                          "Recovered 48000/100000 records", "Recovered 60000/100000 records",
                                          "Recovered 72000/100000 records", "Recovered 84000/100000 records",
-                                         "Recovered 96000/100000 records", kTableTimeLine, "Rows: 0 copied.", "", ""}
+                                         "Recovered 96000/100000 records", "Rows: 0 copied.", kTableTimeLine, "", ""}
                     + closing({"a           2           0           0        0  whole",
                                "b           1           0           0        0  whole",
-                               "c           0           0           0        0  whole"}));
+                               "c           0           0           0        0  whole"},
+                              {"Rows back in their tables: 3; 3 tables of 3 came back whole.", kNothingLost}));
     EXPECT_EQ(w.window.errorCount, 0);
     expectSameRows(input, dir.file("out.db"));
 }
@@ -162,8 +167,9 @@ TEST(RecoveryRun, BoundBelowOneReportsNoProgressAndTheRowStillComesBack)
     expectLines(w.logLines(),
                 std::vector<std::string>{"Database recovering started...", "", "Recovering table: t",
                                          "Maximum rowid value: -1", "Table declaration: CREATE TABLE t(v)",
-                                         kTableTimeLine, "Rows: 1 copied.", "", ""}
-                    + closing({"t           1           0           0        0  whole"}));
+                                         "Rows: 1 copied.", kTableTimeLine, "", ""}
+                    + closing({"t           1           0           0        0  whole"},
+                              {"Rows back in their tables: 1; 1 table of 1 came back whole.", kNothingLost}));
     EXPECT_EQ(w.window.errorCount, 0);
     expectSameRows(input, dir.file("out.db"));
 }
@@ -182,12 +188,21 @@ TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable)
                 std::vector<std::string>{"Database recovering started...", "",
                                          "ERROR: Unable to retrieve CREATE TABLE sql statement for table a",
                                          "Recovering table: b", "Maximum rowid value: 1",
-                                         "Table declaration: CREATE TABLE b(y)", kTableTimeLine, "Rows: 1 copied.", "",
+                                         "Table declaration: CREATE TABLE b(y)", "Rows: 1 copied.", kTableTimeLine, "",
                                          "",
                                          // a's page is reached by no table of the output: its row is kept.
-                                         "Rows kept in lost_and_found: 1."}
+                                         "Rows kept in lost_and_found: 1.", ""}
                     + closing({"a           0           0           0        0  not created",
-                               "b           1           0           0        0  whole", "Rows in lost_and_found: 1"}));
+                               "b           1           0           0        0  whole"},
+                              {"Rows back in their tables: 1; 1 table of 2 came back whole.",
+                               "Table a could not be created in the new database (no declaration): those of its "
+                               "rows that could be read are in lost_and_found.",
+                               // Its one value fits b as well: no table is more likely than another.
+                               "Rows kept apart in lost_and_found: 1, read from pages that no table reaches any "
+                               "more.",
+                               "What you can do: look through lost_and_found (each row keeps its source page, row id "
+                               "and values c0, c1, ...) and copy the rows that belong to a table into it with INSERT "
+                               "INTO ... SELECT."}));
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT row_id || ':' || c0 FROM lost_and_found"), "1:1");
     EXPECT_EQ(w.window.errorCount, 1);
     EXPECT_EQ(w.ui.text(Control::ErrLabel), "Errors: 1");
@@ -226,9 +241,9 @@ TEST(RecoveryRun, MalformedThirdTableCostsItsOwnRowsOnly)
     const auto lines = w.logLines();
     ASSERT_GE(lines.size(), 24u);
     EXPECT_EQ(lines[16], "Recovering table: t3");
-    EXPECT_EQ(lines[19].rfind("Table recovered in", 0), 0u) << lines[19];
-    EXPECT_EQ(lines[20],
+    EXPECT_EQ(lines[19],
               "Rows: 0 copied, 1 page unreadable (page " + std::to_string(root) + "). Why: not a b-tree page.");
+    EXPECT_EQ(lines[20].rfind("Table recovered in", 0), 0u) << lines[20];
     EXPECT_EQ(lines[23], "Recovering table: t4");
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t1"), "1,2");
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(x) FROM t2"), "3");
@@ -257,7 +272,13 @@ TEST(RecoveryRun, NoReadableTableAbortsAndRemovesTheOutput)
     EXPECT_FALSE(fs::exists(dir.file("out.db-journal")));
     const auto lines = w.logLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines.back(), "Database recovering aborted.");
+    // The last line of the log is the aborted line, then the plain account.
+    const std::vector<std::string> tail = {"Database recovering aborted.", "",
+                                           "No table of this file could be read, so no new database was kept.",
+                                           "What you can do: try a copy of the file from before the damage, if "
+                                           "there is one."};
+    ASSERT_GE(lines.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(tail.size()), lines.end()), tail);
     EXPECT_EQ(w.ui.messages.back(), kUnrecoverableMessage);
     EXPECT_EQ(readBytes(input), damaged);
     EXPECT_FALSE(w.window.db1()->isOpen());
@@ -321,10 +342,11 @@ TEST(RecoveryRun, TableWithoutRowIdsIsCopiedByOneScan)
     Wizard w;
     w.recover(input, dir.file("out.db"));
     const auto lines = w.logLines();
-    ASSERT_GE(lines.size(), 6u);
+    ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[4], "Table declaration: CREATE TABLE w(k TEXT, n INTEGER, v, PRIMARY KEY(k, n)) WITHOUT ROWID");
     EXPECT_EQ(lines[5], "Table has no row ids: copying it by one scan in primary key order.");
-    EXPECT_TRUE(std::regex_match(lines[6], kTableTime)) << lines[6];
+    EXPECT_EQ(lines[6], "Rows: 500 copied.");
+    EXPECT_TRUE(std::regex_match(lines[7], kTableTime)) << lines[7];
     EXPECT_EQ(w.window.errorCount, 0);
     expectSameRows(input, dir.file("out.db"));
 }
@@ -387,9 +409,22 @@ TEST_P(Declarations, OnlyOneCreateTableRuns)
         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT a FROM x"), "1");
     } else {
         EXPECT_EQ(w.window.errorCount, 1);
+        // The table's block ends with why it was not created.
+        const auto lines = w.logLines();
+        const auto declared = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.rfind("Table declaration: ", 0) == 0;
+        });
+        ASSERT_TRUE(declared != lines.end() && declared + 1 != lines.end());
+        EXPECT_EQ(declared[1].rfind("Table not created. Why: ", 0), 0u) << declared[1];
         // The table is not created; its row is kept in lost_and_found rather than lost.
         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT group_concat(name) FROM sqlite_master"), "lost_and_found");
         EXPECT_EQ(queryText(dir.file("out.db"), "SELECT c0 FROM lost_and_found"), "1");
+        // The plain account sends the user to x, whose stored shape alone the kept row fits.
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "Rows kept apart in lost_and_found: 1, read from pages that no table reaches any more; "
+                            "they most likely belong to table x, whose columns 1 of them fit and no other table's do."),
+                  lines.end())
+            << ::testing::PrintToString(lines);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -324,7 +325,8 @@ std::string fileText(const fs::path& file)
     return text.str();
 }
 
-// After a run the log is offered for saving beside the output; what is saved is the log as shown.
+// After a run the log is offered for saving beside the output; what is saved is the log as shown,
+// headed by the files, the date, the version and whether the output is encrypted.
 TEST(SaveLog, WritesTheLogWhereTheUserChose)
 {
     TempDir dir;
@@ -336,16 +338,22 @@ TEST(SaveLog, WritesTheLogWhereTheUserChose)
     const std::string log = wizard.ui.text(Control::LogArea);
     ASSERT_NE(log.find("Summary:\n"), std::string::npos);
 
+    std::string header;
+    for (const std::string& line :
+         {std::string("Recovery log of Ostrell ") + OSTRELL_VERSION, "Input: " + dir.file("in.db").string(),
+          "Output: " + dir.file("out.db").string(), std::string("Date: "),
+          std::string("Output encrypted: no, as the input is not"), std::string()})
+        header += line + "\n";
     struct Case {
         const char* name;
         std::optional<std::string> answer;
-        std::string saved;  // the file's text afterwards; "" with no file
+        std::string saved;  // the file's text afterwards, with the date left out; "" with no file
         std::string message;
     };
     const fs::path chosen = dir.file("chosen log.txt");
     const fs::path inMissingFolder = dir.file("no such folder") / "log.txt";
     const Case cases[] = {
-        {"saved", chosen.string(), log, ""},
+        {"saved", chosen.string(), header + log, ""},
         {"cancelled", std::nullopt, "", ""},
         {"unwritable", inMissingFolder.string(), "",
          "Unable to save the log file log.txt.\n\nNo such file or directory"},
@@ -360,7 +368,11 @@ TEST(SaveLog, WritesTheLogWhereTheUserChose)
         EXPECT_EQ(dialog.kind, "save");
         EXPECT_EQ(dialog.suggestedName, "recovery-log.txt");
         EXPECT_EQ(fs::path(dialog.startFolder), dir.file("out.db").parent_path());
-        EXPECT_EQ(fs::exists(chosen) ? fileText(chosen) : "", c.saved);
+        std::string saved = fs::exists(chosen) ? fileText(chosen) : "";
+        std::smatch date;
+        if (std::regex_search(saved, date, std::regex("\nDate: (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC)\n")))
+            saved.erase(static_cast<std::size_t>(date.position(1)), static_cast<std::size_t>(date.length(1)));
+        EXPECT_EQ(saved, c.saved);
         EXPECT_EQ(wizard.ui.messages,
                   c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }

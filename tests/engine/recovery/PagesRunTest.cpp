@@ -92,7 +92,7 @@ TEST(PagesRun, EveryRowWithItsRowIdTheLogLinesAndTheProgress)
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT count(*) FROM t WHERE id % 5 = 0 AND v = 'row ' || (id / 5)"),
               std::to_string(kRows));
     for (const char* line : {"Recovering table: t\n", "Maximum rowid value: 15000\n", "Recovered 12000/15000 records\n",
-                             "Rows: 0 copied, 3,000 added from pages.\n"})
+                             "Rows: 0 copied, 3000 added from pages.\n"})
         EXPECT_NE(recorder.text.find(line), std::string::npos) << line << recorder.text;
     EXPECT_EQ(recorder.text.find("Recovered 24000"), std::string::npos);
     // Every 4096th row: its row id against the bound, rising.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <regex>
@@ -187,28 +188,120 @@ TEST(RecoveryRunWithoutWindow, HealthyFileComesBackRowForRowWithItsLog)
     expectSameRows(input, dir.file("out.db"));
     EXPECT_EQ(readBytes(input), before);
 
-    const std::vector<std::string> log = recorder.logLines();
-    const std::vector<std::string> expectedStart = {
+    // Line by line; "~" starts a pattern. The account line comes before the table's time, the
+    // summary before the three empty lines that lead to the run's time, and the plain account last.
+    const std::vector<std::string> expected = {
         "Database recovering started...",
         "",
         "Recovering table: t1",
         "Maximum rowid value: 50",
         "Table declaration: CREATE TABLE t1(id INTEGER PRIMARY KEY, name TEXT, amount REAL)",
+        "Rows: 50 copied.",
+        "~Table recovered in \\d*\\.\\d\\d seconds\\.",
+        "",
+        "",
+        "Recovering table: t2",
+        "Maximum rowid value: 15000",
+        "Table declaration: CREATE TABLE t2(payload BLOB, note TEXT)",
+        "Recovered 12000/15000 records",
+        "Rows: 3000 copied.",
+        "~Table recovered in \\d*\\.\\d\\d seconds\\.",
+        "",
+        "",
+        "Summary:",
+        "Table  Copied  From pages  Unreadable  Refused  Outcome",
+        "t1         50           0           0        0  whole",
+        "t2       3000           0           0        0  whole",
+        "",
+        "",
+        "",
+        "~Database recovering finished in \\d*\\.\\d\\d seconds\\.",
+        "",
+        "Rows back in their tables: 3050; 2 tables of 2 came back whole.",
+        "Nothing was lost: there is nothing more to do.",
     };
-    ASSERT_GE(log.size(), expectedStart.size());
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + expectedStart.size()), expectedStart);
-    for (const char* line : {"Rows: 50 copied.", "Recovering table: t2", "Maximum rowid value: 15000",
-                             "Table declaration: CREATE TABLE t2(payload BLOB, note TEXT)",
-                             "Recovered 12000/15000 records", "Rows: 3,000 copied."})
-        EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << "missing: " << line;
-    EXPECT_TRUE(std::regex_match(recorder.summaryLine("t1"), std::regex("t1 +50 +0 +0 +0 +whole")))
-        << recorder.summaryLine("t1");
-    EXPECT_TRUE(std::regex_match(recorder.summaryLine("t2"), std::regex("t2 +3,000 +0 +0 +0 +whole")))
-        << recorder.summaryLine("t2");
-    EXPECT_TRUE(std::regex_match(log.back(), std::regex("Database recovering finished in \\d*\\.\\d\\d seconds\\.")))
-        << log.back();
+    const std::vector<std::string> log = recorder.logLines();
+    ASSERT_EQ(log.size(), expected.size()) << recorder.logText();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i].rfind('~', 0) == 0)
+            EXPECT_TRUE(std::regex_match(log[i], std::regex(expected[i].substr(1)))) << i << ": " << log[i];
+        else
+            EXPECT_EQ(log[i], expected[i]) << i;
+    }
     EXPECT_EQ(recorder.logText().find("cannot be written"), std::string::npos);
     EXPECT_EQ(recorder.progressSteps, (std::vector<std::string>{"t2 4096/15000", "t2 8192/15000", "t2 12288/15000"}));
+}
+
+// The row ids of a table, in order.
+std::vector<std::int64_t> rowids(const fs::path& file, const std::string& table)
+{
+    std::vector<std::int64_t> ids;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, ("SELECT rowid FROM " + table + " ORDER BY rowid").c_str(), -1, &stmt, nullptr)
+            == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                ids.push_back(sqlite3_column_int64(stmt, 0));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return ids;
+}
+
+// A leaf of t2 destroyed early in the table: the copy through SQLite stops there and the page pass
+// brings the rest. The "Recovered" lines go on over the rows the page pass adds, and the account
+// places the lost rows exactly between the rows read on either side of them.
+TEST(RecoveryRunWithoutWindow, LostLeafIsPlacedByRowIdAndTheProgressLinesGoOn)
+{
+    TempDir dir;
+    const fs::path input = dir.file("in.db");
+    makeInput(input);
+    const std::vector<std::int64_t> before = rowids(input, "t2");
+    const std::int64_t leaf =
+        std::stoll(queryText(input, "SELECT pageno FROM dbstat WHERE name='t2' AND pagetype='leaf' ORDER BY path "
+                                    "LIMIT 1 OFFSET 3"));
+    overwritePage(input, leaf, kPageSize, 0xFF);
+
+    Recorder recorder;
+    RunAccount account;
+    {
+        Recovery recovery(input, dir.file("out.db"));
+        ASSERT_TRUE(recovery.opened);
+        account = recovery.run(recorder);
+    }
+    const std::vector<std::int64_t> after = rowids(dir.file("out.db"), "t2");
+    std::vector<std::int64_t> lost;
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(lost));
+    ASSERT_FALSE(lost.empty());
+    ASSERT_LT(lost.back(), 12000) << "the damage must come before the first Recovered line";
+    // The rows around the lost ones were read: the range runs from just after one to just before the other.
+    const auto first = std::lower_bound(before.begin(), before.end(), lost.front());
+    ASSERT_TRUE(first != before.begin());
+    const std::int64_t from = first[-1] + 1;
+    const std::int64_t to = *std::upper_bound(before.begin(), before.end(), lost.back()) - 1;
+    ASSERT_EQ(account.tables.size(), 2u);
+    const recovery::TableAccount& t2 = account.tables[1];
+    ASSERT_EQ(t2.lostRowids.size(), 1u);
+    EXPECT_EQ(t2.lostRowids[0].first, from);
+    EXPECT_EQ(t2.lostRowids[0].last, to);
+    EXPECT_FALSE(t2.moreLostRowids);
+
+    const std::vector<std::string> log = recorder.logLines();
+    const auto declared =
+        std::find(log.begin(), log.end(), "Table declaration: CREATE TABLE t2(payload BLOB, note TEXT)");
+    ASSERT_TRUE(declared != log.end() && log.end() - declared > 6) << recorder.logText();
+    EXPECT_EQ(declared[1], "Recovered 12000/15000 records");
+    EXPECT_EQ(declared[2].rfind("Rows: ", 0), 0u) << declared[2];
+    EXPECT_TRUE(std::regex_match(declared[3], std::regex("Table recovered in \\d*\\.\\d\\d seconds\\.")));
+    EXPECT_EQ(declared[4], "");
+    EXPECT_EQ(declared[5], "");
+    EXPECT_EQ(declared[6], "Summary:");
+    EXPECT_NE(recorder.logText().find("\nLost from table t2: 1 page could not be read (how many rows it held "
+                                      "is not known), with row ids "
+                                      + std::to_string(from) + " to " + std::to_string(to) + " (why: "),
+              std::string::npos)
+        << recorder.logText();
 }
 
 // ---- a disk that fails ----

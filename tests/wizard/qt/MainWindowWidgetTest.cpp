@@ -461,15 +461,15 @@ private slots:
             QStringLiteral("^Maximum rowid value: 3$"),
             QStringLiteral(
                 "^Table declaration: CREATE TABLE alpha\\(id INTEGER PRIMARY KEY, name TEXT, score REAL\\)$"),
-            QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
             QStringLiteral("^Rows: 3 copied\\.$"),
+            QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
             QStringLiteral("^$"),
             QStringLiteral("^$"),
             QStringLiteral("^Recovering table: beta$"),
             QStringLiteral("^Maximum rowid value: 2$"),
             QStringLiteral("^Table declaration: CREATE TABLE beta\\(x, y\\)$"),
-            QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
             QStringLiteral("^Rows: 2 copied\\.$"),
+            QStringLiteral("^Table recovered in %1 seconds\\.$").arg(seconds),
             QStringLiteral("^$"),
             QStringLiteral("^$"),
             QStringLiteral("^Summary:$"),
@@ -477,7 +477,12 @@ private slots:
             QStringLiteral("^alpha       3           0           0        0  whole$"),
             QStringLiteral("^beta        2           0           0        0  whole$"),
             QStringLiteral("^$"),
+            QStringLiteral("^$"),
+            QStringLiteral("^$"),
             QStringLiteral("^Database recovering finished in %1 seconds\\.$").arg(seconds),
+            QStringLiteral("^$"),
+            QStringLiteral("^Rows back in their tables: 5; 2 tables of 2 came back whole\\.$"),
+            QStringLiteral("^Nothing was lost: there is nothing more to do\\.$"),
             QStringLiteral("^$"),
         };
         QCOMPARE(log.size(), expected.size());
@@ -615,7 +620,10 @@ private slots:
         QFile file(chosen);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString saved = QString::fromUtf8(file.readAll());
-        QCOMPARE(saved, QString::fromStdString(w.text(Control::LogArea)));
+        // The log as shown, headed by the files, the date, the version and the encryption.
+        QVERIFY2(saved.startsWith(QStringLiteral("Recovery log of Ostrell ")), qPrintable(saved));
+        QVERIFY(saved.contains(QStringLiteral("\nOutput encrypted: no, as the input is not\n\n")));
+        QVERIFY(saved.endsWith(QString::fromStdString(w.text(Control::LogArea))));
         QVERIFY(
             saved.contains(QStringLiteral("\nSummary:\nTable  Copied  From pages  Unreadable  Refused  Outcome\n")));
         QCOMPARE(mMessages.size(), 1);
