@@ -66,16 +66,21 @@ public:
     {
         if (!mTableRows || root == 0)
             return;
+        // The tree's own pages say whether its rows have row ids: its declaration lost its name.
+        std::string page;
+        const bool read = mPageSource->read(root, page) && page.size() > 100;
+        const auto type = read ? static_cast<unsigned char>(page[root == 1 ? 100 : 0]) : salvage::kTableLeaf;
+        const bool intKey = type != salvage::kIndexLeaf && type != salvage::kIndexInterior;
         salvage::WalkStats stats;
         const salvage::TableRows& rows = *mTableRows;
         mTableRows->walk(
-            root, true,
+            root, intKey,
             [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
                 SetAsideRow kept;
                 kept.table = table.name;
                 kept.row.page = rows.place().page;
                 kept.row.cell = rows.place().cell;
-                kept.row.hasRowid = true;
+                kept.row.hasRowid = intKey;
                 kept.row.rowid = rowid;
                 kept.row.reason = reason;
                 kept.row.fields = fields;

@@ -18,12 +18,13 @@ namespace fs = std::filesystem;
 
 struct ClashCase {
     const char* name;
-    const char* other;        // the declaration of the second schema row, named t1
-    bool otherOwnTree;        // it names a tree of its own (else T1's root, in a row added by hand)
-    const char* kept;         // the name the output's table has
-    const char* keptRows;     // its rows, as kRows lists them
-    const char* lostRows;     // lost_and_found, as apart() lists it with these value columns; "" when
-    const char* lostColumns;  // it is not needed
+    const char* other;               // the declaration of the second schema row, named t1
+    bool otherOwnTree;               // it names a tree of its own (else T1's root, in a row added by hand)
+    const char* kept;                // the name the output's table has
+    const char* keptRows;            // its rows, as kRows lists them
+    const char* lostRows;            // lost_and_found, as apart() lists it with these value columns; "" when
+    const char* lostColumns;         // it is not needed
+    bool otherWithoutRowid = false;  // the second table stores its rows without row ids
 };
 
 void PrintTo(const ClashCase& c, std::ostream* out) { *out << c.name; }
@@ -31,7 +32,7 @@ void PrintTo(const ClashCase& c, std::ostream* out) { *out << c.name; }
 const std::string kRows = "SELECT group_concat(rowid || ':' || quote(a) || quote(b), ',') FROM ";
 std::string apart(const std::string& columns)
 {
-    return "SELECT group_concat(row_id || ':' || field_count || ':' || " + columns
+    return "SELECT group_concat(ifnull(row_id, '-') || ':' || field_count || ':' || " + columns
            + " || ':' || reason, ',') FROM lost_and_found";
 }
 
@@ -49,6 +50,11 @@ const ClashCase kCases[] = {
      "quote(c0) || quote(c1) || quote(c2)"},
     // One tree named twice: the row whose declaration fits it keeps the name; nothing to keep apart.
     {"OneTreeTwoNames", "CREATE TABLE t1(a)", false, "T1", "1:1'x',2:2'y'", "", ""},
+    // The tree that loses the name stores its rows without row ids: they are kept all the same.
+    {"TreeWithoutRowIdsLosesTheName", "CREATE TABLE t1(a)", true, "T1", "1:1'x',2:2'y'",
+     "-:3:1'p'3.5:schema row of table T1 in other letter case; the rows of its tree do not fit this declaration,"
+     "-:3:2'q'4.5:schema row of table T1 in other letter case; the rows of its tree do not fit this declaration",
+     "quote(c0) || quote(c1) || quote(c2)", true},
 };
 
 class NameClash : public ::testing::TestWithParam<ClashCase> {};
@@ -61,10 +67,12 @@ TEST_P(NameClash, TheTreeThatFitsKeepsTheNameTheOtherRowsAreKeptApart)
     const fs::path output = dir.file("out.db");
     runSql(input, "CREATE TABLE T1(a, b); INSERT INTO T1 VALUES(1, 'x'), (2, 'y');");
     if (c.otherOwnTree)
-        runSql(input, std::string("CREATE TABLE other(a, b, c); INSERT INTO other VALUES(1, 'p', 3.5), (2, 'q', 4.5);"
-                                  "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = 't1', "
-                                  "tbl_name = 't1', sql = '")
-                          + c.other + "' WHERE name = 'other';");
+        runSql(input,
+               std::string(c.otherWithoutRowid ? "CREATE TABLE other(a PRIMARY KEY, b, c) WITHOUT ROWID;"
+                                               : "CREATE TABLE other(a, b, c);")
+                   + "INSERT INTO other VALUES(1, 'p', 3.5), (2, 'q', 4.5);"
+                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET name = 't1', tbl_name = 't1', sql = '"
+                   + c.other + "' WHERE name = 'other';");
     else
         runSql(input, std::string("PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES('table', 't1', 't1', "
                                   "(SELECT rootpage FROM sqlite_master WHERE name = 'T1'), '")

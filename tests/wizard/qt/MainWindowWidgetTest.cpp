@@ -520,15 +520,17 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         ChooseFilesAndList(w, true);
-        // A CREATE statement the output refuses costs that table, counted as one error.
+        // A CREATE statement the output refuses costs that table, counted as its two rows, which
+        // are kept in lost_and_found.
         w.setCell(1, 2, "CREATE TABLE beta(");
         Button(w, Control::NextStepButton)->click();
         QTRY_COMPARE_WITH_TIMEOUT(mMessages.size(), 1, 60000);
         w.waitForWorker();
-        QCOMPARE(mMessages.first(), QStringLiteral("Database recovering completed with 1 errors."));
+        QCOMPARE(mMessages.first(), QStringLiteral("Database recovering completed with 2 errors."));
+        QCOMPARE(Rows(output(), "SELECT count(*) FROM lost_and_found"), QStringList({"2"}));
         QVERIFY(w.widget(Control::ErrCanvas)->isVisible());
         QVERIFY(w.widget(Control::ErrLabel)->isVisible());
-        QCOMPARE(QString::fromStdString(w.text(Control::ErrLabel)), QStringLiteral("Errors: 1"));
+        QCOMPARE(QString::fromStdString(w.text(Control::ErrLabel)), QStringLiteral("Errors: 2"));
     }
 
     // Closing the window during a run keeps the window, disabled but drawn, until the run has
