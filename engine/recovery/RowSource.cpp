@@ -128,8 +128,10 @@ public:
                 mContradicted = true;
                 ++account.unreadablePages;
                 AddReason(account, refused->second);
-                const std::string line = "Table " + table.name + ": " + refused->second
-                                         + "; its rows are looked for among the pages no tree reaches.";
+                const std::string line = "Table " + table.name + ": its pages contradict what SQLite reads ("
+                                         + refused->second
+                                         + "); its rows are looked for among the pages no tree "
+                                           "reaches.";
                 mState.log(line + kLineEnd);
                 mState.error(line, "");
                 return true;
@@ -324,9 +326,6 @@ private:
         if (schemaTree.contradicted())
             doubtful("The schema's pages contradict what SQLite reads (" + describe(schemaTree)
                      + "): tables it does not name are looked for among the pages no tree reaches.");
-        if (!mAudit.unreached.empty())
-            doubtful("Pages that belong to no tree and are not free: " + std::to_string(mAudit.unreached.size())
-                     + "; they are searched for rows.");
     }
 
     // Of the tables that name one root page, the one its tree is: the only one whose stored columns

@@ -142,7 +142,8 @@ private:
         return false;
     }
 
-    // Marks an overflow chain as the tree's; false when it breaks or meets a page twice.
+    // Marks an overflow chain as the tree's; false when it breaks or meets a page twice before its
+    // payload is whole. What the last page points at is not read, by SQLite either.
     bool followOverflow(std::size_t t, std::uint32_t next, std::uint64_t remaining)
     {
         TreeReport& report = mAudit.trees[t];
@@ -160,7 +161,7 @@ private:
             (void)claim(t, next, true);
             next = be32(reinterpret_cast<const unsigned char*>(mOverflow.data()));
         }
-        return next == 0;
+        return true;
     }
 
     void walk(std::size_t t)

@@ -144,8 +144,9 @@ const std::vector<Expectation> kExpectations = {
     {"freelist-trunk-random", Outcome::Recovered, kCompleted},
     {"freelist-trunk-live-leaf", Outcome::Recovered, kCompleted},
     {"overflow-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
-    // SQLite reads a looping chain as long as the value needs: that row comes back garbled.
-    {"overflow-loop", Outcome::Recovered, kCompleted},
+    // SQLite reads a looping chain as long as the value needs, which would garble that row; the
+    // pages contradict it, so the table is read from them and the row counts as lost.
+    {"overflow-loop", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"not-a-database-text", Outcome::CannotStart, kNotADatabase},
     {"not-a-database-random", Outcome::CannotStart, kSeemsEncrypted},
     {"not-a-database-zeros", Outcome::CannotStart, kNotADatabase},

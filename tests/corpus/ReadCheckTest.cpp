@@ -15,6 +15,8 @@
 
 #include "CorpusGenerator.h"
 #include "CorpusRun.h"
+#include "engine/salvage/PageSource.h"
+#include "engine/salvage/TreeAudit.h"
 
 namespace ostrell::corpus {
 namespace {
@@ -193,9 +195,8 @@ TEST_P(ReadCheck, EveryRowInItsOwnTableAndNoSilentLoss)
     // where every row came back.
     if (missing > 0)
         EXPECT_GT(run.errorCount, 0) << run.log;
-    const bool said = run.log.find("contradict") != std::string::npos
-                      || run.log.find("belong to no tree") != std::string::npos
-                      || run.log.find("declaration is lost") != std::string::npos;
+    const bool said =
+        run.log.find("contradict") != std::string::npos || run.log.find("declaration is lost") != std::string::npos;
     EXPECT_EQ(said, damaged) << run.log;
     if (!damaged)
         EXPECT_EQ(run.errorCount, 0) << run.log;
@@ -222,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Damage, ReadCheck, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Files SQLite wrote whole, with what real files hold (indexes, overflow chains, a free list, a
-// table without row ids, pointer maps): their pages never contradict SQLite's reading.
+// table without row ids, pointer maps): their pages never contradict SQLite's reading, and the
+// audit's counts are the tables' own.
 TEST(ReadCheckHealthy, WholeFilesRaiseNoDoubt)
 {
     const std::vector<std::function<void(const fs::path&)>> writers = {
@@ -240,11 +242,38 @@ TEST(ReadCheckHealthy, WholeFilesRaiseNoDoubt)
         TempFolder folder;
         const fs::path input = folder / "in.db";
         writers[i](input);
+        // Every page in exactly one tree or free; each table's leaves hold its rows, its records
+        // no more fields than it has columns.
+        std::vector<salvage::AuditTree> trees{{1, true}};
+        std::vector<std::string> names{"sqlite_master"};
+        for (const Row& row :
+             QueryRows(input, "SELECT name, rootpage, type = 'table' AND NOT sql LIKE '%WITHOUT ROWID%'"
+                              " FROM sqlite_master WHERE rootpage > 0")) {
+            names.push_back(row[0].bytes);
+            trees.push_back({uint32_t(row[1].integer), row[2].integer != 0});
+        }
+        const auto pages = salvage::PageSource::openFile(input.string());
+        ASSERT_TRUE(pages);
+        const salvage::FileAudit audit = salvage::AuditTrees(*pages, trees);
+        EXPECT_FALSE(audit.anyContradiction()) << "file " << i;
+        EXPECT_TRUE(audit.lostRoots.empty()) << "file " << i;
+        for (size_t t = 1; t < trees.size(); ++t) {
+            const std::string count = "SELECT count(*) FROM \"" + names[t] + "\"";
+            const bool index =
+                !QueryRows(input, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = '" + names[t] + "'")
+                     .empty();
+            if (index)
+                continue;
+            EXPECT_EQ(audit.trees[t].leafCells, uint64_t(QueryRows(input, count)[0][0].integer)) << names[t];
+            EXPECT_EQ(
+                audit.trees[t].maxFieldCount,
+                size_t(QueryRows(input, "SELECT count(*) FROM pragma_table_xinfo('" + names[t] + "')")[0][0].integer))
+                << names[t];
+        }
         PlannedRun run;
         run.Recover(input, folder / "out.db");
         EXPECT_EQ(run.errorCount, 0) << "file " << i << "\n" << run.log;
         EXPECT_EQ(run.log.find("contradict"), std::string::npos) << "file " << i << "\n" << run.log;
-        EXPECT_EQ(run.log.find("belong to no tree"), std::string::npos) << "file " << i << "\n" << run.log;
     }
 }
 
