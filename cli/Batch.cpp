@@ -135,8 +135,7 @@ bool Batch::openReport()
     const fs::path report = fs::absolute(*mOptions.report);
     std::error_code ec;
     const fs::path where = fs::weakly_canonical(report, ec);
-    const auto mismatch = std::mismatch(mInputCanonical.begin(), mInputCanonical.end(), where.begin(), where.end());
-    if (!ec && mismatch.first == mInputCanonical.end()) {
+    if (!ec && LiesWithin(where, mInputCanonical)) {
         std::cerr << ErrorLine("the report cannot be written to " + *mOptions.report + ": it lies in the input folder");
         return false;
     }
@@ -185,6 +184,7 @@ int Batch::run()
         for (std::thread& worker : workers)
             worker.join();
         signals.settle();
+        std::lock_guard lock(mMutex);
         mSignal = signals.received();
         mSignals = nullptr;
     }
@@ -278,8 +278,7 @@ FileResult Batch::runChild(const fs::path& input, const fs::path& output, bool w
     fs::create_directories(output.parent_path(), ec);
     // A link in the output folder could lead back into the input folder: never written through.
     const fs::path where = fs::weakly_canonical(output, ec);
-    const auto mismatch = std::mismatch(mInputCanonical.begin(), mInputCanonical.end(), where.begin(), where.end());
-    if (ec || mismatch.first == mInputCanonical.end()) {
+    if (ec || LiesWithin(where, mInputCanonical)) {
         result.status = kCannotStart;
         result.outcome = "could not start";
         result.reason = ec ? "the output " + output.string() + " cannot be reached: " + ec.message()

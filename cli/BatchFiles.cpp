@@ -22,14 +22,6 @@ bool endsWith(const std::string& text, const std::string& end)
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// `inner` is `outer` or lies below it (both canonical).
-bool within(const fs::path& inner, const fs::path& outer)
-{
-    const auto mismatch = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
-    // A trailing empty part ("dir/") is no difference.
-    return mismatch.first == outer.end() || (std::next(mismatch.first) == outer.end() && mismatch.first->empty());
-}
-
 std::string kindOf(fs::file_type type)
 {
     switch (type) {
@@ -84,6 +76,13 @@ void listFolder(const fs::path& folder, const std::string& prefix, bool recursiv
 
 }  // namespace
 
+bool LiesWithin(const fs::path& inner, const fs::path& outer)
+{
+    const auto mismatch = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    // A trailing empty part ("dir/") is no difference.
+    return mismatch.first == outer.end() || (std::next(mismatch.first) == outer.end() && mismatch.first->empty());
+}
+
 std::string BatchFoldersProblem(const fs::path& input, const fs::path& output)
 {
     std::error_code ec;
@@ -98,10 +97,10 @@ std::string BatchFoldersProblem(const fs::path& input, const fs::path& output)
     const fs::path out = fs::weakly_canonical(fs::absolute(output, ec), ec);
     if (ec)
         return "cannot reach the folder " + output.string() + ": " + ec.message();
-    if (within(out, in))
+    if (LiesWithin(out, in))
         return "the output folder " + output.string() + " is, or lies inside, the input folder " + input.string()
                + "; nothing is ever written there";
-    if (within(in, out))
+    if (LiesWithin(in, out))
         return "the output folder " + output.string() + " holds the input folder " + input.string()
                + "; an output could land on an input";
     return "";

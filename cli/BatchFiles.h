@@ -14,6 +14,9 @@ namespace ostrell::cli {
 // touch a file of the input.
 std::string BatchFoldersProblem(const std::filesystem::path& input, const std::filesystem::path& output);
 
+// `inner` is `outer` or lies below it; both canonical.
+bool LiesWithin(const std::filesystem::path& inner, const std::filesystem::path& outer);
+
 struct BatchEntry {
     std::string relative;  // below the input folder, '/' between its parts
     // Set when the listing already decides: the reason it is skipped (a companion, no regular file).
