@@ -403,7 +403,8 @@ public:
         // A table's block opens with this line; the tables before it are done.
         static const std::string kOpening = "Recovering table: ";
         if (text.compare(0, kOpening.size(), kOpening) == 0 && text.size() > kOpening.size()) {
-            mShare.startTable(text.substr(kOpening.size(), text.size() - kOpening.size() - 1));
+            const size_t end = text.find('\n', kOpening.size());
+            mShare.startTable(text.substr(kOpening.size(), end == std::string::npos ? end : end - kOpening.size()));
             mShowShare();
         }
     }

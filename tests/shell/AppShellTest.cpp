@@ -150,6 +150,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->workerHeld(), 60000);
 
         bool heldBack = false;
+        // File > Exit asks before it stops the run; the answer is to stop.
+        WizardDialogs::setNextQuestionAnswer(true);
         QTimer::singleShot(0, [window, &heldBack] {
             App::instance()->MenuItem("FileQuit")->trigger();
             QTRY_VERIFY(!window->QMainWindow::isEnabled());
@@ -161,6 +163,7 @@ private slots:
         connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
         failsafe.start(60000);
         QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(WizardDialogs::lastQuestion().startsWith("The recovery is still running."));
         QVERIFY(heldBack);
         window->waitForWorker();
         QVERIFY(window->logic().account.stopped);

@@ -6,6 +6,7 @@
 
 #include "TestDatabases.h"
 #include "WizardHarness.h"
+#include "engine/Cursor.h"
 #include "tests/engine/codec/EncryptedFixture.h"
 
 namespace ostrell::test {
@@ -72,6 +73,13 @@ TEST_P(KeyAttempts, OpenTheInputAndKeyTheOutputAlike)
     const std::string rows = "SELECT group_concat(id || ':' || quote(v), ' ') FROM t";
     EXPECT_EQ(readKeyed(output, GetParam().outputKey, rows), "1:'first' 2:X'00FF' 9:2.5");
     EXPECT_EQ(readKeyed(output, "", rows), "<code 26>") << "the output must be encrypted";
+
+    // What looks at the output after the run (the results view) reads it with its key.
+    std::unique_ptr<Database> reader = w.window.OpenOutputForReading();
+    ASSERT_TRUE(reader);
+    auto cursor = reader->select(rows);
+    ASSERT_TRUE(cursor && !cursor->atEnd());
+    EXPECT_EQ(cursor->columnText(0), "1:'first' 2:X'00FF' 9:2.5");
 }
 
 INSTANTIATE_TEST_SUITE_P(

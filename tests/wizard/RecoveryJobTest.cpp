@@ -7,6 +7,7 @@
 #include "OtherProgram.h"
 #include "TestDatabases.h"
 #include "WizardHarness.h"
+#include "engine/Cursor.h"
 
 namespace ostrell::test {
 namespace {
@@ -489,6 +490,18 @@ TEST(RecoveryRun, HealthyDatabaseComesBackExactly)
     EXPECT_EQ(readBytes(input), before);
     // The output made its own counter for the AUTOINCREMENT table.
     EXPECT_EQ(queryText(dir.file("out.db"), "SELECT seq FROM sqlite_sequence WHERE name='seq'"), "3");
+
+    // Looked at after the run (the results view), the output is read and never written.
+    const std::string output = readBytes(dir.file("out.db"));
+    std::unique_ptr<Database> reader = w.window.OpenOutputForReading();
+    ASSERT_TRUE(reader);
+    auto count = reader->select("SELECT count(*) FROM big");
+    ASSERT_TRUE(count && !count->atEnd());
+    EXPECT_EQ(count->columnInteger(0), 3000);
+    count.reset();
+    (void)reader->execute("DELETE FROM big");  // a write asked of it never reaches the file
+    reader.reset();
+    EXPECT_EQ(readBytes(dir.file("out.db")), output);
 }
 
 TEST(RecoveryRun, VirtualTableComesBackWholeWithoutErrors)
