@@ -52,14 +52,21 @@ std::string tableLoss(const TableAccount& table, const RunAccount& account)
         return "";
     std::vector<std::string> parts;
     if (table.unreadableRows)
-        parts.push_back(plural(table.unreadableRows, "row could not be read", "rows could not be read"));
-    if (table.unreadablePages)
-        parts.push_back(plural(table.unreadablePages, "page could not be read", "pages could not be read")
-                        + (table.unreadablePages == 1 ? " (how many rows it held is not known)"
-                                                      : " (how many rows they held is not known)"));
+        parts.push_back((table.unreadableEstimated ? "about " : "")
+                        + plural(table.unreadableRows, "row could not be read", "rows could not be read"));
+    // Pages whose rows cannot even be counted, unless every row they could have held came back.
+    const std::int64_t uncounted = table.pagesExplained ? 0 : table.pagesOfUnknownRows;
+    if (uncounted)
+        parts.push_back(
+            plural(uncounted, "page could not be read", "pages could not be read")
+            + (uncounted == 1 ? " (how many rows it held is not known)" : " (how many rows they held is not known)"));
     if (table.refused)
         parts.push_back(
             plural(table.refused, "row was refused by the new database", "rows were refused by the new database"));
+    if (table.keptInLostAndFound)
+        parts.push_back(plural(table.keptInLostAndFound, "row had more values than the table has columns",
+                               "rows had more values than the table has columns")
+                        + " (kept whole in " + account.lostAndFoundTable + ")");
     if (parts.empty())
         return "";
     std::string line = "Lost from table " + table.name + ": " + joined(parts, ", ", " and ") + whereLost(table);

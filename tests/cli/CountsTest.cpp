@@ -124,8 +124,11 @@ TEST(CliCounts, StatusLastLineSummaryAndReportAgree)
         const std::string last = errors > 0
                                      ? "Database recovering completed with " + std::to_string(errors) + " errors.\n"
                                      : "Database recovering completed in ";
-        const size_t lastLine = run.out.rfind('\n', run.out.size() - 2);
-        EXPECT_EQ(run.out.compare(lastLine + 1, last.size(), last), 0) << run.out;
+        // The closing message; only the plain account follows it.
+        const size_t closing = run.out.rfind("\nDatabase recovering completed");
+        ASSERT_NE(closing, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.compare(closing + 1, last.size(), last), 0) << run.out;
+        EXPECT_EQ(run.out.find("Database recovering", closing + 1 + last.size()), std::string::npos) << run.out;
 
         const Json* table = nullptr;
         for (const Json& entry : report.at("tables"))

@@ -120,6 +120,7 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
     damaged.tables = {table("t", 49862), table("u", 0)};
     damaged.tables[0].addedFromPages = 71;
     damaged.tables[0].unreadablePages = 1;
+    damaged.tables[0].pagesOfUnknownRows = 1;
     damaged.tables[0].lostRowids = {{1201, 1271}};
     damaged.tables[0].reasons = {"not a b-tree page"};
     damaged.tables[1].created = false;
