@@ -90,6 +90,7 @@ struct TableAccount {
     bool created = false;                // the declaration ran on the output
     std::int64_t copied = 0;             // rows read through SQLite and written
     std::int64_t addedFromPages = 0;     // rows the page pass found that the copy did not bring
+    std::int64_t addedHidden = 0;        // of those, cells a leaf's cell count no longer listed
     std::int64_t placedFromOrphans = 0;  // rows of pages no tree reached, put back on the file's evidence
     std::int64_t unreadableRows = 0;     // rows (or cells) that could not be read
     // Of unreadableRows, the rows of leaves whose cells could not be read, counted from the cell

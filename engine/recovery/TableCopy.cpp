@@ -422,10 +422,13 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
     bool going = true;
     salvage::WalkStats stats;
     std::uint64_t tooWide = 0;
+    std::uint64_t hiddenSeen = 0;  // stats.hiddenRows before the row at hand
     LossPlaces places(mTable);
     pages.walk(
         rootPage, !withoutRowid,
         [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
+            const bool hidden = stats.hiddenRows != hiddenSeen;
+            hiddenSeen = stats.hiddenRows;
             if (!going)
                 return;
             if ((mPagesOnly || !withoutRowid) && !pagesProgress(rowid, withoutRowid)) {
@@ -496,6 +499,7 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
             insert->reset();
             if (rc == SQLITE_DONE) {
                 ++mTable.addedFromPages;
+                mTable.addedHidden += hidden ? 1 : 0;
                 return;
             }
             const int code = rc & 0xff;
@@ -512,6 +516,9 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
         return false;
     if (!withoutRowid)
         places.end(stats.cellsUnreadable + stats.pagesUnreadable);
+    if (mTable.addedHidden)
+        mState.log("Table " + mPlan.name + ": rows found in page space no cell pointer lists: "
+                   + std::to_string(mTable.addedHidden) + kLineEnd);
 
     mTable.unreadableRows += static_cast<std::int64_t>(stats.cellsUnreadable);
     mTable.unreadableEstimated += static_cast<std::int64_t>(stats.cellsEstimated);

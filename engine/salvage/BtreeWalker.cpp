@@ -20,7 +20,9 @@ std::uint32_t localPayloadSize(std::uint64_t payloadSize, std::uint32_t usable, 
     return static_cast<std::uint32_t>(local <= maxLocal ? local : minLocal);
 }
 
-BtreeWalker::BtreeWalker(PageSource& source) : mSource(source) {}
+BtreeWalker::BtreeWalker(PageSource& source) : mSource(source), mCarver({}, source.usableSize(), source.textEncoding())
+{
+}
 
 std::uint32_t BtreeWalker::estimatedCells(const unsigned char* page, std::uint32_t headerStart, std::uint32_t cells,
                                           std::uint32_t usable)
@@ -269,6 +271,50 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
             }
         }
         reportCell(cell, p, payloadSize, type == kTableLeaf, visitor);
+    }
+    if (type == kTableLeaf)
+        hiddenCells(item, headerStart, pointers, cells, visitor);
+}
+
+void BtreeWalker::hiddenCells(const Pending& item, std::uint32_t headerStart, std::uint32_t pointers,
+                              std::uint32_t cells, BtreeVisitor& visitor)
+{
+    const auto* page = reinterpret_cast<const unsigned char*>(mPage.data());
+    const std::uint32_t usable = mSource.usableSize();
+    const auto gaps = mCheck.unaccounted(page, mSource.pageSize(), usable, headerStart != 0);
+    if (gaps.empty())
+        return;
+    mHidden.clear();
+    for (const auto& gap : gaps)
+        mCarver.wholeCells(page, gap.first, gap.second, mHidden);
+    const unsigned char* usableEnd = page + usable;
+    int next = static_cast<int>(cells);
+    for (const CarvedRecord& found : mHidden) {
+        if ((item.hasLow && found.rowid <= item.low) || found.rowid > item.high)
+            continue;
+        // A row id the page's own cells hold is theirs: an older copy never replaces a live row.
+        bool listed = false;
+        for (std::uint32_t i = 0; i < cells && !listed; ++i) {
+            const std::uint32_t offset = be16(page + pointers + 2 * i);
+            std::uint64_t payloadSize = 0, rowid = 0;
+            const std::size_t n = offset < usable ? readVarint(page + offset, usableEnd, payloadSize) : 0;
+            listed = n != 0 && readVarint(page + offset + n, usableEnd, rowid) != 0
+                     && static_cast<std::int64_t>(rowid) == found.rowid;
+        }
+        if (listed)
+            continue;
+        std::uint64_t payloadSize = 0, rowid = 0;
+        const std::size_t a = readVarint(page + found.offset, usableEnd, payloadSize);
+        const std::size_t b = readVarint(page + found.offset + a, usableEnd, rowid);
+        BtreeCell cell;
+        cell.page = item.page;
+        cell.cell = next++;
+        cell.hasRowid = true;
+        cell.rowid = found.rowid;
+        cell.hidden = true;
+        cell.payload = page + found.offset + a + b;
+        cell.payloadSize = static_cast<std::size_t>(payloadSize);
+        visitor.cell(cell);
     }
 }
 

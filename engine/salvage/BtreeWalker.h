@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/salvage/CellCarver.h"
+#include "engine/salvage/PageEvidence.h"
+
 namespace ostrell::salvage {
 
 class PageSource;
@@ -31,6 +34,9 @@ struct BtreeCell {
     std::int64_t rowid = 0;
     const unsigned char* payload = nullptr;
     std::size_t payloadSize = 0;
+    // A whole cell of a table leaf's content area that no cell pointer lists (a lowered cell
+    // count hides it); `cell` then counts on past the pointer array.
+    bool hidden = false;
 };
 
 // What a walk reports. Reasons are static texts.
@@ -132,6 +138,10 @@ private:
     void reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,
                     BtreeVisitor& visitor);
     const char* followOverflow(std::uint32_t first, std::uint64_t remaining);
+    // Reports the whole cells of the current table leaf's content area that no pointer, freeblock
+    // or fragment accounts for, whose row ids fit the range `item` gives and are not the page's own.
+    void hiddenCells(const Pending& item, std::uint32_t headerStart, std::uint32_t pointers, std::uint32_t cells,
+                     BtreeVisitor& visitor);
 
     PageSource& mSource;
     std::vector<std::uint32_t> mVisited;  // walk number of the last walk that read each page
@@ -146,6 +156,9 @@ private:
     const PageVerdicts* mVerdicts = nullptr;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> mMisdirected;  // (page, parent) of this walk
     std::uint32_t mRoot = 0;                                            // of the current walk
+    BtreePageCheck mCheck;
+    CellCarver mCarver;
+    std::vector<CarvedRecord> mHidden;
 };
 
 // Bytes of a payload of `payloadSize` kept on the b-tree page itself (the rest overflows), for a

@@ -183,6 +183,26 @@ bool CellCarver::wholeCell(const unsigned char* page, std::uint32_t pos, std::ui
     return true;
 }
 
+bool CellCarver::wholeCells(const unsigned char* page, std::uint32_t start, std::uint32_t end,
+                            std::vector<CarvedRecord>& out)
+{
+    const std::size_t before = out.size();
+    CarvedRecord cell;
+    std::uint32_t pos = start;
+    while (end - pos > 3) {
+        std::uint32_t cellEnd = 0;
+        mBudget = 1;
+        if (!wholeCell(page, pos, end, cell, cellEnd) || cell.fields.empty()) {
+            out.resize(before);
+            return false;
+        }
+        cell.shape = -1;
+        out.push_back(cell);
+        pos = cellEnd;
+    }
+    return out.size() > before;
+}
+
 // Cells at `pos` whose first four bytes a free-block header took. The cell was: payload size (p
 // bytes), row id (r bytes), then the record; k = p + r is at least 2. With k >= 4 only the row id
 // is lost; with k = 3 also the record header's size byte; with k = 2 also the first serial type,

@@ -82,6 +82,12 @@ public:
         carveGap(page, start, end, shape, true, out);
     }
 
+    // Reads [start, end) of `page` as whole cells lying back to back from `start`, each with its
+    // payload size and row id, its payload on the page and its record decoding strictly; up to 3
+    // bytes may trail them (fragments). False, with nothing appended, when the stretch is not
+    // exactly such cells.
+    bool wholeCells(const unsigned char* page, std::uint32_t start, std::uint32_t end, std::vector<CarvedRecord>& out);
+
     const CarveStats& stats() const { return mStats; }
 
 private:

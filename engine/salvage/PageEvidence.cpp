@@ -42,6 +42,7 @@ PageCheck BtreePageCheck::check(const unsigned char* page, std::uint32_t pageSiz
                                 bool pageOne)
 {
     PageCheck result;
+    mLaidOut = false;
     const std::uint32_t start = pageOne ? 100 : 0;
     const unsigned char* header = page + start;
     const unsigned char type = header[0];
@@ -116,6 +117,9 @@ PageCheck BtreePageCheck::check(const unsigned char* page, std::uint32_t pageSiz
     for (std::size_t i = 1; i < mExtents.size(); ++i)
         if ((mExtents[i] >> 32) < (mExtents[i - 1] & 0xffffffffu))
             return result;
+    mLaidOut = true;
+    mContentStart = contentStart;
+    mFragmented = fragmented;
     const std::uint64_t usable = contentStart + used + fragmented;
     const std::uint64_t lastEnd = mExtents.empty() ? contentStart : (mExtents.back() & 0xffffffffu);
     if (usable > pageSize || usable < 480 || usable + 255 < pageSize || lastEnd > usable)
@@ -123,6 +127,33 @@ PageCheck BtreePageCheck::check(const unsigned char* page, std::uint32_t pageSiz
     result.usable = static_cast<std::uint32_t>(usable);
     result.wellFormed = true;
     return result;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>>
+BtreePageCheck::unaccounted(const unsigned char* page, std::uint32_t pageSize, std::uint32_t usable, bool pageOne)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> gaps;
+    const PageCheck layout = check(page, pageSize, usable, pageOne);
+    if ((layout.wellFormed && layout.usable == usable) || !mLaidOut || usable > pageSize)
+        return gaps;
+    std::uint64_t at = mContentStart;
+    std::uint64_t total = 0;
+    const auto gapTo = [&](std::uint64_t end) {
+        if (end > at) {
+            gaps.emplace_back(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(end));
+            total += end - at;
+        }
+    };
+    for (const std::uint64_t extent : mExtents) {
+        if ((extent & 0xffffffffu) > usable)
+            return {};
+        gapTo(extent >> 32);
+        at = extent & 0xffffffffu;
+    }
+    gapTo(usable);
+    if (total <= mFragmented)
+        gaps.clear();
+    return gaps;
 }
 
 unsigned SchemaRecordEncodings(const unsigned char* cell, const unsigned char* end)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ostrell::salvage {
@@ -41,8 +42,18 @@ public:
     // guess equals the reported usable size or no cell overflows.
     PageCheck check(const unsigned char* page, std::uint32_t pageSize, std::uint32_t usableGuess, bool pageOne);
 
+    // The stretches [start, end) of the content area below `usable` that no cell and no freeblock
+    // of the page covers, when they hold more bytes than the page's fragment count accounts for:
+    // what a lowered cell count hides. Empty for a page whose layout reads at exactly `usable` or
+    // whose cells and freeblocks cannot be laid out at all.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> unaccounted(const unsigned char* page, std::uint32_t pageSize,
+                                                                     std::uint32_t usable, bool pageOne);
+
 private:
     std::vector<std::uint64_t> mExtents;  // (start << 32 | end) of every cell and freeblock
+    bool mLaidOut = false;                // the last check got every extent, none overlapping
+    std::uint32_t mContentStart = 0;
+    std::uint32_t mFragmented = 0;
 };
 
 // Reads [cell, end) as a table leaf cell (payload size, row id, record) and tells in which text

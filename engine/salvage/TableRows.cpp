@@ -26,6 +26,8 @@ public:
             return;
         }
         ++mStats.rowsDecoded;
+        if (cell.hidden)
+            ++mStats.hiddenRows;
         if (mPlace)
             *mPlace = TableRows::Place{cell.page, cell.cell};
         mOnRow(cell.hasRowid ? cell.rowid : 0, mFields);

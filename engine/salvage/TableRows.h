@@ -27,6 +27,7 @@ struct WalkStats {
     static constexpr std::size_t kMaxProblems = 8;
 
     std::uint64_t rowsDecoded = 0;      // rows handed to the callback
+    std::uint64_t hiddenRows = 0;       // of those, whole cells no cell pointer listed (see BtreeCell::hidden)
     std::uint64_t cellsUnreadable = 0;  // cells on readable pages that gave no row (fragments included)
     // Of those, cells of leaves whose cells could not be read at all, counted from their headers'
     // cell counts: an estimate. Each such leaf is also one of pagesUnreadable.
