@@ -18,6 +18,7 @@
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/codec/Codec.h"
+#include "engine/salvage/PageEvidence.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/SchemaScan.h"
 
@@ -41,6 +42,30 @@ constexpr const char* kCompanions[] = {"-wal", "-journal", "-shm"};
 // A file SQLite does not read as a database is taken for one damaged when at least this many of
 // its pages are well-formed b-tree pages: one such page may come from chance in other data.
 constexpr uint32_t kBtreePagesToAccept = 2;
+
+// Whether page 1 reads as a well-formed b-tree page at the page size the header names. Every
+// healthy file passes this one-page look; only a file that fails it has all its pages weighed.
+bool PageOneFitsStoredSize(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[100] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() != sizeof head)
+        return true;  // no header to contradict
+    const uint32_t field = uint32_t(head[16]) << 8 | head[17];
+    const uint32_t size = field == 1 ? 65536 : field;
+    if (size < 512 || size > 65536 || (size & (size - 1)) != 0)
+        return true;  // SQLite refuses such a header itself
+    std::string page(size, '\0');
+    in.seekg(0);
+    in.read(page.data(), size);
+    // A file shorter than one page is, to SQLite, a database without pages.
+    if (in.gcount() != static_cast<std::streamsize>(size))
+        return false;
+    const uint32_t usable = size - head[20] >= 480 ? size - head[20] : size;
+    salvage::BtreePageCheck check;
+    return check.check(reinterpret_cast<const unsigned char*>(page.data()), size, usable, true).wellFormed;
+}
 
 // How long the input's first read waits for another program that holds the file.
 constexpr int kInputBusyMilliseconds = 3000;
@@ -320,8 +345,13 @@ PlanOutcome RecoveryPlanner::openInput(const std::string& path, const std::strin
         if (!openConnection(outcome))
             return outcome;
         const bool valid = IsValidDatabaseKey(*mInput, "", false);
-        if (probed(valid))
+        if (probed(valid)) {
+            // SQLite takes any valid page size the header names, and reads a file written at
+            // another as pages that hold nothing: the pages decide then.
+            if (!PageOneFitsStoredSize(path))
+                acceptFromPages(true);
             return {};
+        }
         if (mInput->errorCode() == SQLITE_BUSY)
             return {PlanStatus::InputInUse, {}};
         if (acceptFromPages())
@@ -349,10 +379,15 @@ PlanOutcome RecoveryPlanner::openInput(const std::string& path, const std::strin
     return {PlanStatus::InputWrongKey, {}};
 }
 
-bool RecoveryPlanner::acceptFromPages()
+bool RecoveryPlanner::acceptFromPages(bool onlyForAnotherPageSize)
 {
     std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(mInputPath);
-    if (!source || salvage::CountBtreePages(*source, kBtreePagesToAccept) < kBtreePagesToAccept)
+    if (!source)
+        return false;
+    const salvage::DatabaseHeader& header = source->header();
+    if (onlyForAnotherPageSize && !(header.pageSizeValid && header.repaired.pageSize))
+        return false;
+    if (salvage::CountBtreePages(*source, kBtreePagesToAccept) < kBtreePagesToAccept)
         return false;
     mPages = std::move(source);
     mAcceptedFromPages = true;

@@ -125,7 +125,10 @@ public:
 
 private:
     bool openConnection(PlanOutcome& outcome);
-    bool acceptFromPages();
+    // Takes the input from its pages (the header repaired where they contradict it) when they hold
+    // b-trees; with `onlyForAnotherPageSize`, only when they are well-formed at a valid page size
+    // other than the header's.
+    bool acceptFromPages(bool onlyForAnotherPageSize = false);
     bool schemaReadsWhenLenient();
     bool tablesFromPages(TableList& list);
 
