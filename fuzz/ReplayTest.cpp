@@ -66,8 +66,9 @@ ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, con
     ostrell::corpus::WriteBytes(input, bytes);
     auto outcome = RecoverOnce(input, output, 64);
     EXPECT_EQ(ostrell::corpus::ReadBytes(input), bytes) << what << ": the input was changed";
-    if (healthy)
+    if (healthy) {
         EXPECT_EQ(healthy->misplaced(output), "") << what;
+    }
     return outcome;
 }
 

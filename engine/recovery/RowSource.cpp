@@ -193,13 +193,11 @@ public:
     bool searchesOrphans() const override
     {
         return mPageSource
-                   && (mAudit.anyContradiction() || mContradicted
-                       || std::any_of(mState.account.tables.begin(), mState.account.tables.end(),
-                                      [](const TableAccount& t) {
-                                          return !t.created || t.stoppedByDamage || t.unreadableRows
-                                                 || t.unreadablePages;
-                                      }))
-               || !mState.setAside.empty();
+               && (mAudit.anyContradiction() || mContradicted || !mState.setAside.empty()
+                   || std::any_of(mState.account.tables.begin(), mState.account.tables.end(),
+                                  [](const TableAccount& t) {
+                                      return !t.created || t.stoppedByDamage || t.unreadableRows || t.unreadablePages;
+                                  }));
     }
 
     salvage::PageSource* pages() const override { return mPageSource.get(); }

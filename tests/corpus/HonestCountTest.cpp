@@ -139,8 +139,9 @@ TEST_P(HonestCount, OutcomeCountAndMessageAgreeWithTheRowsThatCameBack)
             EXPECT_EQ(Describe(found->second), Describe(row)) << rowid;
         }
     }
-    for (const auto& [rowid, row] : recovered)
+    for (const auto& [rowid, row] : recovered) {
         EXPECT_TRUE(original.count(rowid)) << "row id " << rowid << " never held " << Describe(row);
+    }
     EXPECT_EQ(ReadRowsByRowid(output, "b"), ReadRowsByRowid(healthy, "b"));
     EXPECT_EQ(missing == 0, c.whole) << run.log;
 
@@ -151,10 +152,11 @@ TEST_P(HonestCount, OutcomeCountAndMessageAgreeWithTheRowsThatCameBack)
     ASSERT_NE(accountOfA, nullptr);
     EXPECT_EQ(!accountOfA->lostSomething(), c.whole) << run.log;
     EXPECT_EQ(accountOfA->unreadableEstimated > 0, c.estimated) << run.log;
-    if (lost >= 0)
+    if (lost >= 0) {
         EXPECT_EQ(accountOfA->lostRows(), lost) << run.log;
-    else
+    } else {
         EXPECT_GE(accountOfA->lostRows(), 1) << run.log;
+    }
     // Every word at the end gives the same count: the indicator, the final message, the account.
     EXPECT_EQ(run.errorCount, run.account.errors);
     EXPECT_EQ(run.account.errors, accountOfA->lostRows()) << run.log;
@@ -173,8 +175,9 @@ TEST_P(HonestCount, OutcomeCountAndMessageAgreeWithTheRowsThatCameBack)
             summaryHasA = line.size() >= outcomeLine.size()
                           && line.compare(line.size() - outcomeLine.size(), outcomeLine.size(), outcomeLine) == 0;
     EXPECT_TRUE(summaryHasA) << run.log;
-    if (c.estimated)
+    if (c.estimated) {
         EXPECT_NE(run.log.find("estimated from the cell counts"), std::string::npos) << run.log;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HonestCount, ::testing::ValuesIn(kCases),
@@ -223,8 +226,9 @@ TEST(HonestCountOfAChangedInput, IsSaidAndCountedNotTakenForDamage)
 
     EXPECT_TRUE(account.inputChanged);
     EXPECT_EQ(account.errors, 1) << writer.text;
-    for (const recovery::TableAccount& table : account.tables)
+    for (const recovery::TableAccount& table : account.tables) {
         EXPECT_FALSE(table.lostSomething()) << table.name;
+    }
     EXPECT_NE(writer.text.find("The input file was changed by another program during the recovery"), std::string::npos)
         << writer.text;
 

@@ -188,18 +188,21 @@ TEST_P(ReadCheck, EveryRowInItsOwnTableAndNoSilentLoss)
                 << run.log;
         }
         missing += original.size() - rows.size();
-        if (c.whole.count(name))
+        if (c.whole.count(name)) {
             EXPECT_EQ(rows.size(), original.size()) << name << "\n" << run.log;
+        }
     }
     // Whatever did not come back into its table is a loss the run admits; the damage is said even
     // where every row came back.
-    if (missing > 0)
+    if (missing > 0) {
         EXPECT_GT(run.errorCount, 0) << run.log;
+    }
     const bool said =
         run.log.find("contradict") != std::string::npos || run.log.find("declaration is lost") != std::string::npos;
     EXPECT_EQ(said, damaged) << run.log;
-    if (!damaged)
+    if (!damaged) {
         EXPECT_EQ(run.errorCount, 0) << run.log;
+    }
 
     if (*c.lostTable) {
         const TableLayout& lost = layout.tables.at(c.lostTable);

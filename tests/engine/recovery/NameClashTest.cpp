@@ -86,8 +86,9 @@ TEST_P(NameClash, TheTreeThatFitsKeepsTheNameTheOtherRowsAreKeptApart)
               std::string(c.kept) + (*c.lostRows ? ",lost_and_found" : ""))
         << run.log;
     EXPECT_EQ(queryText(output, kRows + "\"" + c.kept + "\""), c.keptRows) << run.log;
-    if (*c.lostRows)
+    if (*c.lostRows) {
         EXPECT_EQ(queryText(output, apart(c.lostColumns)), c.lostRows) << run.log;
+    }
 
     // The schema row that lost the name is a table not created; it counts as its rows kept in
     // lost_and_found, or as one without any, and every word at the end gives that count.
@@ -96,8 +97,9 @@ TEST_P(NameClash, TheTreeThatFitsKeepsTheNameTheOtherRowsAreKeptApart)
     for (const recovery::TableAccount& table : run.account.tables) {
         notCreated += table.created ? 0 : 1;
         EXPECT_EQ(table.created, table.name == c.kept) << table.name;
-        if (table.created)
+        if (table.created) {
             EXPECT_FALSE(table.lostSomething()) << run.log;
+        }
     }
     EXPECT_EQ(notCreated, 1);
     const std::int64_t apart = *c.lostRows ? 2 : 0;
