@@ -188,7 +188,9 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     std::vector<salvage::LostRow> lost = std::move(findings.fragments);
     // In lost, in this order: the fragments, the rows of orphan pages, the rows set aside.
     const std::size_t fragmentsEnd = lost.size();
-    std::vector<std::string> attributed;  // per row of an orphan page: the table it is known to be of
+    // Rows of orphan pages known to be of a table (by their place in lost): the placer adds its own
+    // fragments between them, so the rows are not numbered apart.
+    std::map<std::size_t, std::string> attributed;
     for (const salvage::OrphanPage& page : findings.pages) {
         const bool placeable = page.table >= 0 && layouts[std::size_t(page.table)].ok;
         const OrphanTarget* target = placeable ? &targets[std::size_t(page.table)] : nullptr;
@@ -218,9 +220,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     // A page the evidence gives to a table that takes no rows (it was not created)
                     // holds that table's rows: they are counted as its own.
                     if (page.table >= 0 && !targets[std::size_t(page.table)].takesRows)
-                        attributed.push_back(targets[std::size_t(page.table)].name);
-                    else
-                        attributed.emplace_back();
+                        attributed[lost.size()] = targets[std::size_t(page.table)].name;
                     salvage::LostRow row;
                     row.page = page.page;
                     row.cell = cell;
@@ -350,10 +350,10 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                         ++outcome.lostDeclarationRows[row.lostRoot];
                     if (at < fragmentsEnd)
                         ++outcome.fragmentRows;
-                    else if (at < orphansEnd && attributed[at - fragmentsEnd].empty())
+                    else if (at < orphansEnd && attributed.count(at) == 0)
                         ++outcome.orphanRowsKept;
                     else if (at < orphansEnd)
-                        ++outcome.setAsideKept[attributed[at - fragmentsEnd]];
+                        ++outcome.setAsideKept[attributed[at]];
                     else
                         ++outcome.setAsideKept[setAside[at - orphansEnd].table];
                 } else {
