@@ -1297,6 +1297,9 @@ TEST(Cli, SecondSignalEndsTheRunWithoutAJournal)
 // A signal before the copy starts still ends the program at once; it finds no report file begun.
 TEST(Cli, SignalBeforeTheCopyLeavesNoReportFile)
 {
+#ifndef OSTRELL_TEST_HOOKS
+    GTEST_SKIP() << "needs a build with test hooks";
+#endif
     TempDir dir;
     makeShop(dir);
     setenv("OSTRELL_TEST_SIGNAL_BEFORE_RUN", "1", 1);
