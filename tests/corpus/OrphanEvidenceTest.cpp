@@ -179,14 +179,6 @@ const std::vector<EvidenceCase>& Cases()
     return cases;
 }
 
-std::set<std::string> TablesOf(const fs::path& file)
-{
-    std::set<std::string> names;
-    for (const Row& row : QueryRows(file, "SELECT name FROM sqlite_master WHERE type = 'table'"))
-        names.insert(row[0].bytes);
-    return names;
-}
-
 class OrphanEvidence : public ::testing::TestWithParam<EvidenceCase> {};
 
 TEST_P(OrphanEvidence, NoRowInATableItDidNotComeFrom)

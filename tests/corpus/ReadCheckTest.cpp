@@ -143,14 +143,6 @@ const std::vector<ReadCheckCase>& Cases()
     return cases;
 }
 
-std::set<std::string> TablesOf(const fs::path& file)
-{
-    std::set<std::string> names;
-    for (const Row& row : QueryRows(file, "SELECT name FROM sqlite_master WHERE type = 'table'"))
-        names.insert(row[0].bytes);
-    return names;
-}
-
 class ReadCheck : public ::testing::TestWithParam<ReadCheckCase> {};
 
 TEST_P(ReadCheck, EveryRowInItsOwnTableAndNoSilentLoss)
