@@ -246,7 +246,7 @@ void CellCarver::lostHeaderCells(const unsigned char* page, std::uint32_t pos, s
         if (k >= 4) {
             std::uint64_t header = 0;
             const std::size_t h = readVarint(page + start, limit, header);
-            if (h == 0 || header <= h || start + header > end
+            if (h == 0 || header <= h || header > end - start  // a wrapped sum would pass
                 || !readTypes(page + start + h, page + start + header, n, typeBytes, body) || h + typeBytes != header)
                 continue;
             const std::uint64_t size = header + body;
