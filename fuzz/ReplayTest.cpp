@@ -74,9 +74,14 @@ ostrell::fuzz::RecoverOutcome ReplayBytes(const std::vector<uint8_t>& bytes, con
 
 TEST(FuzzReplay, RegressionInputsRunCleanly)
 {
+    // An input the size of the small seed is taken as a damaged copy of it, as the fuzzer does.
+    TempFolder folder;
+    ostrell::corpus::WriteSmallDatabase(folder.path() / "small.sqlite");
+    const ostrell::fuzz::HealthyRows seed(folder.path() / "small.sqlite");
     for (const fs::path& file : RegressionFiles()) {
         SCOPED_TRACE(file.filename().string());
-        ReplayBytes(DecodeHexFile(file), file.filename().string());
+        const std::vector<uint8_t> bytes = DecodeHexFile(file);
+        ReplayBytes(bytes, file.filename().string(), bytes.size() == seed.fileSize() ? &seed : nullptr);
     }
 }
 

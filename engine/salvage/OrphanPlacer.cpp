@@ -5,6 +5,7 @@
 #include "engine/salvage/PageSource.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ostrell::salvage {
 
@@ -35,8 +36,27 @@ LostRow partlyReadable(const BtreeCell& cell, const std::vector<Field>& fields, 
     return row;
 }
 
-// Collects which pages a tree reaches (through the walker's marks), its row ids, and the
-// fragments of a damaged tree.
+// The number of fields a record's header declares; 0 when the header does not read.
+std::size_t fieldCount(const unsigned char* record, std::size_t size)
+{
+    const unsigned char* end = record + size;
+    std::uint64_t header = 0;
+    const std::size_t h = readVarint(record, end, header);
+    if (h == 0 || header < h || header > size)
+        return 0;
+    std::size_t count = 0;
+    for (const unsigned char *p = record + h, *stop = record + header; p < stop; ++count) {
+        std::uint64_t type = 0;
+        const std::size_t n = readVarint(p, stop, type);
+        if (n == 0)
+            return 0;
+        p += n;
+    }
+    return count;
+}
+
+// Collects which pages a tree reaches (through the walker's marks), its row ids, its shortest
+// record, and the fragments of a damaged tree.
 class ReachVisitor final : public BtreeVisitor {
 public:
     ReachVisitor(std::vector<std::int64_t>* rowids, std::vector<LostRow>* fragments, std::vector<Field>& fields)
@@ -46,8 +66,12 @@ public:
     void cell(const BtreeCell& cell) override
     {
         ++cells;
-        if (mRowids && cell.hasRowid)
+        if (mRowids && cell.hasRowid) {
             mRowids->push_back(cell.rowid);
+            const std::size_t n = fieldCount(cell.payload, cell.payloadSize);
+            if (n != 0 && n < shortest)
+                shortest = n;
+        }
         if (!mFragments)
             return;
         const RecordResult result = decodeRecord(cell.payload, cell.payloadSize, mFields);
@@ -59,7 +83,8 @@ public:
     void unreadableCell(std::uint32_t, int, const char*) override { ++damage; }
 
     std::uint64_t cells = 0;
-    std::uint64_t damage = 0;  // pages and cells the walk could not use
+    std::uint64_t damage = 0;                                        // pages and cells the walk could not use
+    std::size_t shortest = std::numeric_limits<std::size_t>::max();  // fields of its shortest record
 
 private:
     std::vector<std::int64_t>* mRowids;
@@ -172,6 +197,25 @@ bool KindFits(int kind, Affinity affinity)
     case Affinity::Numeric: return kind != KindText;
     case Affinity::Text: return kind != KindInteger && kind != KindReal;
     case Affinity::Blob: return true;
+    }
+    return true;
+}
+
+bool RecordFits(const OrphanTable& table, const std::vector<Field>& fields, bool strictly)
+{
+    // Fewer fields than columns: columns added later keep their defaults.
+    if (fields.empty() || fields.size() > table.fields.size())
+        return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int kind = fields[i].kind;
+        // SQLite stores an INTEGER PRIMARY KEY as NULL: a value there is another table's column.
+        if (static_cast<int>(i) == table.integerKey) {
+            if (kind != KindNull)
+                return false;
+        } else if (strictly ? !KindFits(kind, table.fields[i])
+                            : table.fields[i] == Affinity::Text && (kind == KindInteger || kind == KindReal)) {
+            return false;  // a TEXT column turns every number into text
+        }
     }
     return true;
 }
@@ -335,6 +379,7 @@ OrphanFindings OrphanPlacer::find()
     mReached.assign(std::size_t(count) + 1, 0);
     mRowids.assign(mTables.size(), {});
     mProvenEmpty.assign(mTables.size(), false);
+    mShortest.assign(mTables.size(), std::numeric_limits<std::size_t>::max());
 
     // Every tree, marking what it reaches; page 1's tree is the schema.
     BtreeWalker& walker = *mWalker;
@@ -353,6 +398,7 @@ OrphanFindings OrphanPlacer::find()
         walker.walk(table.root, !table.withoutRowid, visitor);
         std::sort(mRowids[t].begin(), mRowids[t].end());
         mProvenEmpty[t] = visitor.cells == 0 && visitor.damage == 0;
+        mShortest[t] = visitor.shortest;
     }
     for (std::size_t i = 0; i < mIndexRoots.size(); ++i) {
         ReachVisitor visitor(nullptr, nullptr, mFields);
@@ -469,16 +515,22 @@ OrphanFindings OrphanPlacer::find()
         }
         rowids.clear();
         std::vector<LostRow> ignored;
+        const OrphanTable* declared =
+            table >= 0 && !mTables[std::size_t(table)].fields.empty() ? &mTables[std::size_t(table)] : nullptr;
+        bool misfit = false;
         rows(
             page,
-            [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>&) {
+            [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
                 ++page.rows;
                 rowids.push_back(rowid);
+                if (declared && page.intKey && !RecordFits(*declared, fields, false))
+                    misfit = true;
             },
             ignored);
         // Whatever points at it, a page that contradicts the file is not placed: one laid out for
-        // another usable size, or one whose row ids its table's own tree already holds.
-        if (table >= 0 && (!ofThisFile || (page.intKey && holdsAny(mRowids[std::size_t(table)], rowids)))) {
+        // another usable size, one whose row ids its table's own tree already holds, or one with a
+        // record its table's columns could not have stored.
+        if (table >= 0 && (!ofThisFile || misfit || (page.intKey && holdsAny(mRowids[std::size_t(table)], rowids)))) {
             table = -1;
             page.evidence = nullptr;
         }
@@ -573,12 +625,12 @@ int OrphanPlacer::byShape(std::uint32_t pgno)
             continue;
         bool fits = true;
         for (const auto& fields : records) {
-            // Fewer fields than columns: columns added later keep their defaults.
-            if (fields.empty() || fields.size() > table.fields.size()) {
-                fits = false;
-                break;
-            }
-            if (!table.firstFieldNames.empty()) {
+            // A record shorter than the table's columns is an old row of a table that gained
+            // columns later, so its own tree holds one as short; else it is likely another
+            // table's, one whose declaration is lost.
+            fits = RecordFits(table, fields, true)
+                   && (fields.size() == table.fields.size() || fields.size() >= mShortest[t]);
+            if (fits && !table.firstFieldNames.empty()) {
                 std::string name =
                     fields[0].kind == KindText ? textAsUtf8(fields[0].bytes, mSource.textEncoding()) : "";
                 for (char& c : name)
@@ -586,12 +638,6 @@ int OrphanPlacer::byShape(std::uint32_t pgno)
                         c = static_cast<char>(c - 'A' + 'a');
                 const auto& names = table.firstFieldNames;
                 fits = fields[0].kind == KindText && std::find(names.begin(), names.end(), name) != names.end();
-            }
-            for (std::size_t i = 0; i < fields.size() && fits; ++i) {
-                if (static_cast<int>(i) == table.integerKey)
-                    fits = fields[i].kind == KindNull;
-                else
-                    fits = KindFits(fields[i].kind, table.fields[i]);
             }
             if (!fits)
                 break;

@@ -60,6 +60,10 @@ struct OrphanTable {
     bool lostDeclaration = false;
 };
 
+// A table-leaf record could have been stored in `table`'s columns. Strictly: also no text in a
+// numeric column (SQLite keeps one there only when it does not read as a number).
+bool RecordFits(const OrphanTable& table, const std::vector<Field>& fields, bool strictly);
+
 // A row or fragment for lost_and_found.
 struct LostRow {
     std::uint32_t page = 0;
@@ -134,6 +138,7 @@ private:
     std::vector<std::uint32_t> mIndexRoots;
     std::vector<std::int32_t> mReached;              // per page: tree number + 1, 0 unreached
     std::vector<std::vector<std::int64_t>> mRowids;  // per table: row ids its tree holds, sorted
+    std::vector<std::size_t> mShortest;              // per table: fields of its tree's shortest record
     std::vector<bool> mProvenEmpty;                  // per table: a whole tree without a single row
     std::vector<Field> mFields;
     std::string mPage;

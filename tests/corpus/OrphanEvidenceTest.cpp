@@ -93,6 +93,28 @@ const std::vector<EvidenceCase>& Cases()
              return std::set<uint32_t>{1, inner};
          },
          300, "gone"},
+        // The schema row of `gone` (id, v) is lost; its records have the leading shape of `kept`
+        // (id, body, data), whose own two rows are whole: a record that short is no row of `kept`.
+        {"LostDeclarationOfAShorterShape",
+         "PRAGMA page_size=1024;"
+         "CREATE TABLE kept(id INTEGER PRIMARY KEY, body TEXT, data BLOB);"
+         "INSERT INTO kept VALUES (1, 'one', x'01'), (2, 'two', x'02');"
+         "CREATE TABLE gone(id INTEGER PRIMARY KEY, v TEXT);"
+         "WITH RECURSIVE k(i) AS (SELECT 1000 UNION ALL SELECT i+1 FROM k WHERE i < 1299)"
+         " INSERT INTO gone SELECT i, printf('gone %d', i) FROM k;"
+         "CREATE TABLE journal(id INTEGER PRIMARY KEY, n REAL, v TEXT);"
+         "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 12000)"
+         " INSERT INTO journal SELECT i, i / 7.0, printf('row %05d', i) FROM k;",
+         [](const fs::path&, const FileLayout& layout, std::vector<uint8_t>& bytes, const TempFolder& folder) {
+             const fs::path copy = folder / "declaration.db";
+             WriteBytes(copy, bytes);
+             RunSql(copy, "PRAGMA writable_schema=ON; DELETE FROM sqlite_master WHERE name = 'gone';");
+             bytes = ReadBytes(copy);
+             const uint32_t inner = InnerInterior(layout.tables.at("journal"));
+             ZeroPage(bytes, layout, inner);
+             return std::set<uint32_t>{1, inner};
+         },
+         300, "gone"},
         // A UTF-16 notes file with a full-text index: its shadow table `notes_fts_docsize` (id, sz)
         // has the shape of `notebooks`; one zeroed page of another table starts the orphan search.
         {"ShadowTableOfTheSameShape",
