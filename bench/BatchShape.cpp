@@ -55,7 +55,7 @@ std::optional<double> Median(std::vector<double> times)
 void MeasureBatchShape(const std::string& cli, const fs::path& folder, int files, int runs, const fs::path& errorLog)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::printf("\n7. A folder of %d small databases: one --batch (%u cores) against one command line per file\n",
+    std::printf("\n8. A folder of %d small databases: one --batch (%u cores) against one command line per file\n",
                 files, cores);
     std::fflush(stdout);
     const fs::path input = folder / "batch-in", singles = folder / "batch-singles", batch = folder / "batch-out";

@@ -7,11 +7,13 @@
 // each peer's time relative to Ostrell's, next to the figure each ratio should stay within. More
 // shapes show how the cost grows: an encrypted copy of the main database, the main database with a
 // page zeroed, many small tables, one table whose row ids are mostly gaps, the peak memory of a
-// 10,000,000-row run, and a folder of 1,000 small files recovered by one batch.
+// 10,000,000-row run, a folder of 1,000 small files recovered by one batch, and (only when asked
+// for) files of 1 GB and 10 GB.
 //
 //   ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH] [--keep FOLDER]
-//                 [--only SHAPE[,SHAPE...]]
+//                 [--only SHAPE[,SHAPE...]] [--big-gb N]
 #include "bench/BatchShape.h"
+#include "bench/BigShape.h"
 #include "bench/Measure.h"
 #include "engine/codec/Codec.h"
 
@@ -435,11 +437,13 @@ std::string DefaultRecoverShell()
 
 const std::vector<std::string> kShapes = {"main", "encrypted", "damaged", "tables",
                                           "gaps", "memory",    "deleted", "batch"};
+// Shapes that run only when --only names them: they take long and much disk.
+const std::vector<std::string> kAskedShapes = {"big"};
 
 void Usage()
 {
     std::cout << "usage: ostrell-bench [ROWS] [--runs N] [--cli PATH] [--sqlite3 PATH] [--recover-shell PATH]\n"
-                 "                     [--keep FOLDER] [--only SHAPE[,SHAPE...]]\n"
+                 "                     [--keep FOLDER] [--only SHAPE[,SHAPE...]] [--big-gb N]\n"
                  "  ROWS     rows of the main database (default 1000000)\n"
                  "  --runs   runs per measurement; the median is shown (default 3)\n"
                  "  --cli    the ostrell-cli to measure (default: the one beside this program)\n"
@@ -458,7 +462,10 @@ void Usage()
                  "             memory     peak memory of one run on 10,000,000 rows (about 250 MB of disk;\n"
                  "                        one run whatever --runs says: --only memory alone)\n"
                  "             deleted    the healthy main database with --deleted, against the run without\n"
-                 "             batch      1,000 small databases: one --batch against one run per file\n";
+                 "             batch      1,000 small databases: one --batch against one run per file\n"
+                 "             big        only when named: files of 1 GB and --big-gb GB (default 10) recovered\n"
+                 "                        once each, time per GB and peak memory; the disk space (2.2 times the\n"
+                 "                        larger file) is checked first\n";
 }
 
 }  // namespace
@@ -472,6 +479,7 @@ int Main(int argc, char** argv)
     std::optional<std::string> recoverShellOption;
     std::vector<std::string> shapes = kShapes;
     std::optional<fs::path> keep;
+    int bigGigabytes = 10;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -491,11 +499,14 @@ int Main(int argc, char** argv)
             recoverShellOption = value();
         else if (arg == "--keep")
             keep = value();
+        else if (arg == "--big-gb")
+            bigGigabytes = std::max(2, std::atoi(value().c_str()));
         else if (arg == "--only") {
             shapes.clear();
             std::stringstream list(value());
             for (std::string name; std::getline(list, name, ',');) {
-                if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end())
+                if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end()
+                    || std::find(kAskedShapes.begin(), kAskedShapes.end(), name) != kAskedShapes.end())
                     shapes.push_back(name);
                 else {
                     std::cerr << "ostrell-bench: no shape named '" << name << "'\n";
@@ -870,6 +881,8 @@ int Main(int argc, char** argv)
         }
         if (wanted("batch"))
             MeasureBatchShape(cli, folder, 1000, runs, errors);
+        if (wanted("big"))
+            MeasureBigShape(cli, folder, bigGigabytes, errors);
     } catch (const std::exception& e) {
         std::cerr << "ostrell-bench: " << e.what() << "\n";
         status = 1;
