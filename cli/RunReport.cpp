@@ -42,6 +42,8 @@ nlohmann::ordered_json TableReport(const std::string& name, std::int64_t bound, 
         {"added_from_pages", t.addedFromPages},
         // Rows of pages no tree reached any more, put back on the file's evidence.
         {"placed_from_orphan_pages", t.placedFromOrphans},
+        // The same by the evidence that placed them: "pointer map", "parent page", "index entries"...
+        {"placed_by", t.placedBy},
         {"unreadable_rows", t.unreadableRows},
         // Of unreadable_rows, the rows of leaves whose cells could not be read, counted from the
         // cell counts of their headers: an estimate.

@@ -56,6 +56,34 @@ Layout readLayout(sqlite3* db, const std::string& table, bool withoutRowid)
 
 std::string quoted(const std::string& name) { return DBModule::QuoteIdentifier(name); }
 
+// The target's indexes whose every key column is a stored field of its record; an index on an
+// expression or a virtual column says nothing a page can be checked against.
+std::vector<salvage::OrphanIndex> indexKeys(sqlite3* db, const OrphanTarget& target, const Layout& layout)
+{
+    std::vector<salvage::OrphanIndex> indexes;
+    for (const auto& [name, root] : target.indexes) {
+        PreparedStatement info(db, "SELECT name FROM pragma_index_xinfo(?1) WHERE key ORDER BY seqno");
+        if (!info.ok() || info.bindText(1, name) != SQLITE_OK)
+            continue;
+        salvage::OrphanIndex index;
+        index.root = root;
+        bool stored = true;
+        while (stored && info.step() == SQLITE_ROW) {
+            const auto column = info.columnType(0) == SQLITE_NULL
+                                    ? layout.names.end()
+                                    : std::find(layout.names.begin(), layout.names.end(), info.columnText(0));
+            stored = column != layout.names.end();
+            if (stored) {
+                const int field = static_cast<int>(column - layout.names.begin());
+                index.fields.push_back(field == layout.integerKey ? -1 : field);
+            }
+        }
+        if (stored && !index.fields.empty())
+            indexes.push_back(std::move(index));
+    }
+    return indexes;
+}
+
 // The record shape of one of SQLite's own tables, whose declaration the output may not have: its
 // columns declare no type.
 std::vector<salvage::Affinity> internalShape(const std::string& name)
@@ -166,6 +194,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         table.fields = layout.affinities;  // none when unknown: no record fits it
         table.integerKey = target.withoutRowid ? -1 : layout.integerKey;
         table.damaged = target.damaged;
+        if (!target.withoutRowid && layout.ok)
+            table.indexes = indexKeys(input, target, layout);
         if (DBModule::AsciiLower(target.name).compare(0, 7, "sqlite_") == 0)
             for (const OrphanTarget& other : targets)
                 table.firstFieldNames.push_back(DBModule::AsciiLower(other.name));
@@ -284,6 +314,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 insert->reset();
                 if (rc == SQLITE_DONE) {
                     ++*target->placed;
+                    if (target->placedBy && page.evidence)
+                        ++(*target->placedBy)[page.evidence];
                     return;
                 }
                 ++*target->refused;

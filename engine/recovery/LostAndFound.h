@@ -30,10 +30,13 @@ struct OrphanTarget {
     // false: its tree only marks its pages as known and its shape competes for orphan rows, which
     // it never takes (SQLite's own tables, shadow tables of virtual tables, tables not copied)
     bool takesRows = true;
-    std::int64_t* placed = nullptr;  // the table's account of rows placed from orphan pages
+    std::int64_t* placed = nullptr;                           // the table's account of rows placed from orphan pages
+    std::map<std::string, std::int64_t>* placedBy = nullptr;  // the same by the evidence that placed them
     std::int64_t* refused = nullptr;
     // A tree no schema row names, at `root`: its rows are kept in lost_and_found, said to be of it.
     bool lostDeclaration = false;
+    // Its indexes on the file, by name (declared on the schema connection) and root page.
+    std::vector<std::pair<std::string, std::uint32_t>> indexes;
 };
 
 // A row read from a table's own tree that the table cannot take whole, kept in lost_and_found.

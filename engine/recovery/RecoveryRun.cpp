@@ -447,6 +447,7 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
             target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(table.name)) != 0;
             target.damaged = true;
             target.placed = &table.placedFromOrphans;
+            target.placedBy = &table.placedBy;
             target.refused = &table.refused;
             targets.push_back(std::move(target));
             continue;
@@ -459,7 +460,11 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(table.name)) != 0;
         target.damaged = table.stoppedByDamage || table.unreadableRows || table.unreadablePages;
         target.placed = &table.placedFromOrphans;
+        target.placedBy = &table.placedBy;
         target.refused = &table.refused;
+        for (const IndexOnFile& index : map.indexes)
+            if (DBModule::AsciiLower(index.table) == DBModule::AsciiLower(table.name))
+                target.indexes.emplace_back(index.name, index.root);
         targets.push_back(std::move(target));
     }
     // The other tables of the file (SQLite's own, shadow tables of virtual tables) take no orphan
@@ -508,10 +513,15 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
     account.orphanPagesEmpty = outcome.emptyPages;
     if (outcome.outputFailed)
         account.outputFailed = true;
-    for (const TableAccount& table : account.tables)
-        if (table.placedFromOrphans)
-            log("Table " + table.name + ": " + std::to_string(table.placedFromOrphans)
-                + " rows placed from orphan pages." + kLineEnd);
+    for (const TableAccount& table : account.tables) {
+        if (!table.placedFromOrphans)
+            continue;
+        std::string by;
+        for (const auto& [evidence, rows] : table.placedBy)
+            by += (by.empty() ? " (" : ", ") + evidence + ": " + std::to_string(rows);
+        log("Table " + table.name + ": " + std::to_string(table.placedFromOrphans) + " rows placed from orphan pages"
+            + (by.empty() ? "" : by + ")") + "." + kLineEnd);
+    }
     if (account.lostAndFound)
         log("Rows kept in " + account.lostAndFoundTable + ": " + std::to_string(account.lostAndFound) + "." + kLineEnd);
     if (account.orphanPagesEmpty)

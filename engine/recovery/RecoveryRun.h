@@ -86,13 +86,14 @@ struct RowidRange {
 // What the run did for one table.
 struct TableAccount {
     std::string name;
-    bool declarationAccepted = false;    // a declaration was found, and it is exactly one CREATE TABLE
-    bool created = false;                // the declaration ran on the output
-    std::int64_t copied = 0;             // rows read through SQLite and written
-    std::int64_t addedFromPages = 0;     // rows the page pass found that the copy did not bring
-    std::int64_t addedHidden = 0;        // of those, cells a leaf's cell count no longer listed
-    std::int64_t placedFromOrphans = 0;  // rows of pages no tree reached, put back on the file's evidence
-    std::int64_t unreadableRows = 0;     // rows (or cells) that could not be read
+    bool declarationAccepted = false;              // a declaration was found, and it is exactly one CREATE TABLE
+    bool created = false;                          // the declaration ran on the output
+    std::int64_t copied = 0;                       // rows read through SQLite and written
+    std::int64_t addedFromPages = 0;               // rows the page pass found that the copy did not bring
+    std::int64_t addedHidden = 0;                  // of those, cells a leaf's cell count no longer listed
+    std::int64_t placedFromOrphans = 0;            // rows of pages no tree reached, put back on the file's evidence
+    std::map<std::string, std::int64_t> placedBy;  // the same by evidence: "parent page", "index entries", ...
+    std::int64_t unreadableRows = 0;               // rows (or cells) that could not be read
     // Of unreadableRows, the rows of leaves whose cells could not be read, counted from the cell
     // count their headers give: an estimate.
     std::int64_t unreadableEstimated = 0;

@@ -214,11 +214,14 @@ public:
                 map.tablesOnFile.emplace_back(name, clash.root);
                 map.keptApart.insert(clash.root);
             }
-        for (auto rows = mPlan.input->select("SELECT rootpage FROM sqlite_master WHERE type='index';");
+        for (auto rows = mPlan.input->select("SELECT rootpage, name, tbl_name FROM sqlite_master WHERE type='index';");
              rows && !rows->atEnd(); rows->next()) {
             const std::int64_t root = rows->field(1).integerValue();
-            if (validRoot(root))
-                map.indexRoots.push_back(static_cast<std::uint32_t>(root));
+            if (!validRoot(root))
+                continue;
+            map.indexRoots.push_back(static_cast<std::uint32_t>(root));
+            map.indexes.push_back(
+                {rows->field(2).textValue(), rows->field(3).textValue(), static_cast<std::uint32_t>(root)});
         }
         map.declarations = mPlan.input->handle();
         map.verdicts = &mAudit.verdicts;
@@ -563,8 +566,10 @@ public:
         for (const salvage::SchemaEntry& entry : mPlan.schema) {
             if (entry.type == "table")
                 map.tablesOnFile.emplace_back(entry.name, entry.rootPage);
-            else if (entry.type == "index" && validRoot(entry.rootPage))
+            else if (entry.type == "index" && validRoot(entry.rootPage)) {
                 map.indexRoots.push_back(static_cast<std::uint32_t>(entry.rootPage));
+                map.indexes.push_back({entry.name, entry.tableName, static_cast<std::uint32_t>(entry.rootPage)});
+            }
         }
         // The input connection knows no table: the output's declarations say the same.
         map.declarations = mPlan.output->handle();

@@ -33,12 +33,20 @@ struct TablePlan;
 class TableCopy;
 
 // What the search of the pages no tree reaches needs to know of the file.
+// An index of the file: its rows list each row of its table by its indexed values and row id.
+struct IndexOnFile {
+    std::string name;
+    std::string table;
+    std::uint32_t root = 0;
+};
+
 struct OrphanMap {
     std::map<std::string, std::uint32_t> rootPages;  // tables (lower case) -> their root page
     std::set<std::string> withoutRowid;              // tables (lower case) without row ids
     // Every table of the file's schema, SQLite's own ones included, with its root page.
     std::vector<std::pair<std::string, std::int64_t>> tablesOnFile;
     std::vector<std::uint32_t> indexRoots;            // the index b-trees of the file
+    std::vector<IndexOnFile> indexes;                 // the same, with their names and tables
     sqlite3* declarations = nullptr;                  // the connection whose schema declares the tables
     const salvage::PageVerdicts* verdicts = nullptr;  // how the audit of the file reads its pages
     std::vector<std::uint32_t> lostRoots;             // trees whose root no schema row names

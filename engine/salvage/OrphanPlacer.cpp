@@ -1,6 +1,7 @@
 #include "engine/salvage/OrphanPlacer.h"
 
 #include "engine/salvage/BtreeWalker.h"
+#include "engine/salvage/IndexListing.h"
 #include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 
@@ -13,15 +14,6 @@ namespace {
 
 // What a climb returns when the page belongs to an ordinary index (-1: no evidence).
 constexpr int kIndexTree = -2;
-
-std::string upper(const std::string& text)
-{
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 // A cell whose leading `wholeFields` of `fields` decoded, as a row for lost_and_found.
 LostRow partlyReadable(const BtreeCell& cell, const std::vector<Field>& fields, std::size_t wholeFields)
@@ -170,55 +162,6 @@ bool holdsAny(const std::vector<std::int64_t>& sorted, const std::vector<std::in
 }
 
 }  // namespace
-
-Affinity AffinityOf(const std::string& declaredType)
-{
-    const std::string type = upper(declaredType);
-    if (type.find("INT") != std::string::npos)
-        return Affinity::Integer;
-    if (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos
-        || type.find("TEXT") != std::string::npos)
-        return Affinity::Text;
-    if (type.empty() || type.find("BLOB") != std::string::npos)
-        return Affinity::Blob;
-    if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos
-        || type.find("DOUB") != std::string::npos)
-        return Affinity::Real;
-    return Affinity::Numeric;
-}
-
-bool KindFits(int kind, Affinity affinity)
-{
-    switch (affinity) {
-    // A numeric column keeps a text only when it does not read as a number; taking every text as
-    // a misfit is stricter, which costs a placement at worst and never a wrong one.
-    case Affinity::Integer:
-    case Affinity::Real:
-    case Affinity::Numeric: return kind != KindText;
-    case Affinity::Text: return kind != KindInteger && kind != KindReal;
-    case Affinity::Blob: return true;
-    }
-    return true;
-}
-
-bool RecordFits(const OrphanTable& table, const std::vector<Field>& fields, bool strictly)
-{
-    // Fewer fields than columns: columns added later keep their defaults.
-    if (fields.empty() || fields.size() > table.fields.size())
-        return false;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int kind = fields[i].kind;
-        // SQLite stores an INTEGER PRIMARY KEY as NULL: a value there is another table's column.
-        if (static_cast<int>(i) == table.integerKey) {
-            if (kind != KindNull)
-                return false;
-        } else if (strictly ? !KindFits(kind, table.fields[i])
-                            : table.fields[i] == Affinity::Text && (kind == KindInteger || kind == KindReal)) {
-            return false;  // a TEXT column turns every number into text
-        }
-    }
-    return true;
-}
 
 OrphanPlacer::OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, std::vector<std::uint32_t> indexRoots)
     : mSource(source), mTables(std::move(tables)), mIndexRoots(std::move(indexRoots)),
@@ -482,6 +425,29 @@ OrphanFindings OrphanPlacer::find()
                 free[page] = true;
     }
 
+    // The row ids of the orphan table leaves, which the index listings are read for.
+    mOrphanRowids.clear();
+    mListings.clear();
+    mListings.resize(mTables.size());
+    if (std::any_of(mTables.begin(), mTables.end(), [](const OrphanTable& t) { return !t.indexes.empty(); })) {
+        std::vector<LostRow> ignored;
+        for (std::uint32_t pgno : candidates) {
+            if (free[pgno] || !mSource.read(pgno, mPage) || static_cast<unsigned char>(mPage[0]) != kTableLeaf)
+                continue;
+            OrphanPage probe;
+            probe.page = pgno;
+            rows(
+                probe,
+                [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>&) {
+                    mOrphanRowids.push_back(rowid);
+                },
+                ignored);
+            ignored.clear();
+        }
+        std::sort(mOrphanRowids.begin(), mOrphanRowids.end());
+        mOrphanRowids.erase(std::unique(mOrphanRowids.begin(), mOrphanRowids.end()), mOrphanRowids.end());
+    }
+
     std::vector<std::int64_t> rowids;
     orphanReached.assign(std::size_t(count) + 1, 0);
     walker.markReached(&orphanReached, 1);
@@ -499,6 +465,8 @@ OrphanFindings OrphanPlacer::find()
             page.evidence = "pointer map";
         else if ((table = climb(pgno, parentOf)) != -1)
             page.evidence = "parent page";
+        else if (page.intKey && ofThisFile && (table = byIndex(pgno)) >= 0)
+            page.evidence = "index entries";
         else if (page.intKey && ofThisFile && (table = byShape(pgno)) >= 0)
             page.evidence = "record shape";
         if (table == kIndexTree) {
@@ -597,66 +565,6 @@ int OrphanPlacer::climbPointerMap(std::uint32_t from)
         page = parent;
     }
     return -1;
-}
-
-int OrphanPlacer::byShape(std::uint32_t pgno)
-{
-    // Every whole record of the page, then the tables all of them fit.
-    std::vector<std::vector<Field>> records;
-    std::vector<std::int64_t> rowids;
-    std::vector<LostRow> ignored;
-    OrphanPage probe;
-    probe.page = pgno;
-    rows(
-        probe,
-        [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
-            records.push_back(fields);
-            rowids.push_back(rowid);
-        },
-        ignored);
-    if (records.empty())
-        return -1;
-    const auto [low, high] = std::minmax_element(rowids.begin(), rowids.end());
-    // Every table of the file competes, those that take no rows too: only one may fit.
-    int found = -1;
-    for (std::size_t t = 0; t < mTables.size(); ++t) {
-        const OrphanTable& table = mTables[t];
-        if (table.withoutRowid || table.fields.empty())
-            continue;
-        bool fits = true;
-        for (const auto& fields : records) {
-            // A record shorter than the table's columns is an old row of a table that gained
-            // columns later, so its own tree holds one as short; else it is likely another
-            // table's, one whose declaration is lost.
-            fits = RecordFits(table, fields, true)
-                   && (fields.size() == table.fields.size() || fields.size() >= mShortest[t]);
-            if (fits && !table.firstFieldNames.empty()) {
-                std::string name =
-                    fields[0].kind == KindText ? textAsUtf8(fields[0].bytes, mSource.textEncoding()) : "";
-                for (char& c : name)
-                    if (c >= 'A' && c <= 'Z')
-                        c = static_cast<char>(c - 'A' + 'a');
-                const auto& names = table.firstFieldNames;
-                fits = fields[0].kind == KindText && std::find(names.begin(), names.end(), name) != names.end();
-            }
-            if (!fits)
-                break;
-        }
-        if (!fits)
-            continue;
-        // The page's row ids must fall into one gap of the table: none of its rows lies between them.
-        const auto& known = mRowids[t];
-        const auto first = std::lower_bound(known.begin(), known.end(), *low);
-        if (first != known.end() && *first <= *high)
-            continue;
-        if (found >= 0)
-            return -1;  // two candidates: no evidence
-        found = static_cast<int>(t);
-    }
-    // A whole, empty tree proves its table had no rows: a shape alone never gives it any.
-    if (found >= 0 && mProvenEmpty[std::size_t(found)])
-        return -1;
-    return found;
 }
 
 void OrphanPlacer::rows(const OrphanPage& orphan, const OrphanRowCallback& onRow, std::vector<LostRow>& lost)

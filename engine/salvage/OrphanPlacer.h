@@ -35,6 +35,7 @@
 namespace ostrell::salvage {
 
 class BtreeWalker;
+class IndexListing;
 class PageSource;
 struct PageVerdicts;
 
@@ -44,6 +45,12 @@ Affinity AffinityOf(const std::string& declaredType);
 
 // A value of `kind` (a Value.h kind code) could have been stored in a column of `affinity`.
 bool KindFits(int kind, Affinity affinity);
+
+// An index of a table: the record field each key column holds, -1 for the row id.
+struct OrphanIndex {
+    std::uint32_t root = 0;
+    std::vector<int> fields;
+};
 
 // A table whose rows an orphan page may hold.
 struct OrphanTable {
@@ -58,6 +65,9 @@ struct OrphanTable {
     // A tree whose root no schema row names (its declaration is lost): not walked; the pages below
     // its root are given to it, so that its rows are kept together and never placed by shape.
     bool lostDeclaration = false;
+    // Its indexes whose key columns are stored fields: an orphan row listed in one of them with its
+    // row id and values is this table's.
+    std::vector<OrphanIndex> indexes;
 };
 
 // A table-leaf record could have been stored in `table`'s columns. Strictly: also no text in a
@@ -78,10 +88,11 @@ struct LostRow {
 // One orphan page and the table it was given to.
 struct OrphanPage {
     std::uint32_t page = 0;
-    bool intKey = true;              // a table-leaf page (else an index page, leaf or interior)
-    int table = -1;                  // index into the tables, or -1: lost_and_found
-    const char* evidence = nullptr;  // "pointer map", "parent page", "record shape"; nullptr when not placed
-    std::uint64_t rows = 0;          // cells that decoded strictly
+    bool intKey = true;  // a table-leaf page (else an index page, leaf or interior)
+    int table = -1;      // index into the tables, or -1: lost_and_found
+    // "root page", "pointer map", "parent page", "index entries", "record shape"; nullptr when not placed
+    const char* evidence = nullptr;
+    std::uint64_t rows = 0;  // cells that decoded strictly
 };
 
 struct OrphanFindings {
@@ -124,6 +135,7 @@ private:
     int climbPointerMap(std::uint32_t page);
     bool pointerMapEntry(std::uint32_t page, unsigned char& type, std::uint32_t& parent);
     int byShape(std::uint32_t page);
+    int byIndex(std::uint32_t page);
     int treeOfRoot(std::uint32_t page) const;
     // Whether the header's freelist holds; marks its pages in `free`.
     bool headerFreelist(std::vector<bool>& free);
@@ -136,10 +148,12 @@ private:
     PageSource& mSource;
     std::vector<OrphanTable> mTables;
     std::vector<std::uint32_t> mIndexRoots;
-    std::vector<std::int32_t> mReached;              // per page: tree number + 1, 0 unreached
-    std::vector<std::vector<std::int64_t>> mRowids;  // per table: row ids its tree holds, sorted
-    std::vector<std::size_t> mShortest;              // per table: fields of its tree's shortest record
-    std::vector<bool> mProvenEmpty;                  // per table: a whole tree without a single row
+    std::vector<std::int32_t> mReached;                    // per page: tree number + 1, 0 unreached
+    std::vector<std::vector<std::int64_t>> mRowids;        // per table: row ids its tree holds, sorted
+    std::vector<std::size_t> mShortest;                    // per table: fields of its tree's shortest record
+    std::vector<bool> mProvenEmpty;                        // per table: a whole tree without a single row
+    std::vector<std::int64_t> mOrphanRowids;               // row ids of the orphan table leaves, sorted
+    std::vector<std::unique_ptr<IndexListing>> mListings;  // per table, read on first need
     std::vector<Field> mFields;
     std::string mPage;
     std::unique_ptr<BtreeWalker> mWalker;

@@ -113,11 +113,13 @@ const std::vector<Expectation> kExpectations = {
     {"leaf-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"leaf-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"leaf-cells-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
-    // The rows under the zeroed page cannot be reached through the table's tree: counted as lost.
-    {"interior-zeroed", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // The leaves under the zeroed page are orphans; the table's index lists every row of them, so
+    // they all go back: nothing is lost.
+    {"interior-zeroed", Outcome::Recovered, kCompleted},
     // The rows of the leaf the pointer left are lost; the other table's leaf gives this one no row.
     {"interior-cross-link", Outcome::RecoveredWithErrors, kCompletedWithErrors},
-    {"root-random", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // Every leaf of the table is an orphan; its index places them all.
+    {"root-random", Outcome::Recovered, kCompleted},
     // SQLite reads the first half; the rows of the pages cut off are lost.
     {"truncated-half", Outcome::RecoveredWithErrors, kCompletedWithErrors},
     {"truncated-mid-page", Outcome::Recovered, kCompleted},

@@ -115,6 +115,16 @@ const std::vector<EvidenceCase>& Cases()
              return std::set<uint32_t>{1, inner};
          },
          300, "gone"},
+        // Leaves of `a` cut off by a zeroed interior page fit `b` as well, whose few rows leave
+        // their row ids free: the shape is no evidence, but the index of `a` lists every one of them.
+        {"IndexListsTheRowsOfTwinTables",
+         "PRAGMA page_size=1024;" + Journal("a", "1") + Journal("b", "i <= 100") + "CREATE INDEX a_v ON a(v);",
+         [](const fs::path&, const FileLayout& layout, std::vector<uint8_t>& bytes, const TempFolder&) {
+             const uint32_t inner = InnerInterior(layout.tables.at("a"));
+             ZeroPage(bytes, layout, inner);
+             return std::set<uint32_t>{inner};
+         },
+         0, ""},
         // A UTF-16 notes file with a full-text index: its shadow table `notes_fts_docsize` (id, sz)
         // has the shape of `notebooks`; one zeroed page of another table starts the orphan search.
         {"ShadowTableOfTheSameShape",

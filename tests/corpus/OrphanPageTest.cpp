@@ -616,7 +616,8 @@ TEST_P(OrphanKeyed, EntriesOfOrphanPagesGoBackByPrimaryKey)
     // The pointer map proves every orphan page's tree: nothing is left for lost_and_found, the
     // index's entries included.
     EXPECT_EQ(lostAndFound, !c.autoVacuum) << run.log;
-    const std::string placed = "Table w: " + std::to_string(fromOrphans) + " rows placed from orphan pages.";
+    const std::string placed = "Table w: " + std::to_string(fromOrphans)
+                               + " rows placed from orphan pages (pointer map: " + std::to_string(fromOrphans) + ").";
     EXPECT_EQ(run.log.find(placed) != std::string::npos, c.autoVacuum) << run.log;
     EXPECT_EQ(RowsByKey(out, "w2"), RowsByKey(healthy, "w2"));
     EXPECT_EQ(ReadRowsByRowid(out, "r"), ReadRowsByRowid(healthy, "r"));
