@@ -33,6 +33,8 @@ struct StaleCase {
     const char* sql;    // builds the healthy file; nullptr: the corpus's healthy file
     const char* table;  // whose middle interior page gets stale keys (see MiddleInteriorPage())
     StaleKind kind;
+    // Also torn: the stale page's first child pointer at this table's first leaf instead ("" none).
+    const char* crossTo = "";
 };
 
 void PrintTo(const StaleCase& c, std::ostream* out) { *out << c.name; }
@@ -42,6 +44,9 @@ const std::vector<StaleCase> kCases = {
     {"CorpusLoweredByHalf", nullptr, "mixed", StaleKind::LoweredByHalf},
     {"TwinTablesShiftedByOne", kTwinTablesSql.c_str(), "current", StaleKind::ShiftedByOne},
     {"TwinTablesLoweredByHalf", kTwinTablesSql.c_str(), "archive", StaleKind::LoweredByHalf},
+    // The leaf the pointer now names fits the other table's keys and interleaves its row ids with
+    // this one's: it stays that table's.
+    {"TwinTablesShiftedAndCrossLinked", kTwinTablesSql.c_str(), "current", StaleKind::ShiftedByOne, "archive"},
 };
 
 class StaleDividers : public ::testing::TestWithParam<StaleCase> {};
@@ -61,7 +66,17 @@ TEST_P(StaleDividers, EveryRowOfAnIntactLeafBackInItsOwnTable)
     const uint32_t stalePage = MiddleInteriorPage(layout, c.table);
     const DamageReport damage = MakeDividersStale(input, layout, c.table, stalePage, c.kind);
     ASSERT_EQ(damage.pages, std::set<uint32_t>{stalePage});
-    const std::vector<uint8_t> bytes = ReadBytes(input);
+    std::vector<uint8_t> bytes = ReadBytes(input);
+    uint32_t leftLeaf = 0;  // the leaf a cross-linked pointer no longer reaches
+    if (*c.crossTo) {
+        uint8_t* page = bytes.data() + size_t(stalePage - 1) * layout.pageSize;
+        uint8_t* child = page + (uint32_t(page[12]) << 8 | page[13]);
+        leftLeaf = uint32_t(child[0]) << 24 | uint32_t(child[1]) << 16 | uint32_t(child[2]) << 8 | child[3];
+        const uint32_t foreign = *layout.tables.at(c.crossTo).leafPages.begin();
+        for (int i = 0; i < 4; ++i)
+            child[i] = uint8_t(foreign >> (24 - 8 * i));
+        WriteBytes(input, bytes);
+    }
     ASSERT_NE(bytes, ReadBytes(healthy));
 
     const fs::path out = folder / "out.db";
@@ -87,14 +102,17 @@ TEST_P(StaleDividers, EveryRowOfAnIntactLeafBackInItsOwnTable)
         for (const auto& [rowid, pages] : table.rowPages) {
             const bool below = std::find(pages.begin(), pages.end(), stalePage) != pages.end();
             belowStalePage += below;
-            if (!recovered.count(rowid))
+            if (!recovered.count(rowid) && pages.back() != leftLeaf)
                 ++missing;
         }
         EXPECT_EQ(missing, 0u) << name << "\n" << run.log;
     }
     EXPECT_GT(belowStalePage, 100u) << "the stale page must stand above many rows";
-    EXPECT_FALSE(TablesOf(out).count("lost_and_found")) << run.log;
-    EXPECT_EQ(run.errorCount, 0) << run.log;
+    // The leaf a cross-link left is an orphan: where the placer puts it is its own matter.
+    if (leftLeaf == 0) {
+        EXPECT_FALSE(TablesOf(out).count("lost_and_found")) << run.log;
+        EXPECT_EQ(run.errorCount, 0) << run.log;
+    }
     // The account says which rows only their leaves' own order placed.
     EXPECT_NE(run.log.find(std::string("Table ") + c.table + ": rows taken from leaves in their own row id order"),
               std::string::npos)
