@@ -178,9 +178,24 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     }
     if (mReached)
         (*mReached)[pgno] = mReachedMark;
-    const std::uint32_t cells = be16(header + 3);
+    std::uint32_t cells = be16(header + 3);
     const std::uint32_t pointers = headerStart + (interior ? 12 : 8);
-    const std::uint32_t pointersEnd = pointers + 2 * cells;
+    std::uint32_t pointersEnd = pointers + 2 * cells;
+    const std::uint32_t contentStart = be16(header + 5);
+    std::uint32_t claimedBeyond = 0;  // cells the leaf's count claims past the pointers that hold
+    if (!interior && (pointersEnd > usable || pointersEnd > (contentStart == 0 ? 65536 : contentStart))) {
+        // A count too high: the real pointers come first. Where the next slot lies in the free
+        // space between them and the cells and holds zeros, the array simply ends there; anything
+        // else there is a pointer overwritten, and the cells the count claims count as unreadable.
+        const std::uint32_t trusted = leadingPointers(page, pointers, cells, usable);
+        if (trusted > 0) {
+            const std::uint32_t next = pointers + 2 * trusted;
+            if (next + 2 <= usable && be16(page + next) != 0 && next + 2 <= lowestCell(page, pointers, trusted))
+                claimedBeyond = std::max(std::min(cells, (usable - pointers) / kMinCellBytes), trusted) - trusted;
+            cells = trusted;
+            pointersEnd = next;
+        }
+    }
     if (pointersEnd > usable) {
         if (interior) {
             visitor.unreadablePageAt(pgno, item.parent, item.depth, "cell pointer array runs past the page");
@@ -292,8 +307,36 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         }
         reportCell(cell, p, payloadSize, type == kTableLeaf, visitor);
     }
+    for (std::uint32_t i = 0; i < claimedBeyond; ++i)
+        visitor.unreadableCell(pgno, int(cells + i), "cell count larger than the cell pointers the page holds");
     if (type == kTableLeaf)
         hiddenCells(item, headerStart, pointers, cells, visitor);
+}
+
+std::uint32_t BtreeWalker::lowestCell(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells)
+{
+    std::uint32_t lowest = 65536;
+    for (std::uint32_t k = 0; k < cells; ++k)
+        lowest = std::min<std::uint32_t>(lowest, be16(page + pointers + 2 * k));
+    return lowest;
+}
+
+std::uint32_t BtreeWalker::leadingPointers(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells,
+                                           std::uint32_t usable)
+{
+    // The pointer array ends below every cell it points at: a slot inside a cell is no pointer.
+    std::uint32_t lowest = usable;
+    std::uint32_t k = 0;
+    for (; k < cells; ++k) {
+        const std::uint32_t slotEnd = pointers + 2 * k + 2;
+        if (slotEnd > lowest)
+            break;
+        const std::uint32_t offset = be16(page + slotEnd - 2);
+        if (offset < slotEnd || offset + kMinCellBytes - 2 > usable)
+            break;
+        lowest = std::min(lowest, offset);
+    }
+    return k;
 }
 
 void BtreeWalker::hiddenCells(const Pending& item, std::uint32_t headerStart, std::uint32_t pointers,

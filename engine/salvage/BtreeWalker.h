@@ -143,6 +143,12 @@ private:
     // How many cells a leaf held whose cell pointer array runs past the page (see unreadableLeaf()).
     static std::uint32_t estimatedCells(const unsigned char* page, std::uint32_t headerStart, std::uint32_t cells,
                                         std::uint32_t usable);
+    // How many of a leaf's first `cells` pointers can be pointers at all: each below the cells
+    // before it and pointing past itself into the page.
+    static std::uint32_t leadingPointers(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells,
+                                         std::uint32_t usable);
+    // The lowest offset the first `cells` pointers of a page give.
+    static std::uint32_t lowestCell(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells);
     void startWalk();
     bool markVisited(std::uint32_t page);
     void walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor);
