@@ -35,6 +35,7 @@ struct StaleCase {
     StaleKind kind;
     // Also torn: the stale page's first child pointer at this table's first leaf instead ("" none).
     const char* crossTo = "";
+    bool headerGone = false;  // the file header's first bytes overwritten: SQLite reads nothing
 };
 
 void PrintTo(const StaleCase& c, std::ostream* out) { *out << c.name; }
@@ -47,6 +48,7 @@ const std::vector<StaleCase> kCases = {
     // The leaf the pointer now names fits the other table's keys and interleaves its row ids with
     // this one's: it stays that table's.
     {"TwinTablesShiftedAndCrossLinked", kTwinTablesSql.c_str(), "current", StaleKind::ShiftedByOne, "archive"},
+    {"CorpusShiftedWithoutHeader", nullptr, "mixed", StaleKind::ShiftedByOne, "", true},
 };
 
 class StaleDividers : public ::testing::TestWithParam<StaleCase> {};
@@ -75,6 +77,10 @@ TEST_P(StaleDividers, EveryRowOfAnIntactLeafBackInItsOwnTable)
         const uint32_t foreign = *layout.tables.at(c.crossTo).leafPages.begin();
         for (int i = 0; i < 4; ++i)
             child[i] = uint8_t(foreign >> (24 - 8 * i));
+        WriteBytes(input, bytes);
+    }
+    if (c.headerGone) {
+        std::fill_n(bytes.begin(), 16, uint8_t('?'));
         WriteBytes(input, bytes);
     }
     ASSERT_NE(bytes, ReadBytes(healthy));
