@@ -490,6 +490,7 @@ public:
                 std::string("The schema's pages are damaged: the tables were found from the records left on the pages.")
                 + kLineEnd);
         mState.log(kLineEnd);
+        auditTrees();
     }
 
     std::unique_ptr<SchemaCopy> schemaCopy(SchemaCopy::LogFn log, SchemaCopy::ErrorFn error) override
@@ -583,9 +584,35 @@ public:
     }
 
 private:
+    // The trees the schema names, audited together: a leaf in its own row id order below keys
+    // from an older state is still its table's where no other tree reaches it. Only that verdict
+    // is taken: the tables are read from their pages whatever else the audit finds.
+    void auditTrees()
+    {
+        std::vector<salvage::AuditTree> trees{salvage::AuditTree{1, true}};
+        std::set<std::uint32_t> roots{1};
+        std::string page;
+        for (const salvage::SchemaEntry& entry : mPlan.schema) {
+            if ((entry.type != "table" && entry.type != "index") || !validRoot(entry.rootPage)
+                || entry.rootPage > mSource.pageCount())
+                continue;
+            const auto root = static_cast<std::uint32_t>(entry.rootPage);
+            if (!roots.insert(root).second || !mSource.read(root, page) || page.empty())
+                continue;
+            const auto type = static_cast<unsigned char>(page[0]);
+            if (type == salvage::kTableLeaf || type == salvage::kTableInterior || type == salvage::kIndexLeaf
+                || type == salvage::kIndexInterior)
+                trees.push_back(
+                    salvage::AuditTree{root, type == salvage::kTableLeaf || type == salvage::kTableInterior});
+        }
+        mVerdicts.ownOrder = salvage::AuditTrees(mSource, trees).verdicts.ownOrder;
+        mTableRows.useVerdicts(&mVerdicts);
+    }
+
     const RecoveryPlan& mPlan;
     RunState& mState;
     salvage::PageSource& mSource;
+    salvage::PageVerdicts mVerdicts;  // declared before the walks that use it
     salvage::TableRows mTableRows;
     std::map<std::string, std::uint32_t> mRootPages;  // lower case; the tables kept
     std::set<std::string> mWithoutRowid;              // lower case; the tables kept

@@ -423,7 +423,20 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
     salvage::WalkStats stats;
     std::uint64_t tooWide = 0;
     std::uint64_t hiddenSeen = 0;  // stats.hiddenRows before the row at hand
+    std::uint64_t outsideBounds = 0;
+    std::uint64_t outsideBoundsApart = 0;
     LossPlaces places(mTable);
+    const auto setAside = [&](std::int64_t rowid, const std::vector<salvage::Field>& fields, std::string reason) {
+        SetAsideRow kept;
+        kept.table = mPlan.name;
+        kept.row.page = pages.place().page;
+        kept.row.cell = pages.place().cell;
+        kept.row.hasRowid = !withoutRowid;
+        kept.row.rowid = rowid;
+        kept.row.reason = std::move(reason);
+        kept.row.fields = fields;
+        mState.setAside.push_back(std::move(kept));
+    };
     pages.walk(
         rootPage, !withoutRowid,
         [&](std::int64_t rowid, const std::vector<salvage::Field>& fields) {
@@ -441,15 +454,16 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 // More values than the table has columns: it cannot hold the record, which is kept
                 // whole in lost_and_found rather than cut to fit.
                 ++tooWide;
-                SetAsideRow kept;
-                kept.table = mPlan.name;
-                kept.row.page = pages.place().page;
-                kept.row.cell = pages.place().cell;
-                kept.row.hasRowid = !withoutRowid;
-                kept.row.rowid = rowid;
-                kept.row.reason = "more fields than table " + mPlan.name + " has columns";
-                kept.row.fields = fields;
-                mState.setAside.push_back(std::move(kept));
+                setAside(rowid, fields, "more fields than table " + mPlan.name + " has columns");
+                return;
+            }
+            const bool weak = pages.place().outsideBounds;
+            if (weak && fields.size() != columns.record.size()) {
+                // Only its pointer says the leaf is this table's: a record of another shape is kept
+                // apart rather than taken on that word.
+                ++outsideBoundsApart;
+                setAside(rowid, fields,
+                         "row ids outside the range its parent page gives, and not table " + mPlan.name + "'s shape");
                 return;
             }
             if (exists) {
@@ -465,8 +479,15 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 }
                 const int rc = exists->step();
                 exists->reset();
-                if (rc == SQLITE_ROW)
+                if (rc == SQLITE_ROW) {
+                    // Read from the pages alone, the row id is held by a row of a leaf whose
+                    // parent's keys agree with it: that copy stays, this one is kept apart.
+                    if (weak && mPagesOnly) {
+                        ++outsideBoundsApart;
+                        setAside(rowid, fields, "row id already held by another row of table " + mPlan.name);
+                    }
                     return;
+                }
             }
             if (!fieldAffinities.empty() && !mAsked) {
                 for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -500,6 +521,7 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
             if (rc == SQLITE_DONE) {
                 ++mTable.addedFromPages;
                 mTable.addedHidden += hidden ? 1 : 0;
+                outsideBounds += weak ? 1 : 0;
                 return;
             }
             const int code = rc & 0xff;
@@ -519,6 +541,15 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
     if (mTable.addedHidden)
         mState.log("Table " + mPlan.name + ": rows found in page space no cell pointer lists: "
                    + std::to_string(mTable.addedHidden) + kLineEnd);
+    if (outsideBounds)
+        mState.log("Table " + mPlan.name + ": rows taken from leaves in their own row id order whose parent page's keys"
+                   + " disagree: " + std::to_string(outsideBounds) + kLineEnd);
+    if (outsideBoundsApart) {
+        const std::string what = std::to_string(outsideBoundsApart)
+                                 + " rows of leaves whose parent page's keys disagree kept in lost_and_found";
+        AddReason(mTable, what);
+        mState.rowError("Table " + mPlan.name + ": " + what, "");
+    }
 
     mTable.unreadableRows += static_cast<std::int64_t>(stats.cellsUnreadable);
     mTable.unreadableEstimated += static_cast<std::int64_t>(stats.cellsEstimated);

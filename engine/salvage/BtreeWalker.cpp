@@ -67,7 +67,7 @@ void BtreeWalker::walkOnePage(std::uint32_t page, bool intKey, BtreeVisitor& vis
 {
     startWalk();
     mRoot = 0;
-    mMisdirected.clear();
+    mDeferred.clear();
     walkPage(Pending{page, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()}, intKey, visitor);
     mStack.clear();  // the children it found stay unread
 }
@@ -116,16 +116,21 @@ void BtreeWalker::walk(std::uint32_t root, bool intKey, BtreeVisitor& visitor)
     startWalk();
     mRoot = root;
     mStack.push_back(Pending{root, 0, 0, false, 0, std::numeric_limits<std::int64_t>::max()});
-    mMisdirected.clear();
+    mDeferred.clear();
     while (!mStack.empty()) {
         const Pending item = mStack.back();
         mStack.pop_back();
         walkPage(item, intKey, visitor);
     }
-    // A page reached only through wrong pointers gave nothing to this tree.
-    for (const auto& [page, parent] : mMisdirected)
-        if (mVisited[page] != mWalk)
-            visitor.unreadablePage(page, parent, "row ids outside the range its parent page gives");
+    // The leaves outside their bounds, unless a pointer that fits reached them meanwhile. The list
+    // is not added to while it is read: a deferred leaf is read where it is.
+    for (std::size_t i = 0; i < mDeferred.size(); ++i) {
+        Pending item = mDeferred[i];
+        if (mVisited[item.page] == mWalk)
+            continue;
+        item.deferred = true;
+        walkPage(item, intKey, visitor);
+    }
 }
 
 void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor)
@@ -173,9 +178,24 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
     }
     if (mReached)
         (*mReached)[pgno] = mReachedMark;
-    const std::uint32_t cells = be16(header + 3);
+    std::uint32_t cells = be16(header + 3);
     const std::uint32_t pointers = headerStart + (interior ? 12 : 8);
-    const std::uint32_t pointersEnd = pointers + 2 * cells;
+    std::uint32_t pointersEnd = pointers + 2 * cells;
+    const std::uint32_t contentStart = be16(header + 5);
+    std::uint32_t claimedBeyond = 0;  // cells the leaf's count claims past the pointers that hold
+    if (!interior && (pointersEnd > usable || pointersEnd > (contentStart == 0 ? 65536 : contentStart))) {
+        // A count too high: the real pointers come first. Where the next slot lies in the free
+        // space between them and the cells and holds zeros, the array simply ends there; anything
+        // else there is a pointer overwritten, and the cells the count claims count as unreadable.
+        const std::uint32_t trusted = leadingPointers(page, pointers, cells, usable);
+        if (trusted > 0) {
+            const std::uint32_t next = pointers + 2 * trusted;
+            if (next + 2 <= usable && be16(page + next) != 0 && next + 2 <= lowestCell(page, pointers, trusted))
+                claimedBeyond = std::max(std::min(cells, (usable - pointers) / kMinCellBytes), trusted) - trusted;
+            cells = trusted;
+            pointersEnd = next;
+        }
+    }
     if (pointersEnd > usable) {
         if (interior) {
             visitor.unreadablePageAt(pgno, item.parent, item.depth, "cell pointer array runs past the page");
@@ -229,13 +249,25 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
         mStack.insert(mStack.end(), mChildren.rbegin(), mChildren.rend());
     }
 
-    if (type == kTableLeaf && cells > 0 && misdirected(item, page, pointers, cells)) {
-        // Reached through a wrong pointer: none of its rows belongs here. It is unmarked, so the
-        // pointer that leads to it where it belongs still reads it.
-        mVisited[pgno] = 0;
-        mMisdirected.emplace_back(pgno, item.parent);
-        return;
+    LeafFit fit;
+    if (type == kTableLeaf && cells > 0) {
+        fit = leafFit(item, page, pointers, cells);
+        if (!fit.all && fit.readable && !item.deferred) {
+            // Its rows are read after the rest of the tree: unmarked, so a pointer that leads to it
+            // where its row ids fit still reads it there.
+            mVisited[pgno] = 0;
+            mDeferred.push_back(item);
+            return;
+        }
+        if (item.deferred && !fit.rising && !fit.any) {
+            visitor.unreadablePageAt(pgno, item.parent, item.depth, "row ids outside the range its parent page gives");
+            return;
+        }
     }
+    // A leaf in its own order that the audit of the file gives this tree is its own whatever its
+    // parent's keys say.
+    const bool boundsHold =
+        !(item.deferred && fit.rising && mVerdicts && mRoot != 0 && mVerdicts->takesByOrder(mRoot, pgno));
 
     // Leaf cells, and the entries of an index interior page.
     for (std::uint32_t i = 0; i < cells; ++i) {
@@ -266,14 +298,45 @@ void BtreeWalker::walkPage(const Pending& item, bool intKey, BtreeVisitor& visit
             cell.hasRowid = true;
             cell.rowid = static_cast<std::int64_t>(rowid);
             if ((item.hasLow && cell.rowid <= item.low) || cell.rowid > item.high) {
-                visitor.unreadableCell(pgno, int(i), "row id outside the range its parent page gives");
-                continue;
+                if (boundsHold) {
+                    visitor.unreadableCell(pgno, int(i), "row id outside the range its parent page gives");
+                    continue;
+                }
+                cell.outsideBounds = true;
             }
         }
         reportCell(cell, p, payloadSize, type == kTableLeaf, visitor);
     }
+    for (std::uint32_t i = 0; i < claimedBeyond; ++i)
+        visitor.unreadableCell(pgno, int(cells + i), "cell count larger than the cell pointers the page holds");
     if (type == kTableLeaf)
         hiddenCells(item, headerStart, pointers, cells, visitor);
+}
+
+std::uint32_t BtreeWalker::lowestCell(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells)
+{
+    std::uint32_t lowest = 65536;
+    for (std::uint32_t k = 0; k < cells; ++k)
+        lowest = std::min<std::uint32_t>(lowest, be16(page + pointers + 2 * k));
+    return lowest;
+}
+
+std::uint32_t BtreeWalker::leadingPointers(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells,
+                                           std::uint32_t usable)
+{
+    // The pointer array ends below every cell it points at: a slot inside a cell is no pointer.
+    std::uint32_t lowest = usable;
+    std::uint32_t k = 0;
+    for (; k < cells; ++k) {
+        const std::uint32_t slotEnd = pointers + 2 * k + 2;
+        if (slotEnd > lowest)
+            break;
+        const std::uint32_t offset = be16(page + slotEnd - 2);
+        if (offset < slotEnd || offset + kMinCellBytes - 2 > usable)
+            break;
+        lowest = std::min(lowest, offset);
+    }
+    return k;
 }
 
 void BtreeWalker::hiddenCells(const Pending& item, std::uint32_t headerStart, std::uint32_t pointers,
@@ -318,23 +381,29 @@ void BtreeWalker::hiddenCells(const Pending& item, std::uint32_t headerStart, st
     }
 }
 
-bool BtreeWalker::misdirected(const Pending& item, const unsigned char* page, std::uint32_t pointers,
-                              std::uint32_t cells) const
+BtreeWalker::LeafFit BtreeWalker::leafFit(const Pending& item, const unsigned char* page, std::uint32_t pointers,
+                                          std::uint32_t cells) const
 {
+    LeafFit fit;
     const unsigned char* end = page + mSource.usableSize();
+    std::int64_t last = 0;
     for (std::uint32_t i = 0; i < cells; ++i) {
         const std::uint32_t offset = be16(page + pointers + 2 * i);
-        if (offset + 2 > mSource.usableSize())
-            return false;
         std::uint64_t payloadSize = 0, rowid = 0;
-        const std::size_t n = readVarint(page + offset, end, payloadSize);
-        if (n == 0 || readVarint(page + offset + n, end, rowid) == 0)
-            return false;
+        const std::size_t n = offset + 2 > mSource.usableSize() ? 0 : readVarint(page + offset, end, payloadSize);
+        if (n == 0 || readVarint(page + offset + n, end, rowid) == 0) {
+            fit.readable = false;
+            return fit;
+        }
         const auto id = static_cast<std::int64_t>(rowid);
-        if (!((item.hasLow && id <= item.low) || id > item.high))
-            return false;  // one row fits: the page is read here
+        const bool inside = !((item.hasLow && id <= item.low) || id > item.high);
+        fit.any = fit.any || inside;
+        fit.all = fit.all && inside;
+        if (i > 0 && id <= last)
+            fit.rising = false;
+        last = id;
     }
-    return true;
+    return fit;
 }
 
 void BtreeWalker::reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,

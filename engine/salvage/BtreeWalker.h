@@ -4,8 +4,12 @@
 // The walk is bounded by the file: each page is read at most once per walk (a page reached a
 // second time, through a cycle or a cross-link, is refused), trees deeper than kMaxDepth are cut,
 // and overflow chains are followed only as far as their payload needs. A table b-tree's interior
-// keys bound the row ids below them; a leaf cell whose row id falls outside those bounds belongs
-// to another part of the file and is refused rather than reported as a row.
+// keys bound the row ids below them, but only weakly: a torn write can leave a page's keys from an
+// older state while its child pointers are current. A leaf that does not fit the bounds its parent
+// gives is read after the rest of the tree (a pointer that fits may still reach it); then, when the
+// audit of the file gives it to this tree by its own order (PageVerdicts::ownOrder), it is read
+// whole and its cells outside the bounds come with outsideBounds set. Otherwise the cells outside
+// the bounds are refused.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +41,9 @@ struct BtreeCell {
     // A whole cell of a table leaf's content area that no cell pointer lists (a lowered cell
     // count hides it); `cell` then counts on past the pointer array.
     bool hidden = false;
+    // A row of a leaf whose row ids rise but lie outside the range its parent's keys give: the
+    // leaf is the tree's by its pointer alone, weaker evidence than keys that agree.
+    bool outsideBounds = false;
 };
 
 // What a walk reports. Reasons are static texts.
@@ -123,16 +130,29 @@ private:
         bool hasLow;
         std::int64_t low;
         std::int64_t high;
+        bool deferred = false;  // a leaf outside its bounds, read after the rest of the tree
+    };
+    // How a table leaf's row ids sit in the range its parent gives.
+    struct LeafFit {
+        bool any = false;      // at least one row id fits
+        bool all = true;       // every row id fits
+        bool rising = true;    // each row id exceeds the one before it
+        bool readable = true;  // every cell's row id lies on the page
     };
 
     // How many cells a leaf held whose cell pointer array runs past the page (see unreadableLeaf()).
     static std::uint32_t estimatedCells(const unsigned char* page, std::uint32_t headerStart, std::uint32_t cells,
                                         std::uint32_t usable);
+    // How many of a leaf's first `cells` pointers can be pointers at all: each below the cells
+    // before it and pointing past itself into the page.
+    static std::uint32_t leadingPointers(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells,
+                                         std::uint32_t usable);
+    // The lowest offset the first `cells` pointers of a page give.
+    static std::uint32_t lowestCell(const unsigned char* page, std::uint32_t pointers, std::uint32_t cells);
     void startWalk();
     bool markVisited(std::uint32_t page);
     void walkPage(const Pending& item, bool intKey, BtreeVisitor& visitor);
-    // Every cell of the table leaf lies outside the row id range `item` gives.
-    bool misdirected(const Pending& item, const unsigned char* page, std::uint32_t pointers, std::uint32_t cells) const;
+    LeafFit leafFit(const Pending& item, const unsigned char* page, std::uint32_t pointers, std::uint32_t cells) const;
     // Reports the cell whose payload starts at `start` of the current page; checks its bounds and
     // follows its overflow chain into mPayload.
     void reportCell(BtreeCell& cell, const unsigned char* start, std::uint64_t payloadSize, bool tableLeaf,
@@ -154,8 +174,8 @@ private:
     std::vector<std::int32_t>* mReached = nullptr;
     std::int32_t mReachedMark = 0;
     const PageVerdicts* mVerdicts = nullptr;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> mMisdirected;  // (page, parent) of this walk
-    std::uint32_t mRoot = 0;                                            // of the current walk
+    std::vector<Pending> mDeferred;  // leaves of this walk outside their bounds
+    std::uint32_t mRoot = 0;         // of the current walk
     BtreePageCheck mCheck;
     CellCarver mCarver;
     std::vector<CarvedRecord> mHidden;

@@ -28,8 +28,10 @@ public:
         ++mStats.rowsDecoded;
         if (cell.hidden)
             ++mStats.hiddenRows;
+        if (cell.outsideBounds)
+            ++mStats.rowsOutsideBounds;
         if (mPlace)
-            *mPlace = TableRows::Place{cell.page, cell.cell};
+            *mPlace = TableRows::Place{cell.page, cell.cell, cell.outsideBounds};
         mOnRow(cell.hasRowid ? cell.rowid : 0, mFields);
     }
     void unreadablePage(std::uint32_t page, std::uint32_t, const char* reason) override

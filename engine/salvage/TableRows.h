@@ -26,9 +26,10 @@ struct WalkStats {
     };
     static constexpr std::size_t kMaxProblems = 8;
 
-    std::uint64_t rowsDecoded = 0;      // rows handed to the callback
-    std::uint64_t hiddenRows = 0;       // of those, whole cells no cell pointer listed (see BtreeCell::hidden)
-    std::uint64_t cellsUnreadable = 0;  // cells on readable pages that gave no row (fragments included)
+    std::uint64_t rowsDecoded = 0;        // rows handed to the callback
+    std::uint64_t hiddenRows = 0;         // of those, whole cells no cell pointer listed (see BtreeCell::hidden)
+    std::uint64_t rowsOutsideBounds = 0;  // of those, rows of leaves its parent's keys contradict (see BtreeCell)
+    std::uint64_t cellsUnreadable = 0;    // cells on readable pages that gave no row (fragments included)
     // Of those, cells of leaves whose cells could not be read at all, counted from their headers'
     // cell counts: an estimate. Each such leaf is also one of pagesUnreadable.
     std::uint64_t cellsEstimated = 0;
@@ -85,6 +86,7 @@ public:
     struct Place {
         std::uint32_t page = 0;
         int cell = 0;
+        bool outsideBounds = false;  // see BtreeCell::outsideBounds
     };
     const Place& place() const { return mPlace; }
 

@@ -52,6 +52,7 @@ public:
         mOwner.assign(pages, 0);
         mSeen.assign(pages, 0);
         mFitsOwner.assign(pages, 0);
+        mContested.assign(pages, 0);
         mAudit.trees.reserve(trees.size());
         for (const AuditTree& tree : trees) {
             TreeReport report;
@@ -61,6 +62,15 @@ public:
         }
         for (std::size_t t = 0; t < trees.size(); ++t)
             walk(t);
+        // A leaf outside its bounds is a tree's by its own order only where no tree has a better
+        // claim and no other tree reached it as well.
+        for (const auto& [t, page] : mOutOfBounds)
+            if (mOwner[page] == static_cast<std::int32_t>(t) + 1 && !mFitsOwner[page] && !mContested[page])
+                mAudit.verdicts.ownOrder[mAudit.trees[t].root].push_back(page);
+        for (auto& [root, pages] : mAudit.verdicts.ownOrder) {
+            std::sort(pages.begin(), pages.end());
+            pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+        }
         for (TreeReport& report : mAudit.trees) {
             std::sort(report.excluded.begin(), report.excluded.end());
             report.excluded.erase(std::unique(report.excluded.begin(), report.excluded.end()), report.excluded.end());
@@ -127,9 +137,13 @@ private:
             mFitsOwner[page] = fits;
             return true;
         }
-        if (owner == self)
+        if (owner == self) {
+            mFitsOwner[page] = mFitsOwner[page] || fits;
             return true;
+        }
         mAudit.sharedPages.push_back(page);
+        if (!mFitsOwner[page] && !fits)
+            mContested[page] = 1;  // two trees, and the keys of neither fit it
         TreeReport& first = mAudit.trees[std::size_t(owner - 1)];
         // The schema keeps its own pages; otherwise the tree whose key bounds fit the page.
         if (first.root != 1 && !mFitsOwner[page] && fits) {
@@ -233,11 +247,11 @@ private:
                     }
                 }
                 children.push_back(Pending{be32(page + headerStart + 8), item.depth + 1, hasLow, low, item.high});
-                if (!ordered) {
+                // Keys out of order may be from an older state of the page while its pointers are
+                // current: its leaves are still looked at, and held by their own order if at all.
+                if (!ordered)
                     refuse(report, pgno, "divider keys out of order");
-                    continue;
-                }
-                if (!claim(t, pgno, true))
+                if (!claim(t, pgno, ordered))
                     continue;
                 ++report.pagesReached;
                 stack.insert(stack.end(), children.rbegin(), children.rend());
@@ -247,6 +261,7 @@ private:
             // Leaf cells (and an index interior page's entries): row ids, field counts, overflow.
             bool fits = true;
             bool ordered = true;
+            bool rising = true;  // within the page alone
             const bool rowBefore = anyRow;
             const std::int64_t rowidBefore = lastRowid;
             std::size_t widest = 0;
@@ -269,6 +284,8 @@ private:
                         fits = false;
                     if (anyRow && id <= lastRowid)
                         ordered = false;
+                    if (i > 0 && id <= lastRowid)
+                        rising = false;
                     anyRow = true;
                     lastRowid = id;
                 }
@@ -290,7 +307,12 @@ private:
                     anyRow = rowBefore;
                     lastRowid = rowidBefore;
                 }
-                if (!fits || !ordered)
+                // Stale keys above a leaf in its own order: the tree holds it unless another tree
+                // has a better claim (see run()).
+                const bool ownOrder = !fits && rising && chainsHold && type == kTableLeaf;
+                if (ownOrder)
+                    mOutOfBounds.emplace_back(t, pgno);
+                if (!ownOrder && (!fits || !ordered))
                     continue;
             }
             if (!claim(t, pgno, fits))
@@ -386,6 +408,8 @@ private:
     std::vector<std::int32_t> mOwner;  // per page: the tree that holds it (index + 1), 0 none
     std::vector<std::uint32_t> mSeen;  // per page: the last tree (index + 1) whose walk read it
     std::vector<char> mFitsOwner;      // per page: its row ids fit the bounds its owner gives
+    std::vector<char> mContested;      // per page: reached by two trees whose bounds both refuse it
+    std::vector<std::pair<std::size_t, std::uint32_t>> mOutOfBounds;  // (tree, leaf) in their own order
     std::string mPage;
     std::string mOverflow;
 };
@@ -406,6 +430,12 @@ bool PageVerdicts::excludes(std::uint32_t root, std::uint32_t page) const
         return false;
     const auto tree = excluded.find(root);
     return tree != excluded.end() && std::binary_search(tree->second.begin(), tree->second.end(), page);
+}
+
+bool PageVerdicts::takesByOrder(std::uint32_t root, std::uint32_t page) const
+{
+    const auto tree = ownOrder.find(root);
+    return tree != ownOrder.end() && std::binary_search(tree->second.begin(), tree->second.end(), page);
 }
 
 bool FileAudit::anyContradiction() const

@@ -36,8 +36,10 @@ struct TreeReport {
     bool anyRowid = false;
     std::int64_t lowRowid = 0;  // when anyRowid
     std::int64_t highRowid = 0;
-    // Pages the tree reached but cannot hold: not well-formed, of the other kind, row ids outside
-    // their parent's bounds or out of order, reached twice, beyond the file.
+    // Pages the tree reached but cannot hold as SQLite reads them: not well-formed, of the other
+    // kind, row ids outside their parent's bounds or out of order, reached twice, beyond the file.
+    // A leaf outside its bounds whose own row ids rise is counted here and still held (see
+    // PageVerdicts::ownOrder): SQLite's seeks follow the keys, the page pass the pointers.
     std::uint64_t pagesRefused = 0;
     // Of those, pages whose layout is broken (not well-formed as either kind): SQLite stops at
     // most of them with an error of its own, after which the page pass reads the tree strictly.
@@ -56,15 +58,21 @@ struct TreeReport {
 };
 
 // What every walker of the file takes from the audit: the pages read as the sibling kind of their
-// type byte (0x05 <-> 0x0d, 0x02 <-> 0x0a), and per tree root the pages its walks must skip.
+// type byte (0x05 <-> 0x0d, 0x02 <-> 0x0a), per tree root the pages its walks must skip, and per
+// tree root the table leaves that are its own by their pointer and their own order alone.
 struct PageVerdicts {
     std::vector<std::pair<std::uint32_t, unsigned char>> readAs;   // sorted by page
     std::map<std::uint32_t, std::vector<std::uint32_t>> excluded;  // root -> sorted pages
+    // root -> sorted leaves whose row ids rise from cell to cell but lie outside the range the keys
+    // above them give (keys left from an older state by a torn write), and that no other tree
+    // reaches: the tree takes them whole.
+    std::map<std::uint32_t, std::vector<std::uint32_t>> ownOrder;
 
     // The type `page` is read as, given its stored type byte.
     unsigned char kindOf(std::uint32_t page, unsigned char stored) const;
     bool excludes(std::uint32_t root, std::uint32_t page) const;
-    bool empty() const { return readAs.empty() && excluded.empty(); }
+    bool takesByOrder(std::uint32_t root, std::uint32_t page) const;
+    bool empty() const { return readAs.empty() && excluded.empty() && ownOrder.empty(); }
 };
 
 struct FileAudit {

@@ -52,14 +52,15 @@ const Case kCases[] = {
                        kPageSize, 0);
      },
      "t", "rows lost", -1, 0},
-    // A leaf whose cell count runs its pointer array past the page: its rows are counted from the
-    // pointers still leading into its content, said as an estimate.
+    // A leaf whose cell count runs its pointer array past the page and whose first pointer is
+    // gone: no pointer holds, so its rows are counted from its cell count, said as an estimate.
     {"a leaf whose cells cannot be read",
      [](const fs::path& input) {
          writeThreeLevels(input);
          const int64_t leaf = pageOf(input, "SELECT pageno FROM dbstat WHERE name='t' AND pagetype='leaf' "
                                             "ORDER BY path LIMIT 1 OFFSET 20");
          overwriteBytes(input, (leaf - 1) * kPageSize + 3, 2, 0xff);
+         overwriteBytes(input, (leaf - 1) * kPageSize + 8, 2, 0);
      },
      "t", "rows lost", -1, 0, true},
     // Every leaf intact under a zeroed root: every row comes back, from pages no tree reaches.

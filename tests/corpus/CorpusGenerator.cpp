@@ -1,5 +1,7 @@
 #include "CorpusGenerator.h"
 
+#include "StaleDividers.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -315,6 +317,12 @@ std::vector<DamageCase> MakeCases()
             PutBe32(page + cellOffset, *Table(l, "plain").leafPages.begin());
             WriteBytes(f, bytes);
             return DamageReport{{pgno}, false};
+        });
+    add("interior-stale-dividers",
+        "an interior page of the mixed-type table with its children kept and its "
+        "divider keys shifted by one child, as an older state left them",
+        [](const fs::path& f, const FileLayout& l) {
+            return MakeDividersStale(f, l, "mixed", MiddleInteriorPage(l, "mixed"), StaleKind::ShiftedByOne);
         });
     add("root-random", "the root page of the mixed-type table filled with random bytes",
         [](const fs::path& f, const FileLayout& l) { return FillPage(f, l, Table(l, "mixed").rootPage, -1, 1003); });

@@ -118,6 +118,8 @@ const std::vector<Expectation> kExpectations = {
     {"interior-zeroed", Outcome::Recovered, kCompleted},
     // The rows of the leaf the pointer left are lost; the other table's leaf gives this one no row.
     {"interior-cross-link", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // Every leaf below the stale keys is intact and read from the pages: nothing is lost.
+    {"interior-stale-dividers", Outcome::Recovered, kCompleted},
     // Every leaf of the table is an orphan; its index places them all.
     {"root-random", Outcome::Recovered, kCompleted},
     // SQLite reads the first half; the rows of the pages cut off are lost.

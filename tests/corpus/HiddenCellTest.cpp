@@ -1,8 +1,9 @@
 // A leaf whose cell count is lower than the cells it holds: SQLite and the walk by cell pointers
 // both skip the last cells without a word, though their bytes lie whole in the page's content
-// area. Each fixture is recovered through the planner and compared with its healthy file by table,
-// row id and typed value: every row back in its own table, the input unchanged, and no error only
-// when nothing was lost.
+// area. A count higher than the cells it holds, up to a pointer array that would run into the
+// cells or past the page, must not cost the cells whose pointers hold. Each fixture is recovered
+// through the planner and compared with its healthy file by table, row id and typed value: every
+// row back in its own table, the input unchanged, and no error only when nothing was lost.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,9 +29,13 @@ const std::string kHealthySql =
 
 struct HiddenCase {
     const char* name;
-    const char* table;  // whose leaf loses cells from its count ("" none); "sqlite_master": page 1
-    int64_t rowid;      // a row of that leaf
-    uint32_t lowered;   // by how much its cell count is lowered
+    const char* table;      // whose leaf loses cells from its count ("" none); "sqlite_master": page 1
+    int64_t rowid;          // a row of that leaf
+    uint32_t lowered;       // by how much its cell count is lowered
+    uint32_t raisedTo = 0;  // the count it is raised to instead (0: none)
+    // The first slot past its pointers overwritten as well: the cells the count claims beyond
+    // them may be lost, and count as unreadable.
+    bool slotOverwritten = false;
 };
 
 void PrintTo(const HiddenCase& c, std::ostream* out) { *out << c.name; }
@@ -40,6 +45,10 @@ const std::vector<HiddenCase> kCases = {
     {"LeafCountLoweredByOne", "people", 1000, 1},
     {"LeafCountLoweredByTwo", "people", 1000, 2},
     {"LastLeafCountLoweredByOne", "notes", 300, 1},
+    {"LeafCountIntoItsCells", "people", 1000, 0, 400},
+    {"LeafCountPastThePage", "people", 1000, 0, 0xffff},
+    {"LastLeafCountPastThePage", "notes", 300, 0, 600},
+    {"LeafCountPastThePageAndASlotOverwritten", "people", 1000, 0, 0xffff, true},
 };
 
 class HiddenCell : public ::testing::TestWithParam<HiddenCase> {};
@@ -57,8 +66,15 @@ TEST_P(HiddenCell, EveryRowBackInItsOwnTable)
         const size_t count = size_t(leaf - 1) * layout.pageSize + 3;
         const uint32_t cells = uint32_t(bytes[count]) << 8 | bytes[count + 1];
         ASSERT_GT(cells, c.lowered);
-        bytes[count] = uint8_t((cells - c.lowered) >> 8);
-        bytes[count + 1] = uint8_t(cells - c.lowered);
+        const uint32_t changed = c.raisedTo ? c.raisedTo : cells - c.lowered;
+        ASSERT_TRUE(c.raisedTo == 0 || c.raisedTo > cells);
+        bytes[count] = uint8_t(changed >> 8);
+        bytes[count + 1] = uint8_t(changed);
+        if (c.slotOverwritten) {
+            const size_t slot = count + 5 + 2 * cells;  // the first past the pointer array
+            ASSERT_EQ(bytes[slot] | bytes[slot + 1], 0) << "the free space after the pointers is zeros";
+            bytes[slot] = 0xff;
+        }
     }
     const fs::path input = folder / "in.db";
     const fs::path out = folder / "out.db";
@@ -82,7 +98,8 @@ TEST_P(HiddenCell, EveryRowBackInItsOwnTable)
         missing += original.size() - rows.size();
     }
     EXPECT_EQ(missing, 0u) << run.log;
-    EXPECT_EQ(run.errorCount, 0) << run.log;
+    // An overwritten slot may have held a pointer: a loss is never told as none.
+    EXPECT_EQ(run.errorCount == 0, !c.slotOverwritten) << run.log;
     const std::string line = std::string("Table ") + c.table
                              + ": rows found in page space no cell pointer lists: " + std::to_string(c.lowered);
     EXPECT_EQ(run.LogHas(line), c.lowered != 0) << run.log;

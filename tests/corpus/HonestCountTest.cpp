@@ -94,12 +94,24 @@ const CountCase kCases[] = {
          return std::set<uint32_t>{leaf};
      },
      false, false},
-    // A leaf whose cell count runs its pointer array past the page: its rows are counted from the
-    // pointers that still lead into its content.
+    // A leaf whose cell count runs its pointer array past the page: its cells are read by the
+    // pointers that still lead into its content, which end where the free space holds zeros.
     {"LeafCellCountTooHigh",
      [](const fs::path& file, const FileLayout& layout, int64_t& lost) {
          const uint32_t leaf = MiddleLeaf(layout, lost);
          SetBytes(file, std::size_t(leaf - 1) * layout.pageSize + 3, {0xff, 0xff});
+         lost = 0;
+         return std::set<uint32_t>{};
+     },
+     true, false},
+    // The same with its first cell pointer zeroed: no pointer holds, and the rows it held are
+    // counted from its cell count, capped by what the page can hold.
+    {"LeafCellCountTooHighAndPointersGone",
+     [](const fs::path& file, const FileLayout& layout, int64_t& lost) {
+         const uint32_t leaf = MiddleLeaf(layout, lost);
+         SetBytes(file, std::size_t(leaf - 1) * layout.pageSize + 3, {0xff, 0xff});
+         SetBytes(file, std::size_t(leaf - 1) * layout.pageSize + 8, {0, 0});
+         lost = -1;
          return std::set<uint32_t>{leaf};
      },
      false, true},
