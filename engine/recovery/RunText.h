@@ -32,7 +32,13 @@ std::string CellText(const std::string& text, std::size_t width);
 std::string WalLine(const WalAccount& wal);
 
 // The table of every table's account that closes the log (with its line ends), "" without tables.
+// Its columns line up in a fixed-pitch font on a screen wide enough for them.
 std::string SummaryTable(const RunAccount& account);
+
+// The same account as one line per table, outcome first and only the counts that are not 0
+// ("orders: rows lost; 871 copied, 4086 from pages, 1 unreadable."): for a log that wraps its lines
+// in a proportional font, where a table's columns would not line up.
+std::string SummaryLines(const RunAccount& account);
 
 // What heads a saved log.
 struct LogFacts {

@@ -86,6 +86,49 @@ TEST(RunText, SummaryColumnsLineUpWhateverTheNames)
     EXPECT_LT(TextWidth(rows[4]), 100u);
 }
 
+// The summary for a log that wraps: a line per table that needs no column to line up, outcome
+// first, the counts that are not 0, names cut and cleaned as in the table.
+TEST(RunText, SummaryLinesSayEachTableInOneLine)
+{
+    RunAccount account;
+    TableAccount whole;
+    whole.name = "q";
+    whole.created = true;
+    whole.copied = 1858722;
+    TableAccount damaged;
+    damaged.name = "orders";
+    damaged.created = true;
+    damaged.copied = 871;
+    damaged.addedFromPages = 4086;
+    damaged.placedFromOrphans = 12;
+    damaged.unreadableRows = 17;
+    damaged.unreadableEstimated = 17;
+    damaged.pagesOfUnknownRows = 1;
+    damaged.refused = 2;
+    TableAccount missing;
+    missing.name = "line\nbreak" + std::string(60, 'n');
+    TableAccount stopped;
+    stopped.name = "s";
+    stopped.created = true;
+    stopped.stopped = true;
+    account.tables = {whole, damaged, missing, stopped};
+    account.deleted.searched = true;
+    account.deleted.table = "deleted_rows";
+    account.deleted.rows = 5;
+    account.deleted.counts["orders"] = {{"freelist", 3}, {"free space", 2}};
+    EXPECT_EQ(lines(SummaryLines(account)),
+              (std::vector<std::string>{
+                  "Summary:",
+                  "q: whole; 1858722 copied.",
+                  "orders: rows lost; 871 copied, 4086 from pages, 12 from orphan pages, about 18 unreadable, 2 "
+                  "refused, 5 deleted found.",
+                  "line?break" + std::string(29, 'n') + "\xE2\x80\xA6: not created; 0 copied.",
+                  "s: stopped; 0 copied.",
+                  "Deleted rows in deleted_rows: 5",
+              }));
+    EXPECT_EQ(SummaryLines(RunAccount{}), "");
+}
+
 TEST(RunText, RowIdRangesSayWhatIsKnown)
 {
     EXPECT_EQ(RowidRangeText({5, 5}), "row id 5");
@@ -138,6 +181,25 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
     refused.tables[0].reasons = {"NOT NULL constraint failed: c.tag"};
     refused.stopped = true;
 
+    // Ranges say where the page pass lost what it could not read: they follow those rows, not the
+    // refused ones, and are left out where they could claim rows that came back.
+    RunAccount placed;
+    placed.tables = {table("r", 10), table("o", 5), table("w", 7)};
+    placed.tables[0].unreadableRows = 4;
+    placed.tables[0].refused = 1;
+    placed.tables[0].lostRowids = {{11, 19}, {30, kHighest}};
+    placed.tables[1].placedFromOrphans = 20;
+    placed.tables[1].pagesOfUnknownRows = 1;
+    placed.tables[1].lostRowids = {{6, 40}};
+    // Its pages' rows all came back; what it lost is rows too wide for it.
+    placed.tables[2].pagesOfUnknownRows = 1;
+    placed.tables[2].interiorPagesLost = 1;
+    placed.tables[2].pagesExplained = true;
+    placed.tables[2].keptInLostAndFound = 2;
+    placed.tables[2].lostRowids = {{8, 90}};
+    placed.lostAndFound = 2;
+    placed.lostAndFoundTable = "lost_and_found";
+
     RunAccount unrecoverable;
     unrecoverable.unrecoverable = true;
 
@@ -161,10 +223,20 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
         {"refused and stopped",
          refused,
          {"Rows back in their tables: 2; 0 tables of 1 came back whole.",
-          "Lost from table c: 3 rows were refused by the new database, with row ids up to 9 and row id 40 among "
-          "others (why: NOT NULL constraint failed: c.tag).",
+          "Lost from table c: 3 rows were refused by the new database (why: NOT NULL constraint failed: c.tag).",
           "The recovery was stopped before its end: what it had not read yet is not in the new database.",
           "What you can do: run the recovery again into a new file to get the rest."}},
+        {"ranges only where the page pass could not read",
+         placed,
+         {"Rows back in their tables: 42; 0 tables of 3 came back whole.",
+          "Lost from table r: 4 rows could not be read, with row ids 11 to 19 and row ids from 30; 1 row was refused "
+          "by the new database.",
+          "Lost from table o: 1 page could not be read (how many rows it held is not known).",
+          "Lost from table w: 2 rows had more values than the table has columns (kept whole in lost_and_found).",
+          "Rows kept apart in lost_and_found: 2, read from pages that no table reaches any more.",
+          "What you can do: look through lost_and_found (each row keeps its source page, row id and values c0, c1, "
+          "...) and copy the rows that belong to a table into it with INSERT INTO ... SELECT; look for the lost rows "
+          "in an older copy of the file, if there is one."}},
         {"unrecoverable",
          unrecoverable,
          {"No table of this file could be read, so no new database was kept.",
