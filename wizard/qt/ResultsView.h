@@ -58,6 +58,7 @@ public:
 
 private:
     void ShowChosenTable();
+    void SizeColumns();
     void OpenInProgram();
 
     std::unique_ptr<Database> mOutput;
