@@ -72,6 +72,28 @@ std::string CellText(const std::string& text, std::size_t width)
     return cut ? cell + "\xE2\x80\xA6" : cell;
 }
 
+std::string MiddleCut(const std::string& text, std::size_t width)
+{
+    const std::string clean = CellText(text, TextWidth(text));
+    const std::size_t characters = TextWidth(clean);
+    if (characters <= width)
+        return clean;
+    // The start and the end: names that differ only in their ends stay apart.
+    const std::size_t head = (width - 1) - (width - 1) / 2;
+    const std::size_t tail = (width - 1) / 2;
+    std::size_t at = 0;
+    std::size_t headEnd = 0;
+    std::size_t tailStart = clean.size();
+    for (std::size_t index = 0; at < clean.size(); ++index) {
+        if (index == head)
+            headEnd = at;
+        if (index == characters - tail)
+            tailStart = at;
+        at += charLength(clean, at);
+    }
+    return clean.substr(0, headEnd) + "\xE2\x80\xA6" + clean.substr(tailStart);
+}
+
 std::string WalLine(const WalAccount& wal)
 {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
@@ -111,6 +133,9 @@ struct SummaryFigures {
     // pages whose cells could not be read.
     std::int64_t unreadable = 0;
     bool estimated = false;
+    // Pages whose rows could not even be counted and did not come back: one row each in the
+    // table's "Unreadable" column.
+    std::int64_t uncountedPages = 0;
     std::int64_t refused = 0;
     std::int64_t deleted = 0;
     std::string outcome;
@@ -138,7 +163,8 @@ SummaryFigures summaryFigures(const TableAccount& table, const RunAccount& accou
     figures.copied = table.copied;
     figures.fromPages = table.addedFromPages;
     figures.fromOrphans = table.placedFromOrphans;
-    figures.unreadable = table.lostRows() - table.refused;
+    figures.unreadable = table.unreadableRows;
+    figures.uncountedPages = table.lostRows() - table.refused - table.unreadableRows;
     figures.estimated = table.unreadableEstimated != 0;
     figures.refused = table.refused;
     if (const auto counts = account.deleted.counts.find(table.name); counts != account.deleted.counts.end())
@@ -178,7 +204,7 @@ std::string SummaryTable(const RunAccount& account)
     for (const TableAccount& table : account.tables) {
         const SummaryFigures figures = summaryFigures(table, account);
         rows.push_back({figures.name, std::to_string(figures.copied), std::to_string(figures.fromPages),
-                        (figures.estimated ? "~" : "") + std::to_string(figures.unreadable),
+                        (figures.estimated ? "~" : "") + std::to_string(figures.unreadable + figures.uncountedPages),
                         std::to_string(figures.refused), figures.outcome});
         estimated = estimated || figures.estimated;
         if (columns.orphans)
@@ -219,9 +245,12 @@ std::string SummaryLines(const RunAccount& account)
     std::string text = std::string("Summary:") + kLineEnd;
     for (const TableAccount& table : account.tables) {
         const SummaryFigures figures = summaryFigures(table, account);
+        // The name whole where it is not very long: the line wraps, and two long names often differ
+        // only in their ends.
+        const std::string name = MiddleCut(table.name, kNameLineWidth);
         // The outcome first: it is what a reader looks for; then only the counts that are not 0,
         // but always the copied rows, so that no line is without a number.
-        std::string line = figures.name + ": " + figures.outcome + "; " + std::to_string(figures.copied) + " copied";
+        std::string line = name + ": " + figures.outcome + "; " + std::to_string(figures.copied) + " copied";
         const auto add = [&line](std::int64_t count, const std::string& words) {
             if (count != 0)
                 line += ", " + std::to_string(count) + " " + words;
@@ -231,6 +260,7 @@ std::string SummaryLines(const RunAccount& account)
         if (figures.unreadable != 0)
             line += std::string(", ") + (figures.estimated ? "about " : "") + std::to_string(figures.unreadable)
                     + " unreadable";
+        add(figures.uncountedPages, figures.uncountedPages == 1 ? "unreadable page" : "unreadable pages");
         add(figures.refused, "refused");
         if (columns.deleted)
             add(figures.deleted, "deleted found");

@@ -28,6 +28,13 @@ std::size_t TextWidth(const std::string& text);
 // with an ellipsis when longer.
 std::string CellText(const std::string& text, std::size_t width);
 
+// Names longer than this are cut in their middle on the summary's lines.
+inline constexpr std::size_t kNameLineWidth = 80;
+
+// `text` with control characters shown as '?', cut in its middle with an ellipsis to `width`
+// characters when longer (width > 1).
+std::string MiddleCut(const std::string& text, std::size_t width);
+
 // The log's line about a damaged -wal, without line end ("The -wal file is damaged: ...").
 std::string WalLine(const WalAccount& wal);
 
@@ -36,8 +43,8 @@ std::string WalLine(const WalAccount& wal);
 std::string SummaryTable(const RunAccount& account);
 
 // The same account as one line per table, outcome first and only the counts that are not 0
-// ("orders: rows lost; 871 copied, 4086 from pages, 1 unreadable."): for a log that wraps its lines
-// in a proportional font, where a table's columns would not line up.
+// ("orders: rows lost; 871 copied, 4086 from pages, 1 unreadable page."): for a log that wraps
+// its lines in a proportional font, where a table's columns would not line up.
 std::string SummaryLines(const RunAccount& account);
 
 // What heads a saved log.

@@ -35,28 +35,35 @@ TEST(RunText, CellsAreMeasuredAndCutByCharacters)
         std::size_t width;
         std::size_t characters;  // TextWidth(text)
         std::string cell;        // CellText(text, width)
+        std::string middle;      // MiddleCut(text, width)
     };
     const Case cases[] = {
-        {"orders", 40, 6, "orders"},
+        {"orders", 40, 6, "orders", "orders"},
         {"\xC3\xBC"
          "ber",
          3, 4,
          "\xC3\xBC"
-         "b" + ellipsis},  // the two bytes of a u with umlaut count once
-        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 2, 3, "\xE6\x97\xA5" + ellipsis},
-        {"\xF0\x9F\x98\x80!", 2, 2, "\xF0\x9F\x98\x80!"},
+         "b" + ellipsis,
+         "\xC3\xBC" + ellipsis + "r"},  // the two bytes of a u with umlaut count once
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 2, 3, "\xE6\x97\xA5" + ellipsis, "\xE6\x97\xA5" + ellipsis},
+        {"\xF0\x9F\x98\x80!", 2, 2, "\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},
         // Bytes that are not UTF-8 count one each and are kept as they are.
-        {"a\xFF\xC3", 40, 3, "a\xFF\xC3"},
+        {"a\xFF\xC3", 40, 3, "a\xFF\xC3", "a\xFF\xC3"},
         // Control characters would break a row of the table.
-        {"two\nlines\ttab", 40, 13, "two?lines?tab"},
-        {std::string(41, 'x'), 40, 41, std::string(39, 'x') + ellipsis},
-        {std::string(40, 'x'), 40, 40, std::string(40, 'x')},
+        {"two\nlines\ttab", 40, 13, "two?lines?tab", "two?lines?tab"},
+        {std::string(41, 'x'), 40, 41, std::string(39, 'x') + ellipsis,
+         std::string(20, 'x') + ellipsis + std::string(19, 'x')},
+        {std::string(40, 'x'), 40, 40, std::string(40, 'x'), std::string(40, 'x')},
+        // Cut in the middle, names that differ only in their ends stay apart.
+        {"orders_of_2023_kept_for_the_auditors\n_2023", 12, 42, "orders_of_2" + ellipsis,
+         "orders" + ellipsis + "_2023"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TextWidth(c.text), c.characters);
         EXPECT_EQ(CellText(c.text, c.width), c.cell);
         EXPECT_LE(TextWidth(CellText(c.text, c.width)), c.width);
+        EXPECT_EQ(MiddleCut(c.text, c.width), c.middle);
     }
 }
 
@@ -87,7 +94,7 @@ TEST(RunText, SummaryColumnsLineUpWhateverTheNames)
 }
 
 // The summary for a log that wraps: a line per table that needs no column to line up, outcome
-// first, the counts that are not 0, names cut and cleaned as in the table.
+// first, the counts that are not 0, names cleaned as in the table and cut only when very long.
 TEST(RunText, SummaryLinesSayEachTableInOneLine)
 {
     RunAccount account;
@@ -106,7 +113,7 @@ TEST(RunText, SummaryLinesSayEachTableInOneLine)
     damaged.pagesOfUnknownRows = 1;
     damaged.refused = 2;
     TableAccount missing;
-    missing.name = "line\nbreak" + std::string(60, 'n');
+    missing.name = "line\nbreak" + std::string(200, 'n') + "_end";
     TableAccount stopped;
     stopped.name = "s";
     stopped.created = true;
@@ -120,9 +127,10 @@ TEST(RunText, SummaryLinesSayEachTableInOneLine)
               (std::vector<std::string>{
                   "Summary:",
                   "q: whole; 1858722 copied.",
-                  "orders: rows lost; 871 copied, 4086 from pages, 12 from orphan pages, about 18 unreadable, 2 "
-                  "refused, 5 deleted found.",
-                  "line?break" + std::string(29, 'n') + "\xE2\x80\xA6: not created; 0 copied.",
+                  "orders: rows lost; 871 copied, 4086 from pages, 12 from orphan pages, about 17 unreadable, 1 "
+                  "unreadable page, 2 refused, 5 deleted found.",
+                  "line?break" + std::string(30, 'n') + "\xE2\x80\xA6" + std::string(35, 'n')
+                      + "_end: not created; 0 copied.",
                   "s: stopped; 0 copied.",
                   "Deleted rows in deleted_rows: 5",
               }));
