@@ -31,6 +31,9 @@ namespace ostrell::qt {
 namespace {
 
 constexpr QSize kDesignSize(720, 600);
+// The line height of the dialog font kDesignSize is made for: a larger font gets a larger window,
+// so that the rows below the bars keep their room.
+constexpr int kDesignLineHeight = 15;
 constexpr QSize kLeastSize(480, 360);
 // A column is at most this many average characters wide; longer values are elided.
 constexpr int kWidestColumnCharacters = 32;
@@ -187,8 +190,6 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     mRows->verticalHeader()->setDefaultSectionSize(mRows->fontMetrics().height() + 6);
     mRows->horizontalHeader()->setDefaultSectionSize(140);
     mRows->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
-    // The last column takes the room the others leave: no empty band beside the rows.
-    mRows->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(mRows, 1);
     mRowsLabel = new QLabel(this);
     mRowsLabel->setObjectName(QStringLiteral("RowsLabel"));
@@ -237,7 +238,8 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
         mFilter->setEnabled(false);
         mRowsLabel->setText(QStringLiteral("The new database cannot be read here."));
     }
-    placement::PlaceOnScreen(this, kDesignSize, kLeastSize);
+    const double grow = std::max(1.0, static_cast<double>(fontMetrics().height()) / kDesignLineHeight);
+    placement::PlaceOnScreen(this, kDesignSize * grow, kLeastSize);
 }
 
 ResultsView::~ResultsView()
@@ -288,12 +290,9 @@ void ResultsView::SizeColumns()
     // text; what is longer is elided, and shows whole in its tooltip.
     const int widest = mRows->fontMetrics().averageCharWidth() * kWidestColumnCharacters;
     const int padding = mRows->fontMetrics().averageCharWidth() * 2;
-    QHeaderView* header = mRows->horizontalHeader();
-    header->setStretchLastSection(false);  // or the last column's size is the room left, not its own
     mRows->resizeColumnsToContents();
     for (int column = 0; column < mModel->columnCount(); ++column)
         mRows->setColumnWidth(column, std::min(mRows->columnWidth(column) + padding, widest));
-    header->setStretchLastSection(true);
 }
 
 void ResultsView::OpenInProgram()
