@@ -39,7 +39,8 @@ constexpr QSize kLeastSize(480, 360);
 constexpr int kWidestColumnCharacters = 32;
 // The bars shown without scrolling, at most and at least (when there are that many).
 constexpr int kChartRowsShown = 5;
-constexpr int kChartRowsLeast = 2;
+// The share of the window's height the bars may take, so that the rows below keep theirs.
+constexpr double kChartShare = 0.4;
 
 std::function<bool(const QString&)>& ProgramProbe()
 {
@@ -148,17 +149,14 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     layout->addWidget(overview);
 
     mChart = new ResultsChart(std::move(rows));
-    auto* chartArea = new QScrollArea(this);
-    chartArea->setWidget(mChart);
-    chartArea->setWidgetResizable(true);
-    chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // As high as its bars, up to a few: a bar cut in half reads as unfinished, and the rows below
-    // get the room the chart does not need.
-    const int frame = 2 * chartArea->frameWidth();
-    const int bars = static_cast<int>(mChart->rows().size());
-    chartArea->setMaximumHeight(mChart->heightFor(std::min(bars, kChartRowsShown)) + frame);
-    chartArea->setMinimumHeight(mChart->heightFor(std::min(bars, kChartRowsLeast)) + frame);
-    layout->addWidget(chartArea, 0);
+    mChartArea = new QScrollArea(this);
+    mChartArea->setObjectName(QStringLiteral("ChartArea"));
+    mChartArea->setWidget(mChart);
+    mChartArea->setWidgetResizable(true);
+    mChartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mChartArea->setMinimumHeight(mChart->heightFor(1) + 2 * mChartArea->frameWidth());
+    FitChart();
+    layout->addWidget(mChartArea, 0);
 
     auto* browse = new QLabel(QStringLiteral("Rows of the new database (only looked at, never changed):"), this);
     browse->setFont(bold);
@@ -282,6 +280,23 @@ void ResultsView::ShowChosenTable()
         mRowsLabel->setText(mModel->complete() ? rows + which + QStringLiteral(".")
                                                : rows + which + QStringLiteral(" so far; more as you scroll."));
     }
+}
+
+void ResultsView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FitChart();
+}
+
+void ResultsView::FitChart()
+{
+    // As many whole bars as fit in its share of the window, up to a few: a bar cut in half reads
+    // as unfinished, and the rows below get the room the chart does not need.
+    const int bars = std::min(static_cast<int>(mChart->rows().size()), kChartRowsShown);
+    int shown = 1;
+    while (shown < bars && mChart->heightFor(shown + 1) <= height() * kChartShare)
+        ++shown;
+    mChartArea->setMaximumHeight(mChart->heightFor(shown) + 2 * mChartArea->frameWidth());
 }
 
 void ResultsView::SizeColumns()
