@@ -80,7 +80,12 @@ QRect ResultsChart::barRect(int index) const
     return {kMargin, top, width() - 2 * kMargin, kBarHeight};
 }
 
-int ResultsChart::heightFor(int bars) const { return kMargin * 2 + rowHeight() * std::max(1, bars); }
+int ResultsChart::heightFor(int bars) const
+{
+    // Below the last bar, the margin; below any other, the next bar's name would start to show.
+    const bool last = bars >= static_cast<int>(mRows.size());
+    return kMargin * (last ? 2 : 1) + rowHeight() * std::max(1, bars);
+}
 
 QSize ResultsChart::sizeHint() const { return {360, heightFor(static_cast<int>(mRows.size()))}; }
 

@@ -39,7 +39,7 @@ public:
     const std::vector<ResultRow>& rows() const { return mRows; }
     // Where the bar of row `index` is drawn.
     QRect barRect(int index) const;
-    // The height that shows `bars` bars whole.
+    // The height that shows the first `bars` bars whole, and nothing of the next.
     int heightFor(int bars) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -40,7 +40,7 @@ constexpr int kWidestColumnCharacters = 32;
 // The bars shown without scrolling, at most and at least (when there are that many).
 constexpr int kChartRowsShown = 5;
 // The share of the window's height the bars may take, so that the rows below keep theirs.
-constexpr double kChartShare = 0.4;
+constexpr double kChartShare = 1.0 / 3;
 
 std::function<bool(const QString&)>& ProgramProbe()
 {

@@ -262,17 +262,17 @@ private slots:
         QVERIFY(width(4) > width(1));
         QCOMPARE(rows->textElideMode(), Qt::ElideRight);
 
-        // The bars show whole, as many as fit in two fifths of the window, five at most; the
+        // The bars show whole, as many as fit in a third of the window, five at most; the
         // rows below keep the rest.
         auto* area = view.findChild<QScrollArea*>(QStringLiteral("ChartArea"));
         QVERIFY(area);
         const int frame = 2 * area->frameWidth();
         const int oneBar = view.chart()->heightFor(2) - view.chart()->heightFor(1);
         for (const int bars : {3, 4, 5}) {
-            view.resize(view.width(), (view.chart()->heightFor(bars) + oneBar / 2) * 5 / 2);
+            view.resize(view.width(), (view.chart()->heightFor(bars) + oneBar / 2) * 3);
             QCOMPARE(area->maximumHeight(), view.chart()->heightFor(bars) + frame);
         }
-        view.resize(view.width(), view.chart()->heightFor(7) * 3);
+        view.resize(view.width(), view.chart()->heightFor(7) * 4);
         QCOMPARE(area->maximumHeight(), view.chart()->heightFor(5) + frame);
     }
 
