@@ -415,6 +415,8 @@ public:
         mControls.postProgress(table, position, bound);
     }
     void error(const std::string& message, const std::string& statement) override { mError(message, statement); }
+    // The window's log wraps its lines in the dialog font.
+    bool logWraps() const override { return true; }
 
 private:
     std::function<void(const std::string&)> mLog;

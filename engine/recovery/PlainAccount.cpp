@@ -22,9 +22,13 @@ std::string joined(const std::vector<std::string>& parts, const char* between, c
     return text;
 }
 
-// Where a table's lost rows were, as far as the rows read around them tell.
-std::string whereLost(const TableAccount& table)
+// Where the rows the page pass could not read lie, between the rows it read around them; "" when
+// that is not known. Rows placed back from orphan pages may fill any of those gaps, so that a gap
+// would claim rows as lost that came back: then nothing is said.
+std::string whereUnread(const TableAccount& table)
 {
+    if (table.placedFromOrphans != 0)
+        return "";
     std::vector<std::string> ranges;
     for (const RowidRange& range : table.lostRowids) {
         const std::string text = RowidRangeText(range);
@@ -50,16 +54,20 @@ std::string tableLoss(const TableAccount& table, const RunAccount& account)
     // Whatever the pages' state, a table whose rows all came back lost nothing.
     if (!table.lostSomething())
         return "";
-    std::vector<std::string> parts;
+    // What the page pass could not read, then where; then what was read but is not in the table.
+    std::vector<std::string> unread;
     if (table.unreadableRows)
-        parts.push_back((table.unreadableEstimated ? "about " : "")
-                        + plural(table.unreadableRows, "row could not be read", "rows could not be read"));
+        unread.push_back((table.unreadableEstimated ? "about " : "")
+                         + plural(table.unreadableRows, "row could not be read", "rows could not be read"));
     // Pages whose rows cannot even be counted, unless every row they could have held came back.
     const std::int64_t uncounted = table.pagesExplained ? 0 : table.pagesOfUnknownRows;
     if (uncounted)
-        parts.push_back(
+        unread.push_back(
             plural(uncounted, "page could not be read", "pages could not be read")
             + (uncounted == 1 ? " (how many rows it held is not known)" : " (how many rows they held is not known)"));
+    std::vector<std::string> parts;
+    if (!unread.empty())
+        parts.push_back(joined(unread, ", ", " and ") + whereUnread(table));
     if (table.refused)
         parts.push_back(
             plural(table.refused, "row was refused by the new database", "rows were refused by the new database"));
@@ -69,7 +77,7 @@ std::string tableLoss(const TableAccount& table, const RunAccount& account)
                         + " (kept whole in " + account.lostAndFoundTable + ")");
     if (parts.empty())
         return "";
-    std::string line = "Lost from table " + table.name + ": " + joined(parts, ", ", " and ") + whereLost(table);
+    std::string line = "Lost from table " + table.name + ": " + joined(parts, "; ", "; ");
     if (!table.reasons.empty())
         line += " (why: " + joined(table.reasons, "; ", "; ") + ")";
     return line + ".";

@@ -385,7 +385,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     account.errors = CountErrors(account);
     // The notes of the run's end and the summary stand apart, before the empty lines that lead to
     // the last line.
-    const std::string summary = SummaryTable(account);
+    const std::string summary = mTail.logWraps() ? SummaryLines(account) : SummaryTable(account);
     if (!summary.empty() && !mTail.endsInEmptyLine())
         log(kLineEnd);
     log(summary);

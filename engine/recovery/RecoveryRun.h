@@ -187,6 +187,9 @@ public:
     // The run's account in plain words, after its last log line. A front-end that ends the run
     // with a message of its own may show it after that message instead; by default it is logged.
     virtual void plainAccount(const std::string& text) { log(text); }
+    // Whether the log is shown wrapped in a proportional font: its summary then comes as a line
+    // per table, as a table's columns would not line up there.
+    virtual bool logWraps() const { return false; }
 };
 
 // The run's error count: every row lost (estimates included) or refused, every row kept in
@@ -227,6 +230,7 @@ private:
             mObserver.error(message, statement);
         }
         void plainAccount(const std::string& text) override { mObserver.plainAccount(text); }
+        bool logWraps() const override { return mObserver.logWraps(); }
         bool endsInEmptyLine() const { return mEmptyLine; }
 
     private:

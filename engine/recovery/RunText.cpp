@@ -72,6 +72,28 @@ std::string CellText(const std::string& text, std::size_t width)
     return cut ? cell + "\xE2\x80\xA6" : cell;
 }
 
+std::string MiddleCut(const std::string& text, std::size_t width)
+{
+    const std::string clean = CellText(text, TextWidth(text));
+    const std::size_t characters = TextWidth(clean);
+    if (characters <= width)
+        return clean;
+    // The start and the end: names that differ only in their ends stay apart.
+    const std::size_t head = (width - 1) - (width - 1) / 2;
+    const std::size_t tail = (width - 1) / 2;
+    std::size_t at = 0;
+    std::size_t headEnd = 0;
+    std::size_t tailStart = clean.size();
+    for (std::size_t index = 0; at < clean.size(); ++index) {
+        if (index == head)
+            headEnd = at;
+        if (index == characters - tail)
+            tailStart = at;
+        at += charLength(clean, at);
+    }
+    return clean.substr(0, headEnd) + "\xE2\x80\xA6" + clean.substr(tailStart);
+}
+
 std::string WalLine(const WalAccount& wal)
 {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
@@ -99,44 +121,96 @@ std::string WalLine(const WalAccount& wal)
            + (wal.transactionsAfterDamage == 1 ? "was" : "were") + " read.";
 }
 
+namespace {
+
+// One table's figures in the summary, as both of its layouts show them.
+struct SummaryFigures {
+    std::string name;  // cut to kNameCellWidth, control characters shown as '?'
+    std::int64_t copied = 0;
+    std::int64_t fromPages = 0;
+    std::int64_t fromOrphans = 0;
+    // Rows lost on the table's own pages; estimated: some were counted from the cell counts of
+    // pages whose cells could not be read.
+    std::int64_t unreadable = 0;
+    bool estimated = false;
+    // Pages whose rows could not even be counted and did not come back: one row each in the
+    // table's "Unreadable" column.
+    std::int64_t uncountedPages = 0;
+    std::int64_t refused = 0;
+    std::int64_t deleted = 0;
+    std::string outcome;
+};
+
+// Which of the columns that only some runs need this run needs.
+struct SummaryColumns {
+    bool orphans = false;  // rows were placed from orphan pages
+    bool deleted = false;  // deleted rows were searched for; they are not among the copied
+};
+
+SummaryColumns summaryColumns(const RunAccount& account)
+{
+    SummaryColumns columns;
+    columns.orphans = std::any_of(account.tables.begin(), account.tables.end(),
+                                  [](const TableAccount& t) { return t.placedFromOrphans != 0; });
+    columns.deleted = account.deleted.searched && !account.deleted.table.empty();
+    return columns;
+}
+
+SummaryFigures summaryFigures(const TableAccount& table, const RunAccount& account)
+{
+    SummaryFigures figures;
+    figures.name = CellText(table.name, kNameCellWidth);
+    figures.copied = table.copied;
+    figures.fromPages = table.addedFromPages;
+    figures.fromOrphans = table.placedFromOrphans;
+    figures.unreadable = table.unreadableRows;
+    figures.uncountedPages = table.lostRows() - table.refused - table.unreadableRows;
+    figures.estimated = table.unreadableEstimated != 0;
+    figures.refused = table.refused;
+    if (const auto counts = account.deleted.counts.find(table.name); counts != account.deleted.counts.end())
+        for (const auto& source : counts->second)
+            figures.deleted += source.second;
+    figures.outcome = !table.created          ? "not created"
+                      : table.lostSomething() ? "rows lost"
+                      : table.stopped         ? "stopped"
+                                              : "whole";
+    return figures;
+}
+
+// What closes both layouts: the deleted rows' table, when the run searched for them.
+std::string summaryDeletedLine(const RunAccount& account, const SummaryColumns& columns)
+{
+    if (!columns.deleted)
+        return {};
+    return "Deleted rows in " + account.deleted.table + ": " + std::to_string(account.deleted.rows) + kLineEnd;
+}
+
+}  // namespace
+
 std::string SummaryTable(const RunAccount& account)
 {
     if (account.tables.empty())
         return {};
-    // The orphan column only in runs that placed rows, so that other summaries keep their shape.
-    const bool orphans = std::any_of(account.tables.begin(), account.tables.end(),
-                                     [](const TableAccount& t) { return t.placedFromOrphans != 0; });
+    // The orphan and deleted rows columns only in runs that need them, so that other summaries
+    // keep their shape.
+    const SummaryColumns columns = summaryColumns(account);
     std::vector<std::string> headings = {"Table", "Copied", "From pages", "Unreadable", "Refused", "Outcome"};
-    if (orphans)
+    if (columns.orphans)
         headings.insert(headings.begin() + 3, "From orphans");
-    // The deleted rows column only in runs that searched for them; they are not among the copied.
-    const bool deleted = account.deleted.searched && !account.deleted.table.empty();
-    if (deleted)
+    if (columns.deleted)
         headings.insert(headings.end() - 1, "Deleted");
     std::vector<std::vector<std::string>> rows;
     bool estimated = false;
     for (const TableAccount& table : account.tables) {
-        std::string outcome = !table.created          ? "not created"
-                              : table.lostSomething() ? "rows lost"
-                              : table.stopped         ? "stopped"
-                                                      : "whole";
-        // Rows lost on the table's own pages; "~": some were counted from the cell counts of pages
-        // whose cells could not be read.
-        const std::int64_t unreadable = table.lostRows() - table.refused;
-        rows.push_back({CellText(table.name, kNameCellWidth), std::to_string(table.copied),
-                        std::to_string(table.addedFromPages),
-                        (table.unreadableEstimated ? "~" : "") + std::to_string(unreadable),
-                        std::to_string(table.refused), outcome});
-        estimated = estimated || table.unreadableEstimated;
-        if (orphans)
-            rows.back().insert(rows.back().begin() + 3, std::to_string(table.placedFromOrphans));
-        if (deleted) {
-            std::int64_t found = 0;
-            if (const auto counts = account.deleted.counts.find(table.name); counts != account.deleted.counts.end())
-                for (const auto& source : counts->second)
-                    found += source.second;
-            rows.back().insert(rows.back().end() - 1, std::to_string(found));
-        }
+        const SummaryFigures figures = summaryFigures(table, account);
+        rows.push_back({figures.name, std::to_string(figures.copied), std::to_string(figures.fromPages),
+                        (figures.estimated ? "~" : "") + std::to_string(figures.unreadable + figures.uncountedPages),
+                        std::to_string(figures.refused), figures.outcome});
+        estimated = estimated || figures.estimated;
+        if (columns.orphans)
+            rows.back().insert(rows.back().begin() + 3, std::to_string(figures.fromOrphans));
+        if (columns.deleted)
+            rows.back().insert(rows.back().end() - 1, std::to_string(figures.deleted));
     }
     std::vector<std::size_t> widths;
     for (const std::string& heading : headings)
@@ -160,9 +234,39 @@ std::string SummaryTable(const RunAccount& account)
         text += line(row);
     if (estimated)
         text += std::string("~: estimated from the cell counts of pages whose rows could not be read") + kLineEnd;
-    if (deleted)
-        text += "Deleted rows in " + account.deleted.table + ": " + std::to_string(account.deleted.rows) + kLineEnd;
-    return text;
+    return text + summaryDeletedLine(account, columns);
+}
+
+std::string SummaryLines(const RunAccount& account)
+{
+    if (account.tables.empty())
+        return {};
+    const SummaryColumns columns = summaryColumns(account);
+    std::string text = std::string("Summary:") + kLineEnd;
+    for (const TableAccount& table : account.tables) {
+        const SummaryFigures figures = summaryFigures(table, account);
+        // The name whole where it is not very long: the line wraps, and two long names often differ
+        // only in their ends.
+        const std::string name = MiddleCut(table.name, kNameLineWidth);
+        // The outcome first: it is what a reader looks for; then only the counts that are not 0,
+        // but always the copied rows, so that no line is without a number.
+        std::string line = name + ": " + figures.outcome + "; " + std::to_string(figures.copied) + " copied";
+        const auto add = [&line](std::int64_t count, const std::string& words) {
+            if (count != 0)
+                line += ", " + std::to_string(count) + " " + words;
+        };
+        add(figures.fromPages, "from pages");
+        add(figures.fromOrphans, "from orphan pages");
+        if (figures.unreadable != 0)
+            line += std::string(", ") + (figures.estimated ? "about " : "") + std::to_string(figures.unreadable)
+                    + " unreadable";
+        add(figures.uncountedPages, figures.uncountedPages == 1 ? "unreadable page" : "unreadable pages");
+        add(figures.refused, "refused");
+        if (columns.deleted)
+            add(figures.deleted, "deleted found");
+        text += line + "." + kLineEnd;
+    }
+    return text + summaryDeletedLine(account, columns);
 }
 
 std::string LogHeader(const LogFacts& facts)

@@ -28,11 +28,24 @@ std::size_t TextWidth(const std::string& text);
 // with an ellipsis when longer.
 std::string CellText(const std::string& text, std::size_t width);
 
+// Names longer than this are cut in their middle on the summary's lines.
+inline constexpr std::size_t kNameLineWidth = 80;
+
+// `text` with control characters shown as '?', cut in its middle with an ellipsis to `width`
+// characters when longer (width > 1).
+std::string MiddleCut(const std::string& text, std::size_t width);
+
 // The log's line about a damaged -wal, without line end ("The -wal file is damaged: ...").
 std::string WalLine(const WalAccount& wal);
 
 // The table of every table's account that closes the log (with its line ends), "" without tables.
+// Its columns line up in a fixed-pitch font on a screen wide enough for them.
 std::string SummaryTable(const RunAccount& account);
+
+// The same account as one line per table, outcome first and only the counts that are not 0
+// ("orders: rows lost; 871 copied, 4086 from pages, 1 unreadable page."): for a log that wraps
+// its lines in a proportional font, where a table's columns would not line up.
+std::string SummaryLines(const RunAccount& account);
 
 // What heads a saved log.
 struct LogFacts {

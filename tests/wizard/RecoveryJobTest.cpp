@@ -38,15 +38,14 @@ void expectLines(const std::vector<std::string>& actual, const std::vector<std::
 
 const char* const kTableTimeLine = "~Table recovered in \\d*\\.\\d\\d seconds\\.";
 const char* const kRunTimeLine = "~Database recovering finished in \\d*\\.\\d\\d seconds\\.";
-const char* const kSummaryHeading = "Table  Copied  From pages  Unreadable  Refused  Outcome";
 
 const char* const kNothingLost = "Nothing was lost: there is nothing more to do.";
 
-// The lines that close every log: the summary (its heading and one line per table), the three
-// empty lines before the time, then the plain account after an empty line.
+// The lines that close every log: the summary (a line per table, as the window wraps its log), the
+// three empty lines before the time, then the plain account after an empty line.
 std::vector<std::string> closing(std::vector<std::string> tableLines, const std::vector<std::string>& account)
 {
-    std::vector<std::string> lines = {"Summary:", kSummaryHeading};
+    std::vector<std::string> lines = {"Summary:"};
     lines.insert(lines.end(), tableLines.begin(), tableLines.end());
     lines.insert(lines.end(), {"", "", "", kRunTimeLine, ""});
     lines.insert(lines.end(), account.begin(), account.end());
@@ -73,7 +72,7 @@ TEST(RecoveryRun, LogOfOneTableLineByLine)
                                          "Table declaration: CREATE TABLE t(id INTEGER PRIMARY KEY, v TEXT)",
                                          "Recovered 12000/30000 records", "Recovered 24000/30000 records",
                                          "Rows: 3 copied.", kTableTimeLine, "", ""}
-                    + closing({"t           3           0           0        0  whole"},
+                    + closing({"t: whole; 3 copied."},
                               {"Rows back in their tables: 3; 1 table of 1 came back whole.", kNothingLost}));
     EXPECT_EQ(w.window.errorCount, 0);
     EXPECT_FALSE(w.window.DBIsUnrecoverable);
@@ -114,9 +113,7 @@ TEST(RecoveryRun, LogOfSeveralTables)
                                          "Recovered 48000/100000 records", "Recovered 60000/100000 records",
                                          "Recovered 72000/100000 records", "Recovered 84000/100000 records",
                                          "Recovered 96000/100000 records", "Rows: 0 copied.", kTableTimeLine, "", ""}
-                    + closing({"a           2           0           0        0  whole",
-                               "b           1           0           0        0  whole",
-                               "c           0           0           0        0  whole"},
+                    + closing({"a: whole; 2 copied.", "b: whole; 1 copied.", "c: whole; 0 copied."},
                               {"Rows back in their tables: 3; 3 tables of 3 came back whole.", kNothingLost}));
     EXPECT_EQ(w.window.errorCount, 0);
     expectSameRows(input, dir.file("out.db"));
@@ -169,7 +166,7 @@ TEST(RecoveryRun, BoundBelowOneReportsNoProgressAndTheRowStillComesBack)
                 std::vector<std::string>{"Database recovering started...", "", "Recovering table: t",
                                          "Maximum rowid value: -1", "Table declaration: CREATE TABLE t(v)",
                                          "Rows: 1 copied.", kTableTimeLine, "", ""}
-                    + closing({"t           1           0           0        0  whole"},
+                    + closing({"t: whole; 1 copied."},
                               {"Rows back in their tables: 1; 1 table of 1 came back whole.", kNothingLost}));
     EXPECT_EQ(w.window.errorCount, 0);
     expectSameRows(input, dir.file("out.db"));
@@ -193,8 +190,7 @@ TEST(RecoveryRun, EmptyCreateStatementRecordsAnErrorAndSkipsTheTable)
                                          "",
                                          // a's page is reached by no table of the output: its row is kept.
                                          "Rows kept in lost_and_found: 1.", ""}
-                    + closing({"a           0           0           0        0  not created",
-                               "b           1           0           0        0  whole"},
+                    + closing({"a: not created; 0 copied.", "b: whole; 1 copied."},
                               {"Rows back in their tables: 1; 1 table of 2 came back whole.",
                                "Table a could not be created in the new database (no declaration): those of its "
                                "rows that could be read are in lost_and_found.",

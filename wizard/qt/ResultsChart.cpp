@@ -48,7 +48,9 @@ std::vector<ResultRow> ResultRows(const recovery::RunAccount& account)
         row.name = QString::fromStdString(table.name);
         row.back = table.recovered();
         row.lost = table.unreadableRows + table.refused;
-        row.unreadablePages = table.unreadablePages;
+        // Pages whose rows are not counted in `lost`: not the leaves counted from their cell counts,
+        // nor pages proven to have held nothing that did not come back.
+        row.unreadablePages = table.pagesExplained ? 0 : table.pagesOfUnknownRows;
         row.notCreated = !table.created;
         row.stopped = table.stopped;
         rows.push_back(row);
@@ -78,10 +80,14 @@ QRect ResultsChart::barRect(int index) const
     return {kMargin, top, width() - 2 * kMargin, kBarHeight};
 }
 
-QSize ResultsChart::sizeHint() const
+int ResultsChart::heightFor(int bars) const
 {
-    return {360, kMargin * 2 + rowHeight() * std::max<int>(1, static_cast<int>(mRows.size()))};
+    // Below the last bar, the margin; below any other, the next bar's name would start to show.
+    const bool last = bars >= static_cast<int>(mRows.size());
+    return kMargin * (last ? 2 : 1) + rowHeight() * std::max(1, bars);
 }
+
+QSize ResultsChart::sizeHint() const { return {360, heightFor(static_cast<int>(mRows.size()))}; }
 
 QSize ResultsChart::minimumSizeHint() const { return {200, sizeHint().height()}; }
 

@@ -18,7 +18,7 @@ struct ResultRow {
     QString name;
     std::int64_t back = 0;             // rows in their table
     std::int64_t lost = 0;             // rows that could not be read or that the output refused
-    std::int64_t unreadablePages = 0;  // pages whose rows could not be counted
+    std::int64_t unreadablePages = 0;  // pages whose rows could not be counted and did not come back
     std::int64_t kept = 0;             // rows kept aside (lost_and_found): read, of no proven table
     bool notCreated = false;           // the table could not be made: nothing of it came back
     bool stopped = false;              // the run was stopped inside it
@@ -39,6 +39,8 @@ public:
     const std::vector<ResultRow>& rows() const { return mRows; }
     // Where the bar of row `index` is drawn.
     QRect barRect(int index) const;
+    // The height that shows the first `bars` bars whole, and nothing of the next.
+    int heightFor(int bars) const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return false; }

@@ -18,7 +18,9 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -29,8 +31,16 @@ namespace ostrell::qt {
 namespace {
 
 constexpr QSize kDesignSize(720, 600);
+// The line height of the dialog font kDesignSize is made for: a larger font gets a larger window,
+// so that the rows below the bars keep their room.
+constexpr int kDesignLineHeight = 15;
 constexpr QSize kLeastSize(480, 360);
-constexpr int kWidestColumn = 240;
+// A column is at most this many average characters wide; longer values are elided.
+constexpr int kWidestColumnCharacters = 32;
+// The bars shown without scrolling, at most and at least (when there are that many).
+constexpr int kChartRowsShown = 5;
+// The share of the window's height the bars may take, so that the rows below keep theirs.
+constexpr double kChartShare = 1.0 / 3;
 
 std::function<bool(const QString&)>& ProgramProbe()
 {
@@ -139,11 +149,14 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     layout->addWidget(overview);
 
     mChart = new ResultsChart(std::move(rows));
-    auto* chartArea = new QScrollArea(this);
-    chartArea->setWidget(mChart);
-    chartArea->setWidgetResizable(true);
-    chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(chartArea, 2);
+    mChartArea = new QScrollArea(this);
+    mChartArea->setObjectName(QStringLiteral("ChartArea"));
+    mChartArea->setWidget(mChart);
+    mChartArea->setWidgetResizable(true);
+    mChartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mChartArea->setMinimumHeight(mChart->heightFor(1) + 2 * mChartArea->frameWidth());
+    FitChart();
+    layout->addWidget(mChartArea, 0);
 
     auto* browse = new QLabel(QStringLiteral("Rows of the new database (only looked at, never changed):"), this);
     browse->setFont(bold);
@@ -154,6 +167,8 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     mTables->setObjectName(QStringLiteral("TableChooser"));
     mTables->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     mTables->setMinimumContentsLength(16);
+    // The list as wide as its longest name allows, a name cut in its middle where it is longer.
+    mTables->view()->setTextElideMode(Qt::ElideMiddle);
     chooseRow->addWidget(mTables, 1);
     mFilter = new QLineEdit(this);
     mFilter->setObjectName(QStringLiteral("RowFilter"));
@@ -167,10 +182,13 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     mRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mRows->setSelectionBehavior(QAbstractItemView::SelectItems);
     mRows->setWordWrap(false);
+    mRows->setTextElideMode(Qt::ElideRight);
+    mRows->setAlternatingRowColors(true);
     mRows->verticalHeader()->hide();  // the row id, where there is one, is the first column
     mRows->verticalHeader()->setDefaultSectionSize(mRows->fontMetrics().height() + 6);
     mRows->horizontalHeader()->setDefaultSectionSize(140);
-    layout->addWidget(mRows, 3);
+    mRows->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
+    layout->addWidget(mRows, 1);
     mRowsLabel = new QLabel(this);
     mRowsLabel->setObjectName(QStringLiteral("RowsLabel"));
     mRowsLabel->setWordWrap(true);
@@ -195,9 +213,15 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
         if (auto names = mOutput->select(
                 "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                 "ORDER BY name")) {
-            for (; !names->atEnd(); names->next())
-                mTables->addItem(QString::fromStdString(names->columnText(0)));
+            for (; !names->atEnd(); names->next()) {
+                const QString name = QString::fromStdString(names->columnText(0));
+                mTables->addItem(name);
+                mTables->setItemData(mTables->count() - 1, name, Qt::ToolTipRole);
+            }
         }
+        const int widest =
+            mTables->view()->sizeHintForColumn(0) + mTables->view()->verticalScrollBar()->sizeHint().width();
+        mTables->view()->setMinimumWidth(std::min(widest, mTables->screen()->availableGeometry().width() / 2));
         connect(mTables, &QComboBox::currentIndexChanged, this, [this] { ShowChosenTable(); });
         // Filtering waits for a pause in the typing: each filter reads the table anew.
         auto* typing = new QTimer(this);
@@ -212,7 +236,8 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
         mFilter->setEnabled(false);
         mRowsLabel->setText(QStringLiteral("The new database cannot be read here."));
     }
-    placement::PlaceOnScreen(this, kDesignSize, kLeastSize);
+    const double grow = std::max(1.0, static_cast<double>(fontMetrics().height()) / kDesignLineHeight);
+    placement::PlaceOnScreen(this, kDesignSize * grow, kLeastSize);
 }
 
 ResultsView::~ResultsView()
@@ -242,10 +267,7 @@ void ResultsView::ShowChosenTable()
     // rowsInserted comes here too: only the words change then.
     if (sender() != mModel.get() && !table.isEmpty()) {
         mModel->setTable(table, filter);
-        // Columns as wide as their first rows need, within reason.
-        mRows->resizeColumnsToContents();
-        for (int column = 0; column < mModel->columnCount(); ++column)
-            mRows->setColumnWidth(column, std::min(mRows->columnWidth(column), kWidestColumn));
+        SizeColumns();
     }
     if (table.isEmpty()) {
         mRowsLabel->setText(QStringLiteral("The new database holds no table."));
@@ -258,6 +280,34 @@ void ResultsView::ShowChosenTable()
         mRowsLabel->setText(mModel->complete() ? rows + which + QStringLiteral(".")
                                                : rows + which + QStringLiteral(" so far; more as you scroll."));
     }
+}
+
+void ResultsView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FitChart();
+}
+
+void ResultsView::FitChart()
+{
+    // As many whole bars as fit in its share of the window, up to a few: a bar cut in half reads
+    // as unfinished, and the rows below get the room the chart does not need.
+    const int bars = std::min(static_cast<int>(mChart->rows().size()), kChartRowsShown);
+    int shown = 1;
+    while (shown < bars && mChart->heightFor(shown + 1) <= height() * kChartShare)
+        ++shown;
+    mChartArea->setMaximumHeight(mChart->heightFor(shown) + 2 * mChartArea->frameWidth());
+}
+
+void ResultsView::SizeColumns()
+{
+    // Each column as wide as its name and its first rows need, within reason, with room around the
+    // text; what is longer is elided, and shows whole in its tooltip.
+    const int widest = mRows->fontMetrics().averageCharWidth() * kWidestColumnCharacters;
+    const int padding = mRows->fontMetrics().averageCharWidth() * 2;
+    mRows->resizeColumnsToContents();
+    for (int column = 0; column < mModel->columnCount(); ++column)
+        mRows->setColumnWidth(column, std::min(mRows->columnWidth(column) + padding, widest));
 }
 
 void ResultsView::OpenInProgram()

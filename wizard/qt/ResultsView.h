@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 
 namespace ostrell {
@@ -56,14 +57,20 @@ public:
     // The desktop's answer itself (no seam): whether some program is set to open `file`.
     static bool DesktopHasProgramFor(const QString& file);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ShowChosenTable();
+    void SizeColumns();
+    void FitChart();
     void OpenInProgram();
 
     std::unique_ptr<Database> mOutput;
     std::unique_ptr<TableRowsModel> mModel;
     QString mOutputPath;
     ResultsChart* mChart = nullptr;
+    QScrollArea* mChartArea = nullptr;
     QComboBox* mTables = nullptr;
     QLineEdit* mFilter = nullptr;
     QTableView* mRows = nullptr;

@@ -18,6 +18,26 @@ constexpr int kShownCharacters = 200;
 
 std::string Quoted(const QString& name) { return DBModule::QuoteIdentifier(name.toStdString()); }
 
+// A value on the one line of its cell: a line break would show only the value's first line, and
+// a tab would push the rest away.
+QString OneLine(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue;  // one sign for a CR LF
+        if (c == u'\n' || c == u'\r')
+            line += QChar(0x21B5);  // the sign for a line end
+        else if (c == u'\t')
+            line += u' ';
+        else
+            line += c;
+    }
+    return line;
+}
+
 }  // namespace
 
 TableRowsModel::TableRowsModel(Database& database, QObject* parent) : QAbstractTableModel(parent), mDatabase(database)
@@ -97,6 +117,13 @@ std::vector<std::vector<TableRowsModel::Cell>> TableRowsModel::readBatch()
                 cell.null = true;
                 break;
             case SQLITE_BLOB: cell.text = QStringLiteral("BLOB, %1 bytes").arg(mStatement->columnBlob(i).size()); break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: {
+                const std::string_view text = mStatement->columnText(i);
+                cell.text = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+                cell.number = true;
+                break;
+            }
             default: {
                 const std::string_view text = mStatement->columnText(i);
                 cell.text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -126,8 +153,11 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
         return {};
     const Cell& cell = mRows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return OneLine(cell.text);
     case Qt::ToolTipRole: return cell.text;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(
+            Qt::Alignment(cell.number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter));
     case Qt::ForegroundRole: return cell.null ? QVariant(QBrush(QColor(0x8C, 0x8C, 0x8C))) : QVariant();
     case Qt::FontRole:
         if (cell.null) {
@@ -142,7 +172,8 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
 
 QVariant TableRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    // A column's whole name in its tooltip: a long one is cut in the header.
+    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && orientation == Qt::Horizontal))
         return {};
     if (orientation == Qt::Horizontal)
         return section < mColumns.size() ? QVariant(mColumns[section]) : QVariant();

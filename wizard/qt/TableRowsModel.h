@@ -1,6 +1,7 @@
 // TableRowsModel: the rows of one table of a database, read-only, read as the view scrolls to
 // them (a table of millions of rows opens at once). A filter keeps the rows in which some value
-// holds a text, in any letter case. User-interface thread only.
+// holds a text, in any letter case. A cell shows its value on one line (line breaks drawn as a
+// sign), its tooltip the value as it is. User-interface thread only.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -44,10 +45,12 @@ public:
     static constexpr int kBatch = 256;
 
 private:
-    // A value as the view shows it, and whether it is NULL (drawn apart).
+    // A value as the view shows it, and whether it is NULL (drawn apart) or a number (aligned on
+    // the right, so that its digits line up).
     struct Cell {
         QString text;
         bool null = false;
+        bool number = false;
     };
     // The next rows of the statement, at most kBatch; the statement goes once it has no more.
     std::vector<std::vector<Cell>> readBatch();

@@ -35,28 +35,35 @@ TEST(RunText, CellsAreMeasuredAndCutByCharacters)
         std::size_t width;
         std::size_t characters;  // TextWidth(text)
         std::string cell;        // CellText(text, width)
+        std::string middle;      // MiddleCut(text, width)
     };
     const Case cases[] = {
-        {"orders", 40, 6, "orders"},
+        {"orders", 40, 6, "orders", "orders"},
         {"\xC3\xBC"
          "ber",
          3, 4,
          "\xC3\xBC"
-         "b" + ellipsis},  // the two bytes of a u with umlaut count once
-        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 2, 3, "\xE6\x97\xA5" + ellipsis},
-        {"\xF0\x9F\x98\x80!", 2, 2, "\xF0\x9F\x98\x80!"},
+         "b" + ellipsis,
+         "\xC3\xBC" + ellipsis + "r"},  // the two bytes of a u with umlaut count once
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 2, 3, "\xE6\x97\xA5" + ellipsis, "\xE6\x97\xA5" + ellipsis},
+        {"\xF0\x9F\x98\x80!", 2, 2, "\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},
         // Bytes that are not UTF-8 count one each and are kept as they are.
-        {"a\xFF\xC3", 40, 3, "a\xFF\xC3"},
+        {"a\xFF\xC3", 40, 3, "a\xFF\xC3", "a\xFF\xC3"},
         // Control characters would break a row of the table.
-        {"two\nlines\ttab", 40, 13, "two?lines?tab"},
-        {std::string(41, 'x'), 40, 41, std::string(39, 'x') + ellipsis},
-        {std::string(40, 'x'), 40, 40, std::string(40, 'x')},
+        {"two\nlines\ttab", 40, 13, "two?lines?tab", "two?lines?tab"},
+        {std::string(41, 'x'), 40, 41, std::string(39, 'x') + ellipsis,
+         std::string(20, 'x') + ellipsis + std::string(19, 'x')},
+        {std::string(40, 'x'), 40, 40, std::string(40, 'x'), std::string(40, 'x')},
+        // Cut in the middle, names that differ only in their ends stay apart.
+        {"orders_of_2023_kept_for_the_auditors\n_2023", 12, 42, "orders_of_2" + ellipsis,
+         "orders" + ellipsis + "_2023"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TextWidth(c.text), c.characters);
         EXPECT_EQ(CellText(c.text, c.width), c.cell);
         EXPECT_LE(TextWidth(CellText(c.text, c.width)), c.width);
+        EXPECT_EQ(MiddleCut(c.text, c.width), c.middle);
     }
 }
 
@@ -84,6 +91,50 @@ TEST(RunText, SummaryColumnsLineUpWhateverTheNames)
     EXPECT_EQ(rows[2].rfind("t       ", 0), 0u) << rows[2];
     EXPECT_NE(rows[4].find(std::string(39, 'n') + "\xE2\x80\xA6  1858722"), std::string::npos) << rows[4];
     EXPECT_LT(TextWidth(rows[4]), 100u);
+}
+
+// The summary for a log that wraps: a line per table that needs no column to line up, outcome
+// first, the counts that are not 0, names cleaned as in the table and cut only when very long.
+TEST(RunText, SummaryLinesSayEachTableInOneLine)
+{
+    RunAccount account;
+    TableAccount whole;
+    whole.name = "q";
+    whole.created = true;
+    whole.copied = 1858722;
+    TableAccount damaged;
+    damaged.name = "orders";
+    damaged.created = true;
+    damaged.copied = 871;
+    damaged.addedFromPages = 4086;
+    damaged.placedFromOrphans = 12;
+    damaged.unreadableRows = 17;
+    damaged.unreadableEstimated = 17;
+    damaged.pagesOfUnknownRows = 1;
+    damaged.refused = 2;
+    TableAccount missing;
+    missing.name = "line\nbreak" + std::string(200, 'n') + "_end";
+    TableAccount stopped;
+    stopped.name = "s";
+    stopped.created = true;
+    stopped.stopped = true;
+    account.tables = {whole, damaged, missing, stopped};
+    account.deleted.searched = true;
+    account.deleted.table = "deleted_rows";
+    account.deleted.rows = 5;
+    account.deleted.counts["orders"] = {{"freelist", 3}, {"free space", 2}};
+    EXPECT_EQ(lines(SummaryLines(account)),
+              (std::vector<std::string>{
+                  "Summary:",
+                  "q: whole; 1858722 copied.",
+                  "orders: rows lost; 871 copied, 4086 from pages, 12 from orphan pages, about 17 unreadable, 1 "
+                  "unreadable page, 2 refused, 5 deleted found.",
+                  "line?break" + std::string(30, 'n') + "\xE2\x80\xA6" + std::string(35, 'n')
+                      + "_end: not created; 0 copied.",
+                  "s: stopped; 0 copied.",
+                  "Deleted rows in deleted_rows: 5",
+              }));
+    EXPECT_EQ(SummaryLines(RunAccount{}), "");
 }
 
 TEST(RunText, RowIdRangesSayWhatIsKnown)
@@ -138,6 +189,25 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
     refused.tables[0].reasons = {"NOT NULL constraint failed: c.tag"};
     refused.stopped = true;
 
+    // Ranges say where the page pass lost what it could not read: they follow those rows, not the
+    // refused ones, and are left out where they could claim rows that came back.
+    RunAccount placed;
+    placed.tables = {table("r", 10), table("o", 5), table("w", 7)};
+    placed.tables[0].unreadableRows = 4;
+    placed.tables[0].refused = 1;
+    placed.tables[0].lostRowids = {{11, 19}, {30, kHighest}};
+    placed.tables[1].placedFromOrphans = 20;
+    placed.tables[1].pagesOfUnknownRows = 1;
+    placed.tables[1].lostRowids = {{6, 40}};
+    // Its pages' rows all came back; what it lost is rows too wide for it.
+    placed.tables[2].pagesOfUnknownRows = 1;
+    placed.tables[2].interiorPagesLost = 1;
+    placed.tables[2].pagesExplained = true;
+    placed.tables[2].keptInLostAndFound = 2;
+    placed.tables[2].lostRowids = {{8, 90}};
+    placed.lostAndFound = 2;
+    placed.lostAndFoundTable = "lost_and_found";
+
     RunAccount unrecoverable;
     unrecoverable.unrecoverable = true;
 
@@ -161,10 +231,20 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
         {"refused and stopped",
          refused,
          {"Rows back in their tables: 2; 0 tables of 1 came back whole.",
-          "Lost from table c: 3 rows were refused by the new database, with row ids up to 9 and row id 40 among "
-          "others (why: NOT NULL constraint failed: c.tag).",
+          "Lost from table c: 3 rows were refused by the new database (why: NOT NULL constraint failed: c.tag).",
           "The recovery was stopped before its end: what it had not read yet is not in the new database.",
           "What you can do: run the recovery again into a new file to get the rest."}},
+        {"ranges only where the page pass could not read",
+         placed,
+         {"Rows back in their tables: 42; 0 tables of 3 came back whole.",
+          "Lost from table r: 4 rows could not be read, with row ids 11 to 19 and row ids from 30; 1 row was refused "
+          "by the new database.",
+          "Lost from table o: 1 page could not be read (how many rows it held is not known).",
+          "Lost from table w: 2 rows had more values than the table has columns (kept whole in lost_and_found).",
+          "Rows kept apart in lost_and_found: 2, read from pages that no table reaches any more.",
+          "What you can do: look through lost_and_found (each row keeps its source page, row id and values c0, c1, "
+          "...) and copy the rows that belong to a table into it with INSERT INTO ... SELECT; look for the lost rows "
+          "in an older copy of the file, if there is one."}},
         {"unrecoverable",
          unrecoverable,
          {"No table of this file could be read, so no new database was kept.",

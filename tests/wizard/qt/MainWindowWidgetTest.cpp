@@ -473,9 +473,8 @@ private slots:
             QStringLiteral("^$"),
             QStringLiteral("^$"),
             QStringLiteral("^Summary:$"),
-            QStringLiteral("^Table  Copied  From pages  Unreadable  Refused  Outcome$"),
-            QStringLiteral("^alpha       3           0           0        0  whole$"),
-            QStringLiteral("^beta        2           0           0        0  whole$"),
+            QStringLiteral("^alpha: whole; 3 copied\\.$"),
+            QStringLiteral("^beta: whole; 2 copied\\.$"),
             QStringLiteral("^$"),
             QStringLiteral("^$"),
             QStringLiteral("^$"),
@@ -626,8 +625,8 @@ private slots:
         QVERIFY2(saved.startsWith(QStringLiteral("Recovery log of Ostrell ")), qPrintable(saved));
         QVERIFY(saved.contains(QStringLiteral("\nOutput encrypted: no, as the input is not\n\n")));
         QVERIFY(saved.endsWith(QString::fromStdString(w.text(Control::LogArea))));
-        QVERIFY(
-            saved.contains(QStringLiteral("\nSummary:\nTable  Copied  From pages  Unreadable  Refused  Outcome\n")));
+        QVERIFY2(saved.contains(QRegularExpression(QStringLiteral("\nSummary:\n(\\w+: whole; \\d+ copied\\.\n)+\n"))),
+                 qPrintable(saved));
         QCOMPARE(mMessages.size(), 1);
     }
 

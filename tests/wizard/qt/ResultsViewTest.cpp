@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,7 +46,9 @@ QByteArray Digest(const QString& file)
                                        : QByteArray();
 }
 
-// A run that lost 71 rows of orders, could not make table broken, and kept 5 rows aside.
+// A run that lost 71 rows of orders, could not make table broken, lost a leaf of items, brought
+// tags back whole from pages no tree reached, counted the lost rows of log from its leaf's cell
+// count, and kept 5 rows aside.
 RunAccount Account()
 {
     RunAccount account;
@@ -60,13 +63,26 @@ RunAccount Account()
     items.created = true;
     items.copied = 40;
     items.unreadablePages = 1;
+    items.pagesOfUnknownRows = 1;
     TableAccount notes;
     notes.name = "notes";
     notes.created = true;
     notes.copied = 3;
     TableAccount broken;
     broken.name = "broken";
-    account.tables = {orders, notes, broken, items};
+    TableAccount tags;  // its interior page lost, every row placed back
+    tags.name = "tags";
+    tags.created = true;
+    tags.placedFromOrphans = 12;
+    tags.unreadablePages = tags.pagesOfUnknownRows = tags.interiorPagesLost = 1;
+    tags.pagesExplained = true;
+    TableAccount log;  // a leaf whose cells could not be read: its rows are counted all the same
+    log.name = "log";
+    log.created = true;
+    log.copied = 5;
+    log.unreadableRows = log.unreadableEstimated = 17;
+    log.unreadablePages = 1;
+    account.tables = {orders, notes, broken, items, tags, log};
     account.lostAndFound = 5;
     account.lostAndFoundTable = "lost_and_found";
     return account;
@@ -79,9 +95,9 @@ class ResultsViewTest : public QObject {
 
     QTemporaryDir mDir;
     QString output() const { return mDir.filePath(QStringLiteral("recovered.sqlite")); }
-    std::function<std::unique_ptr<Database>()> Opener() const
+    std::function<std::unique_ptr<Database>()> Opener(const QString& path = QString()) const
     {
-        return [file = output().toStdString()] {
+        return [file = (path.isEmpty() ? output() : path).toStdString()] {
             auto db = std::make_unique<Database>(file);
             return db->open(Database::OpenMode::Protected) ? std::move(db) : nullptr;
         };
@@ -112,12 +128,14 @@ private slots:
     {
         ResultsView view(Account(), Opener(), output());
         const std::vector<ResultRow>& rows = view.chart()->rows();
-        QCOMPARE(rows.size(), 5u);
+        QCOMPARE(rows.size(), 7u);
         const std::pair<const char*, const char*> words[] = {
             {"orders", "2,929 back, 71 lost"},
             {"notes", "3 back"},
             {"broken", "not created: nothing came back"},
             {"items", "40 back, the rows of 1 unreadable page lost"},
+            {"tags", "12 back"},
+            {"log", "5 back, 17 lost"},
             {"lost_and_found", "5 rows kept here, of no known table"},
         };
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -126,7 +144,7 @@ private slots:
         }
         QVERIFY(view.findChild<QLabel*>(QStringLiteral("Overview"))
                     ->text()
-                    .startsWith(QStringLiteral("2,972 rows came back into their 4 tables; 71 rows were lost, "
+                    .startsWith(QStringLiteral("2,989 rows came back into their 6 tables; 88 rows were lost, "
                                                "and so were the rows of 1 unreadable page. "
                                                "5 rows are kept in lost_and_found")));
 
@@ -146,7 +164,9 @@ private slots:
         // Rows lost on an unreadable page are not counted, yet the bar never reads as whole.
         QCOMPARE(colourAt(3, 0.5), ResultsChart::backColour());
         QCOMPARE(colourAt(3, 0.999), ResultsChart::lostColour());
-        QCOMPARE(colourAt(4, 0.5), ResultsChart::keptColour());
+        QCOMPARE(colourAt(4, 0.999), ResultsChart::backColour());
+        QCOMPARE(colourAt(5, 0.999), ResultsChart::lostColour());
+        QCOMPARE(colourAt(6, 0.5), ResultsChart::keptColour());
     }
 
     void rowsOfEveryTableAreShownReadOnly()
@@ -200,6 +220,62 @@ private slots:
         QCOMPARE(Digest(output()), before);
     }
 
+    // Each value on one line of its cell, numbers on the right; each column as wide as what it
+    // shows needs, a long value elided at a width of its own; the bars above whole.
+    void rowsReadInColumnsSizedToThem()
+    {
+        const QString file = mDir.filePath(QStringLiteral("shapes.sqlite"));
+        QVERIFY(RunSql(file, "CREATE TABLE t(n INTEGER, amount REAL, a_rather_long_column_name TEXT, memo TEXT);"
+                             "INSERT INTO t VALUES(7, 2.5, 'x', 'first line' || char(13,10) || 'second' || char(9)"
+                             " || 'tabbed');"
+                             "INSERT INTO t VALUES(123456, -0.25, 'y', printf('%.300c', 'w'));"));
+        ResultsView view(Account(), Opener(file), file);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.showTable(QStringLiteral("t")));
+        TableRowsModel* model = view.rowsModel();
+        const QString lineEnd(QChar(0x21B5));
+        QCOMPARE(model->data(model->index(0, 4)).toString(),
+                 QStringLiteral("first line") + lineEnd + QStringLiteral("second tabbed"));
+        QCOMPARE(model->data(model->index(0, 4), Qt::ToolTipRole).toString(),
+                 QStringLiteral("first line\r\nsecond\ttabbed"));
+        struct Alignment {
+            int column;
+            Qt::Alignment horizontal;
+        };
+        for (const Alignment& a : {Alignment{0, Qt::AlignRight}, Alignment{1, Qt::AlignRight},
+                                   Alignment{2, Qt::AlignRight}, Alignment{3, Qt::AlignLeft}}) {
+            const auto alignment = model->data(model->index(1, a.column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+            QCOMPARE(alignment & Qt::AlignHorizontal_Mask, a.horizontal);
+        }
+        QCOMPARE(model->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("a_rather_long_column_name"));
+
+        QTableView* rows = view.rowsView();
+        const QFontMetrics metrics = rows->fontMetrics();
+        const auto width = [rows](int column) { return rows->columnWidth(column); };
+        // The header's name shows whole; a column of short values is narrower than one of long
+        // ones, which stops at a width of its own well short of its value.
+        QVERIFY(width(3) >= metrics.horizontalAdvance(QStringLiteral("a_rather_long_column_name")));
+        QVERIFY(width(0) < width(3));
+        QVERIFY2(width(4) < metrics.horizontalAdvance(QString(300, u'w')) / 2, qPrintable(QString::number(width(4))));
+        QVERIFY(width(4) > width(1));
+        QCOMPARE(rows->textElideMode(), Qt::ElideRight);
+
+        // The bars show whole, as many as fit in a third of the window, five at most; the
+        // rows below keep the rest.
+        auto* area = view.findChild<QScrollArea*>(QStringLiteral("ChartArea"));
+        QVERIFY(area);
+        const int frame = 2 * area->frameWidth();
+        const int oneBar = view.chart()->heightFor(2) - view.chart()->heightFor(1);
+        for (const int bars : {3, 4, 5}) {
+            view.resize(view.width(), (view.chart()->heightFor(bars) + oneBar / 2) * 3);
+            QCOMPARE(area->maximumHeight(), view.chart()->heightFor(bars) + frame);
+        }
+        view.resize(view.width(), view.chart()->heightFor(7) * 4);
+        QCOMPARE(area->maximumHeight(), view.chart()->heightFor(5) + frame);
+    }
+
     void openButtonFollowsTheDesktop()
     {
         for (const bool hasProgram : {true, false}) {
@@ -225,7 +301,7 @@ private slots:
             Account(), [] { return std::unique_ptr<Database>(); }, output());
         QVERIFY(!view.tableChooser()->isEnabled());
         QCOMPARE(view.rowsLabel()->text(), QStringLiteral("The new database cannot be read here."));
-        QCOMPARE(view.chart()->rows().size(), 5u);  // the account is shown all the same
+        QCOMPARE(view.chart()->rows().size(), 7u);  // the account is shown all the same
     }
 };
 
