@@ -50,9 +50,9 @@ const char* const kTableNames = "SELECT name FROM sqlite_master WHERE type = 'ta
 // `count` tables of five kinds in turn, with rows of every storage class: row ids with gaps,
 // AUTOINCREMENT (its counter above the last row), no row ids, UNIQUE with CHECK (an automatic
 // index), and a stored generated column under an index of its own. A view and a trigger besides.
-void makeManyTables(const fs::path& file, int count)
+void makeManyTables(const fs::path& file, int count, const std::string& settings = "")
 {
-    std::string sql = "BEGIN;";
+    std::string sql = settings + "BEGIN;";
     for (int t = 0; t < count; ++t) {
         const std::string name = "t" + std::to_string(t);
         switch (t % 5) {
@@ -88,11 +88,14 @@ void makeManyTables(const fs::path& file, int count)
 // row put back are all on the path.
 constexpr int kTables = 150;
 
-TEST(ManyTables, ComeBackWholeWithTheirDeclarationsInOrder)
+// With auto-vacuum, SQLite moves pages out of the way of each new root page.
+class ManyTablesWith : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManyTablesWith, ComeBackWholeWithTheirDeclarationsInOrder)
 {
     TempDir dir;
     const fs::path input = dir / "in.db", output = dir / "out.db";
-    makeManyTables(input, kTables);
+    makeManyTables(input, kTables, GetParam());
 
     PlannedRecovery run;
     run.Recover(input, output);
@@ -117,6 +120,12 @@ TEST(ManyTables, ComeBackWholeWithTheirDeclarationsInOrder)
             opened.push_back(line.substr(18));
     EXPECT_EQ(opened, planned);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ManyTablesWith, ::testing::Values("", "PRAGMA auto_vacuum = FULL;", "PRAGMA page_size = 512;"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.index == 0 ? "Defaults" : info.index == 1 ? "AutoVacuum" : "SmallPages");
+    });
 
 // The block of `table` in a log: from its first line to its account line.
 std::vector<std::string> blockOf(const std::vector<std::string>& log, const std::string& table)
