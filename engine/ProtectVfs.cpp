@@ -232,6 +232,15 @@ struct Guard {
         held = nowLocked;
     }
 
+    // The file format numbers (header bytes 18 and 19) as a read through the shims below gave
+    // them, an encrypted header decrypted: a database in rollback mode is held by the shared lock
+    // alone, as start() finds for a header in clear, and needs no more looking at per read.
+    void noteFormatNumbers(const unsigned char* versions)
+    {
+        if (started && !held && !changed && mainFd >= 0 && identity.walHeader.empty())
+            held = versions[0] == 1 && versions[1] == 1;
+    }
+
 private:
     // A database in WAL mode (file format numbers 2) can be checkpointed into by a program that
     // opens it while we read; one in rollback mode cannot, as long as the shared lock is held.
@@ -501,6 +510,8 @@ int protectRead(sqlite3_file* base, void* buffer, int amount, sqlite3_int64 offs
         group.guard.check(group.mainName);
         if (group.guard.changed)
             return SQLITE_BUSY;
+        if (file->state->isMain && rc == SQLITE_OK && offset <= 18 && offset + amount >= 20)
+            group.guard.noteFormatNumbers(static_cast<const unsigned char*>(buffer) + (18 - offset));
     }
     return rc;
 }

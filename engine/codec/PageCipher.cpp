@@ -267,6 +267,25 @@ void PageCipher::computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::
     }
 }
 
+// The generator is asked for many pages' reserves at once: a call of its own per page costs about
+// as much as the page's encryption.
+bool PageCipher::randomBytes(std::uint8_t* out, std::size_t count)
+{
+    constexpr std::size_t kPoolBytes = 4096;
+    if (count > kPoolBytes)
+        return RAND_bytes(out, static_cast<int>(count)) == 1;
+    if (mRandomPool.size() - mRandomUsed < count) {
+        if (mRandomPool.empty())
+            mRandomPool = SecretBytes(kPoolBytes);
+        if (RAND_bytes(mRandomPool.data(), static_cast<int>(kPoolBytes)) != 1)
+            return false;
+        mRandomUsed = 0;
+    }
+    std::memcpy(out, mRandomPool.data() + mRandomUsed, count);
+    mRandomUsed += count;
+    return true;
+}
+
 bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_t* out)
 {
     const std::size_t size = static_cast<std::size_t>(mPageSize);
@@ -277,7 +296,7 @@ bool PageCipher::encrypt(std::uint32_t pgno, const std::uint8_t* in, std::uint8_
     const std::size_t start = pgno == 1 ? kSaltBytes : 0;
     const std::size_t dataEnd = size - static_cast<std::size_t>(mFormat.reserve);
     // Random filler first, then the IV (its first 16 bytes) and the HMAC are placed over it.
-    if (RAND_bytes(out + dataEnd, mFormat.reserve) != 1)
+    if (!randomBytes(out + dataEnd, static_cast<std::size_t>(mFormat.reserve)))
         return false;
     const std::uint8_t* iv = out + dataEnd;
     int produced = 0;

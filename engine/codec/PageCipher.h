@@ -120,13 +120,17 @@ private:
     bool initAes();
     void computeHmac(std::uint32_t pgno, const std::uint8_t* page, std::uint8_t* out);
     const std::uint8_t* rc4Keystream(std::size_t bytes);
+    // Fresh random bytes for a page's reserve, from a pool the generator refills.
+    bool randomBytes(std::uint8_t* out, std::size_t count);
 
     PageFormat mFormat;
     int mPageSize;
     std::uint8_t mSalt[kSaltBytes] = {};
     SecretBytes mKey;
     SecretBytes mHmacKey;
-    SecretBytes mKeystream;  // RC4: the keystream of one page (identical for every page)
+    SecretBytes mKeystream;   // RC4: the keystream of one page (identical for every page)
+    SecretBytes mRandomPool;  // random bytes; those before mRandomUsed were handed out
+    std::size_t mRandomUsed = 0;
     struct Contexts;
     std::unique_ptr<Contexts> mCtx;
 };

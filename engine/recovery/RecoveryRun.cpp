@@ -20,6 +20,7 @@
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/SchemaCopy.h"
 #include "engine/recovery/TableCopy.h"
+#include "engine/recovery/TablesAhead.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/WalFrames.h"
 
@@ -162,16 +163,20 @@ RunAccount RecoveryRun::run()
     source->beforeTables();
     noteWal(state);
 
-    for (const TablePlan& table : mPlan.tables) {
+    mAhead.assign(mPlan.tables.size(), 0);
+    for (std::size_t i = 0; i < mPlan.tables.size(); ++i) {
         if (account.outputFailed)
             break;
         if (stopRequested()) {
             account.stopped = true;
             break;
         }
-        if (!recoverTable(table, *source, *schema, state))
+        if (source->writesOutput() && mAhead[i] == 0)
+            declareAhead(i, *source, *schema);
+        if (!recoverTable(mPlan.tables[i], *source, *schema, state))
             break;
     }
+    dropUnreached(state);
     return finish(*source, *schema, state, runStart);
 }
 
@@ -212,9 +217,10 @@ TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)
     log("Maximum rowid value: " + std::to_string(table.bound) + kLineEnd);
     log("Table declaration: " + table.create + kLineEnd);
 
-    // Only ever one CREATE TABLE: the text comes from the damaged file.
+    // Only ever one CREATE TABLE: the text comes from the damaged file. A table declared ahead
+    // passed that check before.
     std::string why;
-    if (!mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
+    if (!declaredAhead(table) && !mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why)) {
         AddReason(tableAccount, why);
         state.rowError("Refused to run the declaration of table " + table.name + ": " + why, table.create);
         log(AccountLine(tableAccount) + kLineEnd);
@@ -222,6 +228,57 @@ TableAccount& RecoveryRun::openTable(const TablePlan& table, RunState& state)
     }
     tableAccount.declarationAccepted = true;
     return tableAccount;
+}
+
+void RecoveryRun::declareAhead(std::size_t from, RowSource& source, const SchemaCopy& schema)
+{
+    // Below this many, declaring them together saves less than it costs.
+    constexpr std::size_t kFewest = 8;
+    std::vector<AheadTable> ahead;
+    std::size_t end = from;
+    for (; end < mPlan.tables.size(); ++end) {
+        const TablePlan& table = mPlan.tables[end];
+        std::string why;
+        // Virtual tables make tables of their own, and a clash of names is told at its turn.
+        if (table.create.rfind("CREATE TABLE ", 0) != 0 || source.nameClash(table) != nullptr
+            || !mPlan.output->isOneCreateStatement(table.create, Database::CreateKind::Table, why))
+            break;
+        const std::string& declaration = source.declaration(table, schema);
+        if (declaration.rfind("CREATE TABLE ", 0) != 0)
+            break;
+        ahead.push_back({table.name, declaration});
+    }
+    std::fill(mAhead.begin() + static_cast<std::ptrdiff_t>(from), mAhead.begin() + static_cast<std::ptrdiff_t>(end), 2);
+    if (end == from)
+        mAhead[from] = 2;
+    if (ahead.size() < kFewest)
+        return;
+    const std::vector<bool> declared = DeclareTablesAhead(mPlan.output->handle(), ahead);
+    for (std::size_t i = 0; i < declared.size(); ++i)
+        if (declared[i])
+            mAhead[from + i] = 1;
+}
+
+bool RecoveryRun::declaredAhead(const TablePlan& table) const
+{
+    const auto at = static_cast<std::size_t>(&table - mPlan.tables.data());
+    return at < mAhead.size() && mAhead[at] == 1;
+}
+
+void RecoveryRun::dropUnreached(RunState& state)
+{
+    std::vector<std::string> unreached;
+    for (std::size_t i = 0; i < mAhead.size(); ++i)
+        if (mAhead[i] == 1)
+            unreached.push_back(mPlan.tables[i].name);
+    Database& output = *mPlan.output;
+    if (unreached.empty() || state.account.outputFailed || state.abort || !sqlite3_get_autocommit(output.handle()))
+        return;
+    std::string why;
+    if (!DropTables(output.handle(), unreached, why)) {
+        state.error("Unable to write the new database: " + why, "");
+        state.account.outputFailed = true;
+    }
 }
 
 RecoveryRun::Declared RecoveryRun::declareTable(const std::string& declaration, const TablePlan& table, RunState& state,
@@ -232,6 +289,11 @@ RecoveryRun::Declared RecoveryRun::declareTable(const std::string& declaration, 
         state.error("Unable to write the new database: " + output.errorMessage(), "");
         state.account.outputFailed = true;
         return Declared::Refused;
+    }
+    // Declared ahead: the transaction holds its rows alone.
+    if (declaredAhead(table)) {
+        mAhead[static_cast<std::size_t>(&table - mPlan.tables.data())] = 2;
+        return Declared::Yes;
     }
     if (output.execute(declaration))
         return Declared::Yes;

@@ -263,8 +263,17 @@ private:
     // held committed data were set aside.
     void noteWal(RunState& state);
     void log(const std::string& text) { mTail.log(text); }
+    // Before the table at `from` in the plan: declares it and the plain tables after it up to the
+    // next that must be declared on its own, when they are many (see TablesAhead.h).
+    void declareAhead(std::size_t from, RowSource& source, const SchemaCopy& schema);
+    // `table` (of the plan) was declared ahead and its turn has not come.
+    bool declaredAhead(const TablePlan& table) const;
+    // After the loop over the tables: the tables declared ahead that the run did not reach go.
+    void dropUnreached(RunState& state);
 
     RecoveryPlan mPlan;
+    // Per table of the plan: 0 not looked at, 1 declared ahead (until its turn), 2 declared on its own.
+    std::vector<char> mAhead;
     // The input as it was when the run started (see RecoveryRun.cpp).
     std::vector<std::int64_t> mInputStamps;
     LogTail mTail;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <vector>
 
 namespace ostrell::codec {
 namespace {
@@ -160,6 +162,29 @@ TEST_P(NistCbc, EncryptedPageVerifiesAndDecryptsBack)
 
 INSTANTIATE_TEST_SUITE_P(Vectors, NistCbc, ::testing::ValuesIn(kNistCbc),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The IV and filler of every page are fresh random bytes, however many pages one cipher writes
+// (more than its random pool holds at once), and every page still reads back.
+TEST(PageReserve, EveryEncryptedPageGetsAReserveOfItsOwn)
+{
+    const std::uint8_t salt[kSaltBytes] = {9};
+    for (const PageFormat* format : {&kAes256Current, &kAes128Legacy}) {
+        auto cipher = PageCipher::fromRawKey(*format, std::vector<std::uint8_t>(format->keyBytes, 7), salt);
+        ASSERT_TRUE(cipher);
+        const std::size_t size = static_cast<std::size_t>(cipher->pageSize());
+        const std::size_t dataEnd = size - static_cast<std::size_t>(cipher->reserve());
+        std::vector<std::uint8_t> plain(size, 0x5a), stored(size);
+        std::set<std::vector<std::uint8_t>> reserves;
+        for (int round = 0; round < 300; ++round) {
+            ASSERT_TRUE(cipher->encrypt(2, plain.data(), stored.data()));
+            reserves.emplace(stored.begin() + static_cast<std::ptrdiff_t>(dataEnd), stored.end());
+            ASSERT_TRUE(cipher->verify(2, stored.data()));
+            cipher->decrypt(2, stored.data());
+            ASSERT_EQ(0, std::memcmp(stored.data(), plain.data(), dataEnd));
+        }
+        EXPECT_EQ(reserves.size(), 300u) << format->name;
+    }
+}
 
 // RFC 6229: keystream bytes at offsets 0 and 16 (and 240 for the 40-bit key).
 struct Rc4Case {
