@@ -20,6 +20,7 @@
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/SchemaCopy.h"
 #include "engine/recovery/TableCopy.h"
+#include "engine/recovery/VirtualTables.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/WalFrames.h"
 
@@ -365,8 +366,12 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
         state.error("Unable to write the new database: " + output.errorMessage(), "");
         account.outputFailed = true;
     }
-    if (!account.outputFailed && writes)
+    if (!account.outputFailed && writes) {
+        if (mPlan.pages)
+            RestoreVirtualTables(state, output.handle(), mPlan.schema);
         schema.finishOutput();
+        RebuildVirtualIndexes(state, output.handle(), mPlan.pages != nullptr);
+    }
     // Whatever was committed, a stopped or failed run's tables too, reaches the disk here. Only a
     // run whose sync succeeds is finished; a failed output already told its own reason.
     if (output.isOpen() && writes && !output.syncToDisk() && !account.outputFailed) {
