@@ -367,8 +367,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
         account.outputFailed = true;
     }
     if (!account.outputFailed && writes) {
-        if (mPlan.pages)
-            RestoreVirtualTables(state, output.handle(), mPlan.schema);
+        RestoreVirtualTables(state, output, source.pages(), mPlan.schema);
         schema.finishOutput();
         RebuildVirtualIndexes(state, output.handle(), mPlan.pages != nullptr);
     }

@@ -7,12 +7,14 @@
 #include <map>
 
 #include "engine/DBModule.h"
+#include "engine/Database.h"
 #include "engine/PreparedStatement.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RunState.h"
 #include "engine/recovery/SchemaSource.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TableLayout.h"
+#include "engine/salvage/SchemaScan.h"
 
 namespace ostrell::recovery {
 
@@ -396,43 +398,60 @@ std::map<std::string, std::pair<std::string, std::vector<std::string>>> orphanSh
 
 }  // namespace
 
-void RestoreVirtualTables(RunState& state, sqlite3* out, const std::vector<salvage::SchemaEntry>& schema)
+void RestoreVirtualTables(RunState& state, Database& output, salvage::PageSource* pages,
+                          const std::vector<salvage::SchemaEntry>& schema)
 {
-    std::set<std::string> done;
-    for (const salvage::SchemaEntry& entry : schema) {
-        if (entry.type != "table" || !entry.hasSql || entry.name.empty()
-            || !done.insert(DBModule::AsciiLower(entry.name)).second)
-            continue;
-        const std::string head = DBModule::AsciiLower(trimmed(entry.sql).substr(0, 20));
-        if (head.rfind("create virtual table", 0) != 0 || tableExists(out, entry.name))
-            continue;
-        const VirtualDeclaration declaration = ParseVirtualDeclaration(entry.sql);
-        std::vector<std::string> shadows;
-        for (const std::string& suffix : declaration.shadowSuffixes)
-            if (tableExists(out, entry.name + suffix))
-                shadows.push_back(entry.name + suffix);
-        if (declaration.kind == VirtualDeclaration::Kind::Other || shadows.empty())
-            continue;
-        std::string why;
-        if (declareOver(out, entry.sql, shadows, why)) {
-            state.log("Table " + entry.name
-                      + ": its declaration, found on the pages, is made again over its shadow "
-                        "tables."
-                      + kLineEnd);
-        } else {
-            const std::string line = "Table " + entry.name
-                                     + ": its declaration found on the pages could not be made "
-                                       "again ("
-                                     + why + "); its shadow tables stay ordinary tables";
-            state.log(line + "." + kLineEnd);
-            state.error(line + ": " + howToMakeAgain(entry.name, declaration.module), entry.sql);
-        }
+    sqlite3* out = output.handle();
+    const auto groups = orphanShadowGroups(out);
+    if (groups.empty())
+        return;
+    // Where a declaration may survive: the schema the run read, then every schema-shaped record of
+    // the file's pages (old versions on freed pages too), newest first.
+    std::vector<salvage::SchemaEntry> found = schema;
+    if (pages) {
+        std::vector<salvage::SchemaEntry> scanned = salvage::ScanSchemaRecords(*pages);
+        std::stable_sort(
+            scanned.begin(), scanned.end(),
+            [](const salvage::SchemaEntry& a, const salvage::SchemaEntry& b) { return a.rowid > b.rowid; });
+        found.insert(found.end(), scanned.begin(), scanned.end());
     }
-    for (const auto& [prefix, group] : orphanShadowGroups(out)) {
+    for (const auto& [prefix, group] : groups) {
+        const std::string name = group.second.front().substr(0, prefix.size());
+        bool declared = false;
+        std::set<std::string> tried;
+        for (const salvage::SchemaEntry& entry : found) {
+            std::string why;
+            if (entry.type != "table" || !entry.hasSql || entry.rootPage != 0
+                || DBModule::AsciiLower(entry.name) != prefix || !tried.insert(entry.sql).second
+                || ParseVirtualDeclaration(entry.sql).module != group.first
+                || !output.isOneCreateStatement(entry.sql, Database::CreateKind::Table, why)
+                || DBModule::AsciiLower(trimmed(entry.sql).substr(0, 20)) != "create virtual table")
+                continue;
+            if (!declareOver(out, entry.sql, group.second, why)) {
+                state.log("Table " + name + ": a declaration found on the pages could not be made again (" + why + ")."
+                          + kLineEnd);
+                continue;
+            }
+            state.log("Table " + name
+                      + ": its virtual table declaration, found on the pages, is made again over "
+                        "its shadow tables: "
+                      + entry.sql + kLineEnd);
+            declared = true;
+            for (TableAccount& account : state.account.tables) {
+                if (DBModule::AsciiLower(account.name) != prefix || account.created)
+                    continue;
+                // The rows it stands for came back in its shadow tables.
+                account.created = account.declarationAccepted = true;
+                account.reasons.clear();
+                account.copied = countRows(out, name, 0);
+            }
+            break;
+        }
+        if (declared)
+            continue;
         std::string names;
         for (const std::string& table : group.second)
             names += (names.empty() ? "" : ", ") + table;
-        const std::string name = group.second.front().substr(0, prefix.size());
         const std::string line = "Table " + name + ": the declaration of this " + group.first
                                  + " virtual table is lost; its shadow tables came back as ordinary tables (" + names
                                  + "): " + howToMakeAgain(name, group.first);

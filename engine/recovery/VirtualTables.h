@@ -13,6 +13,13 @@
 
 struct sqlite3;
 
+namespace ostrell {
+class Database;
+}
+namespace ostrell::salvage {
+class PageSource;
+}
+
 namespace ostrell::recovery {
 
 struct RunState;
@@ -43,11 +50,12 @@ ShadowCopy CopyShadowTables(RunState& state, sqlite3* in, sqlite3* out, const st
                             const std::vector<std::string>& shadows, salvage::TableRows* pages, int textEncoding,
                             TableAccount& account);
 
-// For a file read from its pages, after the last table: each virtual table whose declaration was
-// found on the pages is declared again over its shadow tables (which came back as ordinary
-// tables), and for shadow tables whose virtual table has no surviving declaration the log says how
-// to make it again.
-void RestoreVirtualTables(RunState& state, sqlite3* out, const std::vector<salvage::SchemaEntry>& schema);
+// After the last table: tables of the output that are the shadow tables of a virtual table the
+// output lacks (its declaration was damaged or lost, so they came back as ordinary tables) get it
+// declared again over them from the first surviving copy in `schema` or, with `pages`, on the
+// file's pages; where none survives the log says how to make it again.
+void RestoreVirtualTables(RunState& state, Database& output, salvage::PageSource* pages,
+                          const std::vector<salvage::SchemaEntry>& schema);
 
 // After the last table: every full-text table whose copy met damage (any, with `fromPages`) or
 // that fails its own check is rebuilt from its content and checked again, every R*Tree checked;
