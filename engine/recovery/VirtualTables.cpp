@@ -9,6 +9,7 @@
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/PreparedStatement.h"
+#include "engine/recovery/RTreeRebuild.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RunState.h"
 #include "engine/recovery/SchemaSource.h"
@@ -65,16 +66,6 @@ std::string unquoted(const std::string& text)
             ++i;
     }
     return out;
-}
-
-bool exec(sqlite3* db, const std::string& sql, std::string& why)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    why = message ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
-    return false;
 }
 
 bool tableExists(sqlite3* db, const std::string& name)
@@ -141,6 +132,16 @@ std::string declarationOf(sqlite3* db, const std::string& table)
 }
 
 }  // namespace
+
+bool ExecSql(sqlite3* db, const std::string& sql, std::string& why)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    why = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
 
 VirtualDeclaration ParseVirtualDeclaration(const std::string& sql)
 {
@@ -249,7 +250,7 @@ ShadowCopy CopyShadowTables(RunState& state, sqlite3* in, sqlite3* out, const st
         };
         std::string why;
         TableLayout columns = ReadTableLayout(in, shadow);
-        if (!exec(out, "DELETE FROM " + DBModule::SQLiteEscape(shadow), why)) {
+        if (!ExecSql(out, "DELETE FROM " + DBModule::SQLiteEscape(shadow), why)) {
             // A shadow table that this SQLite's module does not make (another version wrote it).
             lose("it could not be written: " + why);
         } else if (!columns.why.empty()) {
@@ -301,46 +302,46 @@ bool moveRows(sqlite3* out, const std::string& from, const std::string& to, std:
     if (!IsWithoutRowid(out, to) && !columns.rowidName.empty())
         names.insert(names.begin(), columns.rowidName);
     const std::string list = ColumnList(names);
-    return exec(out, "DELETE FROM " + DBModule::SQLiteEscape(to), why)
-           && exec(out,
-                   "INSERT INTO " + DBModule::SQLiteEscape(to) + " (" + list + ") SELECT " + list + " FROM "
-                       + DBModule::SQLiteEscape(from),
-                   why)
-           && exec(out, "DROP TABLE " + DBModule::SQLiteEscape(from), why);
+    return ExecSql(out, "DELETE FROM " + DBModule::SQLiteEscape(to), why)
+           && ExecSql(out,
+                      "INSERT INTO " + DBModule::SQLiteEscape(to) + " (" + list + ") SELECT " + list + " FROM "
+                          + DBModule::SQLiteEscape(from),
+                      why)
+           && ExecSql(out, "DROP TABLE " + DBModule::SQLiteEscape(from), why);
 }
 
 // Declares a virtual table by `sql` over the ordinary tables that hold its shadow tables' rows: they are
 // set aside under other names, the declaration makes its own shadow tables, and their rows move in.
 bool declareOver(sqlite3* out, const std::string& sql, const std::vector<std::string>& shadows, std::string& why)
 {
-    if (!exec(out, "SAVEPOINT ostrell_virtual", why))
+    if (!ExecSql(out, "SAVEPOINT ostrell_virtual", why))
         return false;
     std::vector<std::pair<std::string, std::string>> moved;  // shadow, its rows' place meanwhile
     bool ok = true;
     for (std::size_t i = 0; ok && i < shadows.size(); ++i) {
         std::string aside = "ostrell_shadow_" + std::to_string(i) + "_" + shadows[i];
-        ok = exec(out,
-                  "ALTER TABLE " + DBModule::SQLiteEscape(shadows[i]) + " RENAME TO " + DBModule::SQLiteEscape(aside),
-                  why);
+        ok = ExecSql(
+            out, "ALTER TABLE " + DBModule::SQLiteEscape(shadows[i]) + " RENAME TO " + DBModule::SQLiteEscape(aside),
+            why);
         moved.emplace_back(shadows[i], std::move(aside));
     }
-    ok = ok && exec(out, sql, why);
+    ok = ok && ExecSql(out, sql, why);
     for (std::size_t i = 0; ok && i < moved.size(); ++i) {
         if (tableExists(out, moved[i].first))
             ok = moveRows(out, moved[i].second, moved[i].first, why);
         else  // not one the module makes: it stays an ordinary table, under its name
-            ok = exec(out,
-                      "ALTER TABLE " + DBModule::SQLiteEscape(moved[i].second) + " RENAME TO "
-                          + DBModule::SQLiteEscape(moved[i].first),
-                      why);
+            ok = ExecSql(out,
+                         "ALTER TABLE " + DBModule::SQLiteEscape(moved[i].second) + " RENAME TO "
+                             + DBModule::SQLiteEscape(moved[i].first),
+                         why);
     }
     std::string ignored;
     if (!ok) {
-        (void)exec(out, "ROLLBACK TO ostrell_virtual", ignored);
-        (void)exec(out, "RELEASE ostrell_virtual", ignored);
+        (void)ExecSql(out, "ROLLBACK TO ostrell_virtual", ignored);
+        (void)ExecSql(out, "RELEASE ostrell_virtual", ignored);
         return false;
     }
-    return exec(out, "RELEASE ostrell_virtual", why);
+    return ExecSql(out, "RELEASE ostrell_virtual", why);
 }
 
 std::string howToMakeAgain(const std::string& table, const std::string& module)
@@ -465,7 +466,7 @@ namespace {
 bool command(sqlite3* out, const std::string& table, const char* what, std::string& why)
 {
     const std::string q = DBModule::QuoteIdentifier(table);
-    return exec(out, "INSERT INTO " + q + "(" + q + ") VALUES('" + what + "')", why);
+    return ExecSql(out, "INSERT INTO " + q + "(" + q + ") VALUES('" + what + "')", why);
 }
 
 // An index the copy left whole (and that passes its own check) stays as the input had it; any
@@ -478,10 +479,11 @@ void rebuildFullText(RunState& state, sqlite3* out, const std::string& table, co
     if (!damaged && command(out, table, "integrity-check", why))
         return;
     if (declaration.content != VirtualDeclaration::Content::None) {
-        const bool rebuilt = exec(out, "BEGIN", why) && command(out, table, "rebuild", why) && exec(out, "COMMIT", why);
+        const bool rebuilt =
+            ExecSql(out, "BEGIN", why) && command(out, table, "rebuild", why) && ExecSql(out, "COMMIT", why);
         if (!rebuilt) {
             std::string ignored;
-            (void)exec(out, "ROLLBACK", ignored);
+            (void)ExecSql(out, "ROLLBACK", ignored);
             const std::string line = "Full-text table " + table + ": its index could not be rebuilt (" + why
                                      + "); once its content is back, run INSERT INTO " + q + "(" + q
                                      + ") VALUES('rebuild').";
@@ -517,20 +519,39 @@ bool copiedWithDamage(const RunAccount& account, const std::string& table)
     });
 }
 
-void checkRTree(RunState& state, sqlite3* out, const std::string& table)
+std::string rtreeVerdict(sqlite3* out, const std::string& table)
 {
     PreparedStatement check(out, "SELECT rtreecheck(" + DBModule::SQLiteEscape(table) + ")");
-    std::string verdict;
-    if (!check.ok())
-        verdict = check.errorMessage();
-    else if (check.step() != SQLITE_ROW)
-        verdict = check.errorMessage();
-    else
-        verdict = std::string(check.columnText(0));
+    if (!check.ok() || check.step() != SQLITE_ROW)
+        return check.errorMessage();
+    return std::string(check.columnText(0));
+}
+
+// An R*Tree that fails its check is made again from the entries of its leaf nodes; the rows it
+// stands for in the account are then those that came back.
+void checkRTree(RunState& state, sqlite3* out, const std::string& table, const std::string& declaration)
+{
+    const std::string verdict = rtreeVerdict(out, table);
     if (verdict == "ok")
         return;
-    const std::string line = "R*Tree " + table + ": its check fails (" + verdict
-                             + "); make it again from the rows it still gives (CREATE VIRTUAL TABLE ... USING "
+    std::int64_t entries = 0;
+    std::string why;
+    if (RebuildRTree(out, table, declaration, entries, why) && rtreeVerdict(out, table) == "ok") {
+        state.log("R*Tree " + table + ": rebuilt from the entries its leaf nodes still hold (" + std::to_string(entries)
+                  + "), as its check failed: " + verdict + kLineEnd);
+        for (TableAccount& account : state.account.tables) {
+            if (DBModule::AsciiLower(account.name) != DBModule::AsciiLower(table) || account.recovered() <= entries)
+                continue;
+            const std::int64_t over = account.recovered() - entries;
+            const std::int64_t fromCopy = std::min(over, account.copied);
+            account.copied -= fromCopy;
+            account.addedFromPages -= std::min(over - fromCopy, account.addedFromPages);
+        }
+        return;
+    }
+    const std::string line = "R*Tree " + table + ": its check fails (" + verdict + ") and it could not be rebuilt"
+                             + (why.empty() ? std::string() : " (" + why + ")")
+                             + "; make it again from the rows it still gives (CREATE VIRTUAL TABLE ... USING "
                                "rtree, then INSERT ... SELECT * FROM "
                              + DBModule::QuoteIdentifier(table) + ").";
     state.log(line + kLineEnd);
@@ -552,7 +573,7 @@ void RebuildVirtualIndexes(RunState& state, sqlite3* out, bool fromPages)
         if (declaration.kind == VirtualDeclaration::Kind::FullText)
             rebuildFullText(state, out, name, declaration, fromPages || copiedWithDamage(state.account, name));
         else if (declaration.kind == VirtualDeclaration::Kind::RTree)
-            checkRTree(state, out, name);
+            checkRTree(state, out, name, sql);
     }
 }
 

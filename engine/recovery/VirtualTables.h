@@ -38,6 +38,9 @@ struct VirtualDeclaration {
 };
 VirtualDeclaration ParseVirtualDeclaration(const std::string& sql);
 
+// Runs `sql` (one statement or more) on `db`; false with SQLite's message in `why`.
+bool ExecSql(sqlite3* db, const std::string& sql, std::string& why);
+
 // What the shadow copy of one virtual table came to.
 enum class ShadowCopy { Done, Stop, OutputCorrupt };
 
