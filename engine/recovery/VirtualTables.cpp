@@ -469,6 +469,16 @@ bool command(sqlite3* out, const std::string& table, const char* what, std::stri
     return ExecSql(out, "INSERT INTO " + q + "(" + q + ") VALUES('" + what + "')", why);
 }
 
+// The table's own check; an external-content table of the newer module holds its index against
+// the content only when asked to with rank 1.
+bool integrityCheck(sqlite3* out, const std::string& table, const VirtualDeclaration& declaration, std::string& why)
+{
+    if (declaration.module != "fts5" || declaration.content != VirtualDeclaration::Content::External)
+        return command(out, table, "integrity-check", why);
+    const std::string q = DBModule::QuoteIdentifier(table);
+    return ExecSql(out, "INSERT INTO " + q + "(" + q + ", rank) VALUES('integrity-check', 1)", why);
+}
+
 // An index the copy left whole (and that passes its own check) stays as the input had it; any
 // other is rebuilt from its content, where it has one.
 void rebuildFullText(RunState& state, sqlite3* out, const std::string& table, const VirtualDeclaration& declaration,
@@ -476,7 +486,7 @@ void rebuildFullText(RunState& state, sqlite3* out, const std::string& table, co
 {
     const std::string q = DBModule::QuoteIdentifier(table);
     std::string why;
-    if (!damaged && command(out, table, "integrity-check", why))
+    if (!damaged && integrityCheck(out, table, declaration, why))
         return;
     if (declaration.content != VirtualDeclaration::Content::None) {
         const bool rebuilt =
@@ -492,7 +502,7 @@ void rebuildFullText(RunState& state, sqlite3* out, const std::string& table, co
             return;
         }
     }
-    if (command(out, table, "integrity-check", why)) {
+    if (integrityCheck(out, table, declaration, why)) {
         if (declaration.content != VirtualDeclaration::Content::None)
             state.log("Full-text table " + table + ": its index was rebuilt from its content." + kLineEnd);
         return;
@@ -571,7 +581,10 @@ void RebuildVirtualIndexes(RunState& state, sqlite3* out, bool fromPages)
     for (const auto& [name, sql] : tables) {
         const VirtualDeclaration declaration = ParseVirtualDeclaration(sql);
         if (declaration.kind == VirtualDeclaration::Kind::FullText)
-            rebuildFullText(state, out, name, declaration, fromPages || copiedWithDamage(state.account, name));
+            rebuildFullText(state, out, name, declaration,
+                            fromPages || copiedWithDamage(state.account, name)
+                                || (declaration.content == VirtualDeclaration::Content::External
+                                    && copiedWithDamage(state.account, declaration.contentTable)));
         else if (declaration.kind == VirtualDeclaration::Kind::RTree)
             checkRTree(state, out, name, sql);
     }

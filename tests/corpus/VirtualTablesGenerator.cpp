@@ -115,6 +115,8 @@ std::vector<DamageCase> MakeCases()
     zeroLeaf(std::string(kNotesFts5) + "_data", "the full-text table's index");
     zeroLeaf(std::string(kNotesFts4) + "_content", "the older full-text table's content");
     zeroLeaf(std::string(kNotesPlaces) + "_node", "the R*Tree's nodes");
+    zeroLeaf("notes", "the notes, the content of the external-content full-text table");
+    zeroLeaf(std::string(kNotesTerms) + "_data", "the index of the full-text table without content");
     cases.push_back(DamageCase{"fts-declaration-garbled",
                                "the full-text table's CREATE text overwritten, no copy of it left",
                                [](const fs::path& f, const FileLayout& l) { return GarbleDeclaration(f, l, false); }});
@@ -151,7 +153,8 @@ void WriteNotesDatabase(const fs::path& file)
                 + DeclarationOf(kNotesFts5) + ";CREATE VIRTUAL TABLE " + kNotesExternal
                 + " USING fts5(title, body, content='notes', content_rowid='id');"
                   "CREATE VIRTUAL TABLE "
-                + kNotesFts4 + " USING fts4(title, body);CREATE VIRTUAL TABLE " + kNotesPlaces
+                + kNotesFts4 + " USING fts4(title, body);CREATE VIRTUAL TABLE " + kNotesTerms
+                + " USING fts5(title, body, content='');CREATE VIRTUAL TABLE " + kNotesPlaces
                 + " USING rtree(id, min_x, max_x, min_y, max_y);");
     Words words;
     Run(db, "BEGIN");
@@ -164,6 +167,8 @@ void WriteNotesDatabase(const fs::path& file)
         Run(db, "INSERT INTO " + std::string(kNotesFts5) + "(rowid, title, body) VALUES(" + id + "," + title + ","
                     + body + ");");
         Run(db, "INSERT INTO " + std::string(kNotesExternal) + "(rowid, title, body) VALUES(" + id + "," + title + ","
+                    + body + ");");
+        Run(db, "INSERT INTO " + std::string(kNotesTerms) + "(rowid, title, body) VALUES(" + id + "," + title + ","
                     + body + ");");
         Run(db, "INSERT INTO " + std::string(kNotesFts4) + "(docid, title, body) VALUES(" + id + "," + title + ","
                     + body + ");");

@@ -15,6 +15,7 @@ namespace ostrell::corpus {
 inline constexpr const char* kNotesFts5 = "notes_fts";       // full-text, its own content
 inline constexpr const char* kNotesExternal = "notes_ext";   // full-text over the notes table
 inline constexpr const char* kNotesFts4 = "notes_fts4";      // full-text of the older kind
+inline constexpr const char* kNotesTerms = "notes_terms";    // full-text without content of its own
 inline constexpr const char* kNotesPlaces = "notes_places";  // R*Tree of two dimensions
 
 // Writes the healthy notes database (1 KiB pages, a few hundred notes, a free list left by a

@@ -160,33 +160,43 @@ const std::string kRebuiltFts5 = "Full-text table " + kFts5 + ": its index was r
 
 INSTANTIATE_TEST_SUITE_P(
     Recipes, NotesDamage,
-    ::testing::Values(Expectation{"notes_fts_content-leaf-zeroed", {kRebuiltFts5}, true, true},
-                      Expectation{"notes_fts_data-leaf-zeroed", {kRebuiltFts5}, true, true},
-                      Expectation{"notes_fts4_content-leaf-zeroed",
-                                  {"Full-text table " + kFts4 + ": its index was rebuilt from its content."},
-                                  true,
-                                  true},
-                      Expectation{"notes_places_node-leaf-zeroed",
-                                  {"R*Tree " + kPlaces + ": rebuilt from the entries its leaf nodes still hold"},
-                                  true,
-                                  true},
-                      Expectation{"fts-declaration-garbled",
-                                  {"Table " + kFts5
-                                   + ": the declaration of this fts5 virtual table is lost; its shadow tables "
-                                     "came back as ordinary tables"},
-                                  false,
-                                  true},
-                      Expectation{"fts-declaration-garbled-copy-on-free-page",
-                                  {"Table " + kFts5
-                                   + ": its virtual table declaration, found on the pages, is made again over its "
-                                     "shadow tables: CREATE VIRTUAL TABLE notes_fts USING fts5(title, body)"},
-                                  true,
-                                  false},
-                      Expectation{
-                          "notes-schema-root-zeroed",
-                          {"Table " + kFts5 + ": its virtual table declaration, found on the pages", kRebuiltFts5},
-                          true,
-                          true}),
+    ::testing::Values(
+        Expectation{"notes_fts_content-leaf-zeroed", {kRebuiltFts5}, true, true},
+        Expectation{"notes_fts_data-leaf-zeroed", {kRebuiltFts5}, true, true},
+        Expectation{"notes_fts4_content-leaf-zeroed",
+                    {"Full-text table " + kFts4 + ": its index was rebuilt from its content."},
+                    true,
+                    true},
+        Expectation{"notes_places_node-leaf-zeroed",
+                    {"R*Tree " + kPlaces + ": rebuilt from the entries its leaf nodes still hold"},
+                    true,
+                    true},
+        Expectation{"notes-leaf-zeroed",
+                    {"Full-text table " + std::string(kNotesExternal) + ": its index was rebuilt from its content."},
+                    true,
+                    true},
+        Expectation{"notes_terms_data-leaf-zeroed",
+                    {"Full-text table " + std::string(kNotesTerms)
+                     + ": its index fails its own check (database disk image is malformed); it keeps no copy of its "
+                       "documents, so the index cannot be rebuilt"},
+                    true,
+                    true},
+        Expectation{"fts-declaration-garbled",
+                    {"Table " + kFts5
+                     + ": the declaration of this fts5 virtual table is lost; its shadow tables "
+                       "came back as ordinary tables"},
+                    false,
+                    true},
+        Expectation{"fts-declaration-garbled-copy-on-free-page",
+                    {"Table " + kFts5
+                     + ": its virtual table declaration, found on the pages, is made again over its "
+                       "shadow tables: CREATE VIRTUAL TABLE notes_fts USING fts5(title, body)"},
+                    true,
+                    false},
+        Expectation{"notes-schema-root-zeroed",
+                    {"Table " + kFts5 + ": its virtual table declaration, found on the pages", kRebuiltFts5},
+                    true,
+                    true}),
     [](const ::testing::TestParamInfo<Expectation>& info) {
         std::string name = info.param.damage;
         std::replace(name.begin(), name.end(), '-', '_');
