@@ -139,11 +139,11 @@ const std::vector<std::string>& NotesWords()
     return words;
 }
 
-void WriteNotesDatabase(const fs::path& file)
+void WriteNotesDatabase(const fs::path& file, const std::string& keyStatement)
 {
     fs::remove(file);
     Database db(file.string());
-    if (!db.create())
+    if (!db.create() || (!keyStatement.empty() && !db.execute(keyStatement)))
         throw std::runtime_error("cannot create " + file.string());
     Run(db, "PRAGMA page_size=" + std::to_string(kPageSize) + "; PRAGMA journal_mode=DELETE;");
     Run(db, "CREATE TABLE notes(id INTEGER PRIMARY KEY, title TEXT NOT NULL, body TEXT, created REAL, pinned INTEGER);"

@@ -19,8 +19,8 @@ inline constexpr const char* kNotesTerms = "notes_terms";    // full-text withou
 inline constexpr const char* kNotesPlaces = "notes_places";  // R*Tree of two dimensions
 
 // Writes the healthy notes database (1 KiB pages, a few hundred notes, a free list left by a
-// dropped table).
-void WriteNotesDatabase(const std::filesystem::path& file);
+// dropped table); with `keyStatement` (a PRAGMA key), encrypted.
+void WriteNotesDatabase(const std::filesystem::path& file, const std::string& keyStatement = "");
 
 // The words the notes are made of: every one of them is in some note.
 const std::vector<std::string>& NotesWords();

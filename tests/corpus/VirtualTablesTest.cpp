@@ -13,6 +13,7 @@
 
 #include "CorpusRun.h"
 #include "VirtualTablesGenerator.h"
+#include "engine/Database.h"
 
 namespace ostrell::corpus {
 namespace {
@@ -202,6 +203,76 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+// The first value of the first row a query gives on an open connection, as an integer; -1 when
+// the query fails.
+int64_t IntegerOf(Database& db, const std::string& sql)
+{
+    auto rows = db.select(sql);
+    return rows && !rows->atEnd() ? rows->field(1).integerValue() : -1;
+}
+
+std::set<int64_t> IntegersOf(Database& db, const std::string& sql)
+{
+    std::set<int64_t> values;
+    for (auto rows = db.select(sql); rows && !rows->atEnd(); rows->next())
+        values.insert(rows->field(1).integerValue());
+    return values;
+}
+
+// An encrypted notes file whose full-text content lost a page: the rebuild runs on the keyed
+// output, which then answers searches and passes its checks; the input is not written.
+TEST(NotesDamageEncrypted, FullTextIndexRebuiltOnTheKeyedOutput)
+{
+    const std::string keyStatement = "PRAGMA key='aes256:correct horse';";
+    TempFolder folder;
+    const fs::path input = folder / "notes.db";
+    WriteNotesDatabase(input, keyStatement);
+    const std::string query = "SELECT rowid FROM " + kFts5 + " WHERE " + kFts5 + " MATCH '" + NotesWords()[3] + "'";
+    int64_t pageSize = 0;
+    uint32_t leaf = 0;
+    std::set<int64_t> matchesBefore;
+    {
+        Database db(input.string());
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(db.execute(keyStatement));
+        pageSize = IntegerOf(db, "PRAGMA page_size");
+        leaf = uint32_t(IntegerOf(db, "SELECT pageno FROM dbstat WHERE name='" + kFts5
+                                          + "_content' AND pagetype='leaf' ORDER BY pageno LIMIT 1 OFFSET 3"));
+        matchesBefore = IntegersOf(db, query);
+    }
+    ASSERT_GT(pageSize, 0);
+    ASSERT_GT(leaf, 1u);
+    std::vector<uint8_t> bytes = ReadBytes(input);
+    std::fill_n(bytes.begin() + std::ptrdiff_t(uint64_t(leaf - 1) * uint64_t(pageSize)), size_t(pageSize), 0);
+    WriteBytes(input, bytes);
+
+    PlannedRun run;
+    run.key = "correct horse";
+    run.Recover(input, folder / "out.db");
+    ASSERT_FALSE(run.account.unrecoverable) << run.log;
+    EXPECT_EQ(ReadBytes(input), bytes);
+    EXPECT_NE(run.log.find("Full-text table " + kFts5 + ": its index was rebuilt from its content."), std::string::npos)
+        << run.log;
+
+    Database out((folder / "out.db").string());
+    ASSERT_TRUE(out.open());
+    ASSERT_TRUE(out.execute(keyStatement));
+    EXPECT_TRUE(out.execute("INSERT INTO " + kFts5 + "(" + kFts5 + ") VALUES('integrity-check');"))
+        << out.errorMessage();
+    auto check = out.select("PRAGMA integrity_check;");
+    ASSERT_TRUE(check && !check->atEnd());
+    EXPECT_EQ(check->field(1).textValue(), "ok");
+    // The lost page's documents are gone from the searches too, and only they.
+    const std::set<int64_t> documents = IntegersOf(out, "SELECT rowid FROM " + kFts5 + "_content");
+    EXPECT_LT(documents.size(), size_t(400));
+    std::set<int64_t> expected;
+    for (int64_t rowid : matchesBefore)
+        if (documents.count(rowid))
+            expected.insert(rowid);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(IntegersOf(out, query), expected);
+}
 
 }  // namespace
 }  // namespace ostrell::corpus
