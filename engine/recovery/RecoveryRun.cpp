@@ -347,7 +347,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     if (!state.abort && source.everyTreeLost()) {
         if (source.pages() && !account.outputFailed && !account.stopped) {
             rollBackOpen(output);
-            recoverOrphans(source, state);
+            recoverOrphans(source, state, schema);
             state.orphansDone = true;
         }
         state.abort = !account.outputFailed && !keptAnyOrphanRow(account);
@@ -358,7 +358,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     rollBackOpen(output);
     // Foreign keys are still off: a row whose parent the damage took is kept all the same.
     if (source.searchesOrphans() && !state.orphansDone && !account.outputFailed && !account.stopped)
-        recoverOrphans(source, state);
+        recoverOrphans(source, state, schema);
     if (mPlan.deletedRows && !account.outputFailed && !account.stopped)
         recoverDeleted(source, state);
     const bool writes = source.writesOutput();
@@ -425,7 +425,7 @@ RunAccount RecoveryRun::abandon(RunState& state, double seconds)
 
 // Pages no tree reaches any more: their rows back to their tables where the file proves it, the
 // rest (and the partly readable records) in lost_and_found.
-void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
+void RecoveryRun::recoverOrphans(RowSource& source, RunState& state, const SchemaCopy& schema)
 {
     RunAccount& account = state.account;
     const OrphanMap map = source.orphanMap();
@@ -488,6 +488,13 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(name)) != 0;
         target.takesRows = false;
         target.placed = target.refused = &internalRows;
+        // A shadow table of a virtual table the output holds takes back what its pages prove its own.
+        if (const ShadowOwner owner = FindShadowOwner(account, mPlan.tables, schema, name); owner.account) {
+            target.takesRows = true;
+            target.damaged = true;
+            target.placed = owner.holdsRows ? &owner.account->placedFromOrphans : &internalRows;
+            target.refused = &owner.account->refused;
+        }
         targets.push_back(std::move(target));
     }
     for (std::uint32_t root : map.lostRoots) {

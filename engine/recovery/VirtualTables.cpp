@@ -12,6 +12,7 @@
 #include "engine/recovery/RTreeRebuild.h"
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RunState.h"
+#include "engine/recovery/SchemaCopy.h"
 #include "engine/recovery/SchemaSource.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TableLayout.h"
@@ -288,6 +289,25 @@ ShadowCopy CopyShadowTables(RunState& state, sqlite3* in, sqlite3* out, const st
     return ShadowCopy::Done;
 }
 
+ShadowOwner FindShadowOwner(RunAccount& account, const std::vector<TablePlan>& tables, const SchemaCopy& schema,
+                            const std::string& shadow)
+{
+    const std::string lower = DBModule::AsciiLower(shadow);
+    for (const TablePlan& table : tables) {
+        const std::vector<std::string>& shadows = schema.shadowsOf(table.name);
+        if (std::none_of(shadows.begin(), shadows.end(),
+                         [&lower](const std::string& s) { return DBModule::AsciiLower(s) == lower; }))
+            continue;
+        for (TableAccount& owner : account.tables) {
+            if (owner.name != table.name || !owner.created)
+                continue;
+            const std::string content = contentShadow(table.name, ParseVirtualDeclaration(table.create));
+            return ShadowOwner{&owner, DBModule::AsciiLower(content) == lower};
+        }
+    }
+    return {};
+}
+
 namespace {
 
 // Moves the rows of `from` into `to` (same columns), row ids kept.
@@ -517,14 +537,14 @@ void rebuildFullText(RunState& state, sqlite3* out, const std::string& table, co
     state.error(line, "");
 }
 
-// Whether the copy of `table` or of a table named like its shadow tables did not come back as
-// the input held it.
-bool copiedWithDamage(const RunAccount& account, const std::string& table)
+// Whether the copy of `table` (with `shadows`, or of a table named like its shadow tables) did
+// not come back as the input held it.
+bool copiedWithDamage(const RunAccount& account, const std::string& table, bool shadows)
 {
     const std::string lower = DBModule::AsciiLower(table);
-    return std::any_of(account.tables.begin(), account.tables.end(), [&lower](const TableAccount& t) {
+    return std::any_of(account.tables.begin(), account.tables.end(), [&lower, shadows](const TableAccount& t) {
         const std::string name = DBModule::AsciiLower(t.name);
-        return (name == lower || name.rfind(lower + "_", 0) == 0)
+        return (name == lower || (shadows && name.rfind(lower + "_", 0) == 0))
                && (t.lostSomething() || t.addedFromPages > 0 || t.placedFromOrphans > 0);
     });
 }
@@ -582,9 +602,9 @@ void RebuildVirtualIndexes(RunState& state, sqlite3* out, bool fromPages)
         const VirtualDeclaration declaration = ParseVirtualDeclaration(sql);
         if (declaration.kind == VirtualDeclaration::Kind::FullText)
             rebuildFullText(state, out, name, declaration,
-                            fromPages || copiedWithDamage(state.account, name)
+                            fromPages || copiedWithDamage(state.account, name, true)
                                 || (declaration.content == VirtualDeclaration::Content::External
-                                    && copiedWithDamage(state.account, declaration.contentTable)));
+                                    && copiedWithDamage(state.account, declaration.contentTable, false)));
         else if (declaration.kind == VirtualDeclaration::Kind::RTree)
             checkRTree(state, out, name, sql);
     }

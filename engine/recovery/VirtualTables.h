@@ -22,8 +22,11 @@ class PageSource;
 
 namespace ostrell::recovery {
 
+struct RunAccount;
 struct RunState;
 struct TableAccount;
+struct TablePlan;
+class SchemaCopy;
 
 // What a CREATE VIRTUAL TABLE says about where the table keeps its data.
 struct VirtualDeclaration {
@@ -52,6 +55,15 @@ enum class ShadowCopy { Done, Stop, OutputCorrupt };
 ShadowCopy CopyShadowTables(RunState& state, sqlite3* in, sqlite3* out, const std::string& table,
                             const std::vector<std::string>& shadows, salvage::TableRows* pages, int textEncoding,
                             TableAccount& account);
+
+// The virtual table whose shadow table `shadow` is, when the output holds it: its account, and
+// whether the shadow table's rows are the virtual table's rows (its content or row id table).
+struct ShadowOwner {
+    TableAccount* account = nullptr;
+    bool holdsRows = false;
+};
+ShadowOwner FindShadowOwner(RunAccount& account, const std::vector<TablePlan>& tables, const SchemaCopy& schema,
+                            const std::string& shadow);
 
 // After the last table: tables of the output that are the shadow tables of a virtual table the
 // output lacks (its declaration was damaged or lost, so they came back as ordinary tables) get it

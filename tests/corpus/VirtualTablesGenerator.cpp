@@ -116,6 +116,11 @@ std::vector<DamageCase> MakeCases()
     zeroLeaf(std::string(kNotesFts4) + "_content", "the older full-text table's content");
     zeroLeaf(std::string(kNotesPlaces) + "_node", "the R*Tree's nodes");
     zeroLeaf("notes", "the notes, the content of the external-content full-text table");
+    cases.push_back(DamageCase{std::string(kNotesFts5) + "_content-root-zeroed",
+                               "the root page of the full-text table's content zeroed: its leaves are orphans",
+                               [](const fs::path& f, const FileLayout& l) {
+                                   return ZeroPage(f, l.tables.at(std::string(kNotesFts5) + "_content").rootPage);
+                               }});
     zeroLeaf(std::string(kNotesTerms) + "_data", "the index of the full-text table without content");
     cases.push_back(DamageCase{"fts-declaration-garbled",
                                "the full-text table's CREATE text overwritten, no copy of it left",

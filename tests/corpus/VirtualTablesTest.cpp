@@ -55,10 +55,14 @@ std::string Answer(const fs::path& file, const std::string& sql)
     return answer;
 }
 
+// Whether the damage left the row's leaf and overflow pages alone (an interior page above them
+// may be gone: its leaves are orphans, whose rows still belong back).
 bool Untouched(const FileLayout& layout, const std::string& table, int64_t rowid, const std::set<uint32_t>& damaged)
 {
-    const auto& pages = layout.tables.at(table).rowPages.at(rowid);
-    return std::none_of(pages.begin(), pages.end(), [&damaged](uint32_t p) { return damaged.count(p) != 0; });
+    const TableLayout& tree = layout.tables.at(table);
+    const auto& pages = tree.rowPages.at(rowid);
+    return std::none_of(pages.begin(), pages.end(),
+                        [&](uint32_t p) { return damaged.count(p) != 0 && tree.interiorPages.count(p) == 0; });
 }
 
 struct Expectation {
@@ -164,6 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Expectation{"notes_fts_content-leaf-zeroed", {kRebuiltFts5}, true, true},
         Expectation{"notes_fts_data-leaf-zeroed", {kRebuiltFts5}, true, true},
+        Expectation{"notes_fts_content-root-zeroed",
+                    {"Table " + kFts5 + ": 400 rows placed from orphan pages.", kRebuiltFts5},
+                    true,
+                    true},
         Expectation{"notes_fts4_content-leaf-zeroed",
                     {"Full-text table " + kFts4 + ": its index was rebuilt from its content."},
                     true,
