@@ -23,15 +23,6 @@ std::uint32_t be32(const unsigned char* p)
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-std::vector<std::string> columnsOf(sqlite3* db, const std::string& table)
-{
-    std::vector<std::string> names;
-    PreparedStatement columns(db, "SELECT name FROM pragma_table_info(" + DBModule::SQLiteEscape(table) + ")");
-    while (columns.ok() && columns.step() == SQLITE_ROW)
-        names.emplace_back(columns.columnText(0));
-    return names;
-}
-
 // The entries of the leaf nodes into kEntries(id, c1 ... cN); false when the nodes cannot be read.
 bool gatherEntries(sqlite3* out, const std::string& table, std::size_t coordinates, bool integers, std::string& why)
 {
@@ -95,8 +86,8 @@ bool RebuildRTree(sqlite3* out, const std::string& table, const std::string& dec
                   std::string& why)
 {
     const bool integers = ParseVirtualDeclaration(declaration).module == "rtree_i32";
-    const std::vector<std::string> names = columnsOf(out, table);
-    std::vector<std::string> auxStored = columnsOf(out, table + "_rowid");  // rowid, nodeno, a0, a1 ...
+    const std::vector<std::string> names = ColumnNames(out, table);
+    std::vector<std::string> auxStored = ColumnNames(out, table + "_rowid");  // rowid, nodeno, a0, a1 ...
     if (names.size() < 3 || auxStored.size() < 2 || names.size() < 1 + auxStored.size() - 2) {
         why = "its columns cannot be read";
         return false;

@@ -22,6 +22,36 @@ namespace ostrell::recovery {
 
 namespace {
 
+// The modules whose shadow tables the run knows: their suffixes, and one table only that module
+// makes with the columns it gives it.
+struct ModuleShape {
+    const char* module;
+    VirtualDeclaration::Kind kind;
+    std::vector<std::string> suffixes;
+    const char* marker;
+    std::vector<std::string> markerColumns;
+};
+
+const std::vector<ModuleShape>& knownModules()
+{
+    using Kind = VirtualDeclaration::Kind;
+    static const std::vector<std::string> kOlderFullText = {"_content", "_segments", "_segdir", "_docsize", "_stat"};
+    static const std::vector<std::string> kSegdir = {"level",     "idx", "start_block", "leaves_end_block",
+                                                     "end_block", "root"};
+    static const std::vector<ModuleShape> modules = {
+        {"fts5",
+         Kind::FullText,
+         {"_data", "_idx", "_content", "_docsize", "_config"},
+         "_idx",
+         {"segid", "term", "pgno"}},
+        {"fts4", Kind::FullText, kOlderFullText, "_segdir", kSegdir},
+        {"fts3", Kind::FullText, kOlderFullText, "_segdir", kSegdir},
+        {"rtree", Kind::RTree, {"_node", "_parent", "_rowid"}, "_node", {"nodeno", "data"}},
+        {"rtree_i32", Kind::RTree, {"_node", "_parent", "_rowid"}, "_node", {"nodeno", "data"}},
+    };
+    return modules;
+}
+
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
 
 // The position after the quoted text that starts at `at` (', ", ` or [), or sql.size().
@@ -134,6 +164,15 @@ std::string declarationOf(sqlite3* db, const std::string& table)
 
 }  // namespace
 
+std::vector<std::string> ColumnNames(sqlite3* db, const std::string& table)
+{
+    std::vector<std::string> names;
+    PreparedStatement columns(db, "SELECT name FROM pragma_table_info(" + DBModule::SQLiteEscape(table) + ")");
+    while (columns.ok() && columns.step() == SQLITE_ROW)
+        names.emplace_back(columns.columnText(0));
+    return names;
+}
+
 bool ExecSql(sqlite3* db, const std::string& sql, std::string& why)
 {
     char* message = nullptr;
@@ -206,16 +245,11 @@ VirtualDeclaration ParseVirtualDeclaration(const std::string& sql)
         }
         arguments.push_back(current);
     }
-    const std::string& m = declaration.module;
-    if (m == "fts3" || m == "fts4" || m == "fts5") {
-        declaration.kind = VirtualDeclaration::Kind::FullText;
-        if (m == "fts5")
-            declaration.shadowSuffixes = {"_data", "_idx", "_content", "_docsize", "_config"};
-        else
-            declaration.shadowSuffixes = {"_content", "_segments", "_segdir", "_docsize", "_stat"};
-    } else if (m == "rtree" || m == "rtree_i32") {
-        declaration.kind = VirtualDeclaration::Kind::RTree;
-        declaration.shadowSuffixes = {"_node", "_parent", "_rowid"};
+    for (const ModuleShape& shape : knownModules()) {
+        if (declaration.module == shape.module) {
+            declaration.kind = shape.kind;
+            declaration.shadowSuffixes = shape.suffixes;
+        }
     }
     if (declaration.kind != VirtualDeclaration::Kind::FullText)
         return declaration;
@@ -381,28 +415,21 @@ std::string howToMakeAgain(const std::string& table, const std::string& module)
 // the tables.
 std::map<std::string, std::pair<std::string, std::vector<std::string>>> orphanShadowGroups(sqlite3* out)
 {
-    struct Module {
-        const char* name;
-        std::vector<std::string> suffixes;
-        const char* marker;  // a suffix only this module makes
-    };
-    const std::vector<Module> modules = {
-        {"fts5", {"_data", "_idx", "_content", "_docsize", "_config"}, "_idx"},
-        {"fts4", {"_content", "_segments", "_segdir", "_docsize", "_stat"}, "_segdir"},
-        {"rtree", {"_node", "_parent", "_rowid"}, "_node"},
-    };
     std::vector<std::string> tables;
     PreparedStatement list(out, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name");
     while (list.ok() && list.step() == SQLITE_ROW)
         tables.emplace_back(list.columnText(0));
     std::map<std::string, std::pair<std::string, std::vector<std::string>>> groups;
-    for (const Module& module : modules) {
+    for (const ModuleShape& module : knownModules()) {
         for (const std::string& marked : tables) {
             const std::string lower = DBModule::AsciiLower(marked);
             if (!endsWith(lower, module.marker))
                 continue;
             const std::string prefix = lower.substr(0, lower.size() - std::string(module.marker).size());
-            if (groups.count(prefix) || tableExists(out, marked.substr(0, prefix.size())))
+            // A table of the user's that happens to end so is no shadow table: the module's own
+            // columns tell.
+            if (groups.count(prefix) || tableExists(out, marked.substr(0, prefix.size()))
+                || ColumnNames(out, marked) != module.markerColumns)
                 continue;
             std::vector<std::string> found;
             for (const std::string& table : tables)
@@ -411,7 +438,7 @@ std::map<std::string, std::pair<std::string, std::vector<std::string>>> orphanSh
                         found.push_back(table);
             // One table of such a name may be anybody's; two or more of one module's are its.
             if (found.size() >= 2)
-                groups[prefix] = {module.name, std::move(found)};
+                groups[prefix] = {module.module, std::move(found)};
         }
     }
     return groups;

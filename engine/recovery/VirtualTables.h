@@ -41,6 +41,9 @@ struct VirtualDeclaration {
 };
 VirtualDeclaration ParseVirtualDeclaration(const std::string& sql);
 
+// The names of `table`'s columns on `db`, in order.
+std::vector<std::string> ColumnNames(sqlite3* db, const std::string& table);
+
 // Runs `sql` (one statement or more) on `db`; false with SQLite's message in `why`.
 bool ExecSql(sqlite3* db, const std::string& sql, std::string& why);
 

@@ -212,6 +212,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Ordinary tables named like shadow tables, in a healthy file: no virtual table is missing, and
+// the run reports nothing lost.
+TEST(NotesHealthy, TablesNamedLikeShadowTablesAreNoVirtualTables)
+{
+    TempFolder folder;
+    const fs::path input = folder / "graph.db";
+    RunSql(input, "CREATE TABLE graph_node(id INTEGER PRIMARY KEY, label TEXT);"
+                  "CREATE TABLE graph_parent(id INTEGER PRIMARY KEY, parent INTEGER);"
+                  "CREATE TABLE graph_rowid(id INTEGER PRIMARY KEY, node INTEGER);"
+                  "INSERT INTO graph_node VALUES (1, 'root'), (2, 'leaf');"
+                  "INSERT INTO graph_parent VALUES (2, 1);");
+    PlannedRun run;
+    run.Recover(input, folder / "out.db");
+    EXPECT_EQ(run.account.errors, 0) << run.log;
+    EXPECT_EQ(run.log.find("virtual table"), std::string::npos) << run.log;
+    EXPECT_EQ(ReadRowsByRowid(folder / "out.db", "graph_node").size(), size_t(2));
+}
+
 // The first value of the first row a query gives on an open connection, as an integer; -1 when
 // the query fails.
 int64_t IntegerOf(Database& db, const std::string& sql)
