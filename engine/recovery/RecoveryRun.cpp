@@ -21,6 +21,7 @@
 #include "engine/recovery/SchemaCopy.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TablesAhead.h"
+#include "engine/recovery/VirtualTables.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/WalFrames.h"
 
@@ -408,7 +409,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     if (!state.abort && source.everyTreeLost()) {
         if (source.pages() && !account.outputFailed && !account.stopped) {
             rollBackOpen(output);
-            recoverOrphans(source, state);
+            recoverOrphans(source, state, schema);
             state.orphansDone = true;
         }
         state.abort = !account.outputFailed && !keptAnyOrphanRow(account);
@@ -419,7 +420,7 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
     rollBackOpen(output);
     // Foreign keys are still off: a row whose parent the damage took is kept all the same.
     if (source.searchesOrphans() && !state.orphansDone && !account.outputFailed && !account.stopped)
-        recoverOrphans(source, state);
+        recoverOrphans(source, state, schema);
     if (mPlan.deletedRows && !account.outputFailed && !account.stopped)
         recoverDeleted(source, state);
     const bool writes = source.writesOutput();
@@ -427,8 +428,11 @@ RunAccount RecoveryRun::finish(RowSource& source, SchemaCopy& schema, RunState& 
         state.error("Unable to write the new database: " + output.errorMessage(), "");
         account.outputFailed = true;
     }
-    if (!account.outputFailed && writes)
+    if (!account.outputFailed && writes) {
+        RestoreVirtualTables(state, output, source.pages(), mPlan.schema);
         schema.finishOutput();
+        RebuildVirtualIndexes(state, output.handle(), mPlan.pages != nullptr);
+    }
     // Whatever was committed, a stopped or failed run's tables too, reaches the disk here. Only a
     // run whose sync succeeds is finished; a failed output already told its own reason.
     if (output.isOpen() && writes && !output.syncToDisk() && !account.outputFailed) {
@@ -483,7 +487,7 @@ RunAccount RecoveryRun::abandon(RunState& state, double seconds)
 
 // Pages no tree reaches any more: their rows back to their tables where the file proves it, the
 // rest (and the partly readable records) in lost_and_found.
-void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
+void RecoveryRun::recoverOrphans(RowSource& source, RunState& state, const SchemaCopy& schema)
 {
     RunAccount& account = state.account;
     const OrphanMap map = source.orphanMap();
@@ -551,6 +555,13 @@ void RecoveryRun::recoverOrphans(RowSource& source, RunState& state)
         target.withoutRowid = map.withoutRowid.count(DBModule::AsciiLower(name)) != 0;
         target.takesRows = false;
         target.placed = target.refused = &internalRows;
+        // A shadow table of a virtual table the output holds takes back what its pages prove its own.
+        if (const ShadowOwner owner = FindShadowOwner(account, mPlan.tables, schema, name); owner.account) {
+            target.takesRows = true;
+            target.damaged = true;
+            target.placed = owner.holdsRows ? &owner.account->placedFromOrphans : &internalRows;
+            target.refused = &owner.account->refused;
+        }
         targets.push_back(std::move(target));
     }
     for (std::uint32_t root : map.lostRoots) {

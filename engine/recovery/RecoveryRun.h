@@ -257,7 +257,7 @@ private:
                       std::chrono::steady_clock::time_point runStart);
     // Ends an unrecoverable run: what it wrote is rolled back and the output removed.
     RunAccount abandon(RunState& state, double seconds);
-    void recoverOrphans(RowSource& source, RunState& state);
+    void recoverOrphans(RowSource& source, RunState& state, const SchemaCopy& schema);
     void recoverDeleted(RowSource& source, RunState& state);
     // The account of a damaged -wal of the input, its log line, and the error when frames that
     // held committed data were set aside.

@@ -12,6 +12,7 @@
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TableLayout.h"
+#include "engine/recovery/VirtualTables.h"
 #include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/TableRows.h"
@@ -151,7 +152,12 @@ public:
         } else if (const std::uint32_t root = widerThanASelect(table, columns, withoutRowid); root != 0) {
             return copyFromOwnTree(table, account, copy, root);
         } else if (schema.isVirtualWithShadows(table.name)) {
-            goOn = schema.copyVirtual(table.name, account, mState.account.outputFailed);
+            const ShadowCopy shadows =
+                CopyShadowTables(mState, in, mPlan.output->handle(), table.name, schema.shadowsOf(table.name),
+                                 mTableRows.get(), mPageSource ? mPageSource->textEncoding() : 1, account);
+            if (shadows == ShadowCopy::OutputCorrupt)
+                mState.abort = true;
+            goOn = shadows == ShadowCopy::Done;
         } else {
             goOn = withoutRowid ? copy.copyByScan(columns) : copy.copyByRowid(columns);
         }

@@ -444,74 +444,11 @@ bool SchemaCopy::isVirtualWithShadows(const std::string& table) const
     return mShadows.count(DBModule::AsciiLower(table)) != 0;
 }
 
-// The shadow tables are copied as stored rather than the virtual table's rows written through its
-// module: that keeps each index whole as the input holds it, which is also the only way to bring
-// back a contentless full-text table (its rows cannot be read back as text). An external-content
-// table is copied the same way: its index as it was, and its content table as an ordinary table.
-bool SchemaCopy::copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed)
+const std::vector<std::string>& SchemaCopy::shadowsOf(const std::string& table) const
 {
-    // Only an input connection has shadow tables.
+    static const std::vector<std::string> kNone;
     const auto found = mShadows.find(DBModule::AsciiLower(table));
-    if (found == mShadows.end() || !mSource->input())
-        return true;
-    sqlite3* in = mSource->input()->handle();
-    sqlite3* out = mOutput.handle();
-    const auto lose = [&](const std::string& why) {
-        ++account.unreadableRows;
-        if (account.reasons.size() < 5
-            && std::find(account.reasons.begin(), account.reasons.end(), why) == account.reasons.end())
-            account.reasons.push_back(why);
-        mError("Table " + table + ": " + why, "");
-    };
-    for (const std::string& shadow : found->second) {
-        const std::string q = DBModule::SQLiteEscape(shadow);
-        std::string why;
-        if (!exec("DELETE FROM " + q, why)) {
-            // A shadow table that this SQLite's module does not make (another version wrote it).
-            lose("shadow table " + shadow + " could not be written: " + why);
-            continue;
-        }
-        const bool withoutRowid = mWithoutRowid.count(DBModule::AsciiLower(shadow)) != 0;
-        PreparedStatement select(in, std::string("SELECT ") + (withoutRowid ? "" : "_rowid_, ") + "* FROM " + q);
-        if (!select.ok()) {
-            lose("shadow table " + shadow + " could not be read: " + sqlite3_errmsg(in));
-            continue;
-        }
-        const int columns = select.columnCount();
-        std::string names;
-        std::string values;
-        for (int i = 0; i < columns; ++i) {
-            names += i ? "," : "";
-            names += i == 0 && !withoutRowid ? std::string("_rowid_") : DBModule::QuoteIdentifier(select.columnName(i));
-            values += i ? ",?" : "?";
-        }
-        PreparedStatement insert(out, "INSERT INTO " + q + " (" + names + ") VALUES (" + values + ")");
-        if (!insert.ok()) {
-            lose("shadow table " + shadow + " could not be written: " + sqlite3_errmsg(out));
-            continue;
-        }
-        int rc;
-        while ((rc = select.step()) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i)
-                (void)insert.bindColumnOf(i + 1, select, i);
-            const int written = insert.step();
-            insert.reset();
-            if (written != SQLITE_DONE) {
-                const std::string message = sqlite3_errmsg(out);
-                lose("shadow table " + shadow + " could not be written: " + message);
-                if ((written & 0xff) != SQLITE_CONSTRAINT) {
-                    outputFailed = true;
-                    return false;
-                }
-            }
-        }
-        if (rc != SQLITE_DONE)
-            lose("shadow table " + shadow + " could not be read whole: " + sqlite3_errmsg(in));
-    }
-    // The count as the input's module answers it: the output's module still holds what it cached
-    // when the declaration ran.
-    account.copied = FirstInteger(in, "SELECT count(*) FROM " + DBModule::SQLiteEscape(table), 0);
-    return true;
+    return found == mShadows.end() ? kNone : found->second;
 }
 
 void SchemaCopy::copySequence()

@@ -2,9 +2,9 @@
 // settings, the content of virtual tables, the AUTOINCREMENT counters, and the indexes, views and
 // triggers, so that the rescued file is the input less only what the damage cost.
 //
-// Order within a run: prepareOutput() on the fresh output before the first table, copyVirtual()
-// in place of the row copy for each virtual table that keeps its data in shadow tables, and
-// finishOutput() after the last table. Everything runs on the run's thread.
+// Order within a run: prepareOutput() on the fresh output before the first table, and
+// finishOutput() after the last table (the shadow tables of virtual tables: see VirtualTables.h).
+// Everything runs on the run's thread.
 #pragma once
 
 #include <cstdint>
@@ -70,11 +70,8 @@ public:
     // True when `table` is a virtual table whose data lives in shadow tables of the input.
     bool isVirtualWithShadows(const std::string& table) const;
 
-    // Inside the table's transaction, after its declaration ran on the output: the shadow tables'
-    // rows as the input holds them, with their row ids, replace the empty ones the declaration
-    // made. `account.copied` gets the virtual table's row count. False: the output cannot be
-    // written any more (`outputFailed` set).
-    bool copyVirtual(const std::string& table, TableAccount& account, bool& outputFailed);
+    // The shadow tables of virtual table `table` as the input names them; empty for none.
+    const std::vector<std::string>& shadowsOf(const std::string& table) const;
 
     // After the last table: sqlite_sequence, then indexes, views and triggers from their stored
     // statements (triggers last, so none fired during the copy), the query planner's statistics

@@ -284,6 +284,26 @@ FoundSchema FindSchema(PageSource& source, WalkStats& stats)
     return result;
 }
 
+std::vector<SchemaEntry> ScanSchemaRecords(PageSource& source)
+{
+    std::vector<Found> all;
+    Scanner scanner(source);
+    std::string page;
+    for (std::uint32_t pgno = 1; pgno <= source.pageCount(); ++pgno) {
+        if (source.isReservedPage(pgno) || !source.read(pgno, page))
+            continue;
+        if (pgno == 1)
+            scanner.carvePageOne(page, all);
+        else if (static_cast<unsigned char>(page[0]) == kTableLeaf)
+            scanner.leafCells(pgno, page, FromScan, all);
+    }
+    std::vector<SchemaEntry> entries;
+    entries.reserve(all.size());
+    for (Found& found : all)
+        entries.push_back(std::move(found.entry));
+    return entries;
+}
+
 std::uint32_t CountBtreePages(PageSource& source, std::uint32_t enough)
 {
     // One page alone proves nothing (unless it is page 1 under the magic text), so look for two.

@@ -42,6 +42,11 @@ struct FoundSchema {
 // file is scanned in about the time it takes to read it.
 FoundSchema FindSchema(PageSource& source, WalkStats& stats);
 
+// Every schema-shaped record on the table leaf pages of the file (page 1 carved, free pages
+// included), old versions too, in page order: where a declaration that the schema no longer
+// holds may still be found. Reads the whole file.
+std::vector<SchemaEntry> ScanSchemaRecords(PageSource& source);
+
 // The number of well-formed b-tree pages in the file (at the source's page size and usable size),
 // counting no further than `enough`: 0 means the file holds no database pages at all (random
 // bytes, text, zeros, an empty file). A single well-formed page counts only when it is page 1

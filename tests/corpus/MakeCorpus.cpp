@@ -1,7 +1,9 @@
 // Writes the healthy file and every damaged variant into a folder, for a look at the corpus by
-// hand; with --small, the small healthy file and its damaged variants: the seeds of the fuzzer.
-//   ostrell-make-corpus [--small] FOLDER
+// hand; with --small, the small healthy file and its damaged variants: the seeds of the fuzzer;
+// with --notes, the notes database with virtual tables and its damaged variants.
+//   ostrell-make-corpus [--small | --notes] FOLDER
 #include "CorpusGenerator.h"
+#include "VirtualTablesGenerator.h"
 
 #include <exception>
 #include <iostream>
@@ -11,8 +13,9 @@
 int main(int argc, char** argv)
 {
     const bool small = argc == 3 && std::string(argv[1]) == "--small";
-    if (argc != 2 && !small) {
-        std::cerr << "usage: ostrell-make-corpus [--small] FOLDER\n";
+    const bool notes = argc == 3 && std::string(argv[1]) == "--notes";
+    if (argc != 2 && !small && !notes) {
+        std::cerr << "usage: ostrell-make-corpus [--small | --notes] FOLDER\n";
         return 2;
     }
     namespace fs = std::filesystem;
@@ -20,14 +23,17 @@ int main(int argc, char** argv)
     try {
         fs::path folder = argv[argc - 1];
         fs::create_directories(folder);
-        WriteTinyDatabase(folder / "tiny.db");
+        if (!notes)
+            WriteTinyDatabase(folder / "tiny.db");
         fs::path healthy = folder / "source.db";
         if (small)
             WriteSmallDatabase(healthy);
+        else if (notes)
+            WriteNotesDatabase(healthy);
         else
             WriteHealthyDatabase(healthy);
         FileLayout layout = ReadLayout(healthy);
-        for (const auto& damage : DamageCases()) {
+        for (const auto& damage : notes ? NotesDamageCases() : DamageCases()) {
             fs::path file = folder / (damage.name + ".db");
             fs::copy_file(healthy, file, fs::copy_options::overwrite_existing);
             try {
