@@ -116,8 +116,9 @@ const std::vector<Expectation> kExpectations = {
     // The leaves under the zeroed page are orphans; the table's index lists every row of them, so
     // they all go back: nothing is lost.
     {"interior-zeroed", Outcome::Recovered, kCompleted},
-    // The rows of the leaf the pointer left are lost; the other table's leaf gives this one no row.
-    {"interior-cross-link", Outcome::RecoveredWithErrors, kCompletedWithErrors},
+    // The other table's leaf gives this one no row; the leaf the pointer left is an orphan whose
+    // rows the table's index lists: nothing is lost.
+    {"interior-cross-link", Outcome::Recovered, kCompleted},
     // Every leaf below the stale keys is intact and read from the pages: nothing is lost.
     {"interior-stale-dividers", Outcome::Recovered, kCompleted},
     // Every leaf of the table is an orphan; its index places them all.
