@@ -430,20 +430,9 @@ OrphanFindings OrphanPlacer::find()
     mListings.clear();
     mListings.resize(mTables.size());
     if (std::any_of(mTables.begin(), mTables.end(), [](const OrphanTable& t) { return !t.indexes.empty(); })) {
-        std::vector<LostRow> ignored;
-        for (std::uint32_t pgno : candidates) {
-            if (free[pgno] || !mSource.read(pgno, mPage) || static_cast<unsigned char>(mPage[0]) != kTableLeaf)
-                continue;
-            OrphanPage probe;
-            probe.page = pgno;
-            rows(
-                probe,
-                [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>&) {
-                    mOrphanRowids.push_back(rowid);
-                },
-                ignored);
-            ignored.clear();
-        }
+        for (std::uint32_t pgno : candidates)
+            if (!free[pgno] && mSource.read(pgno, mPage) && static_cast<unsigned char>(mPage[0]) == kTableLeaf)
+                wholeRecords(pgno, mOrphanRowids, nullptr);
         std::sort(mOrphanRowids.begin(), mOrphanRowids.end());
         mOrphanRowids.erase(std::unique(mOrphanRowids.begin(), mOrphanRowids.end()), mOrphanRowids.end());
     }

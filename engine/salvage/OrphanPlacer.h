@@ -136,6 +136,8 @@ private:
     bool pointerMapEntry(std::uint32_t page, unsigned char& type, std::uint32_t& parent);
     int byShape(std::uint32_t page);
     int byIndex(std::uint32_t page);
+    // The row ids of the strictly decoded rows of `page`, and their records when asked for.
+    void wholeRecords(std::uint32_t page, std::vector<std::int64_t>& rowids, std::vector<std::vector<Field>>* records);
     int treeOfRoot(std::uint32_t page) const;
     // Whether the header's freelist holds; marks its pages in `free`.
     bool headerFreelist(std::vector<bool>& free);

@@ -73,21 +73,28 @@ bool RecordFits(const OrphanTable& table, const std::vector<Field>& fields, bool
     return true;
 }
 
-int OrphanPlacer::byShape(std::uint32_t pgno)
+void OrphanPlacer::wholeRecords(std::uint32_t pgno, std::vector<std::int64_t>& rowids,
+                                std::vector<std::vector<Field>>* records)
 {
-    // Every whole record of the page, then the tables all of them fit.
-    std::vector<std::vector<Field>> records;
-    std::vector<std::int64_t> rowids;
     std::vector<LostRow> ignored;
     OrphanPage probe;
     probe.page = pgno;
     rows(
         probe,
         [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
-            records.push_back(fields);
             rowids.push_back(rowid);
+            if (records)
+                records->push_back(fields);
         },
         ignored);
+}
+
+int OrphanPlacer::byShape(std::uint32_t pgno)
+{
+    // Every whole record of the page, then the tables all of them fit.
+    std::vector<std::vector<Field>> records;
+    std::vector<std::int64_t> rowids;
+    wholeRecords(pgno, rowids, &records);
     if (records.empty())
         return -1;
     const auto [low, high] = std::minmax_element(rowids.begin(), rowids.end());
@@ -137,16 +144,9 @@ int OrphanPlacer::byIndex(std::uint32_t pgno)
 {
     if (mOrphanRowids.empty())
         return -1;
-    std::vector<std::pair<std::int64_t, std::vector<Field>>> records;
-    std::vector<LostRow> ignored;
-    OrphanPage probe;
-    probe.page = pgno;
-    rows(
-        probe,
-        [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
-            records.emplace_back(rowid, fields);
-        },
-        ignored);
+    std::vector<std::vector<Field>> records;
+    std::vector<std::int64_t> rowids;
+    wholeRecords(pgno, rowids, &records);
     if (records.empty())
         return -1;
     // Every row of the page listed by an index of one table, and of no other.
@@ -161,8 +161,10 @@ int OrphanPlacer::byIndex(std::uint32_t pgno)
             mListings[t]->read(walker, table.indexes, mOrphanRowids);
         }
         const IndexListing& listing = *mListings[t];
-        if (!std::all_of(records.begin(), records.end(),
-                         [&](const auto& record) { return listing.lists(table.indexes, record.first, record.second); }))
+        bool listed = true;
+        for (std::size_t r = 0; r < records.size() && listed; ++r)
+            listed = listing.lists(table.indexes, rowids[r], records[r]);
+        if (!listed)
             continue;
         if (found >= 0)
             return -1;
