@@ -9,10 +9,10 @@
 
 #include <filesystem>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "CorpusOracle.h"
 #include "PlannedRecovery.h"
 #include "TestDatabases.h"
 
@@ -35,22 +35,5 @@ inline void RunSql(const fs::path& file, const std::string& sql)
 }
 
 using PlannedRun = ostrell::test::PlannedRecovery;
-
-// The output's tables by name.
-inline std::set<std::string> TablesOf(const fs::path& file)
-{
-    std::set<std::string> names;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr)
-            == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                names.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return names;
-}
 
 }  // namespace ostrell::corpus

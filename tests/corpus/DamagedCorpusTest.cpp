@@ -3,6 +3,7 @@
 // completes has every row whose pages were intact, value for value; a run aborted as unrecoverable
 // leaves no output file and says so; a file that cannot be opened gets the step-1 message.
 #include "CorpusGenerator.h"
+#include "CorpusOracle.h"
 #include "TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -198,23 +199,6 @@ std::vector<std::string> FolderListing(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    return names;
-}
-
-// The output's tables by name.
-std::set<std::string> TablesOf(const fs::path& file)
-{
-    std::set<std::string> names;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='table'", -1, &stmt, nullptr)
-            == SQLITE_OK)
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                names.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
     return names;
 }
 

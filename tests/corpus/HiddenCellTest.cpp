@@ -87,15 +87,9 @@ TEST_P(HiddenCell, EveryRowBackInItsOwnTable)
 
     size_t missing = 0;
     for (const auto& [name, table] : layout.tables) {
-        const auto original = ReadRowsByRowid(healthy, name);
-        const auto rows = ReadRowsByRowid(out, name);
-        for (const auto& [rowid, row] : rows) {
-            const auto was = original.find(rowid);
-            ASSERT_TRUE(was != original.end()) << name << ": row id " << rowid << " is new\n" << run.log;
-            EXPECT_TRUE(row == was->second)
-                << name << " " << rowid << ": " << Describe(row) << " was " << Describe(was->second);
-        }
-        missing += original.size() - rows.size();
+        TableRows rows;
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyItsOwnRows(healthy, out, name, run.log, rows));
+        missing += rows.Missing();
     }
     EXPECT_EQ(missing, 0u) << run.log;
     // An overwritten slot may have held a pointer: a loss is never told as none.

@@ -241,22 +241,11 @@ TEST_P(OrphanEvidence, NoRowInATableItDidNotComeFrom)
         if (virtualPart || name == c.loneTable)
             continue;
         ASSERT_TRUE(recoveredTables.count(name)) << name << "\n" << run.log;
-        const auto original = ReadRowsByRowid(healthy, name);
-        const auto recovered = ReadRowsByRowid(out, name);
         // Every row the output holds: the same row id held the same values in this very table.
-        for (const auto& [rowid, row] : recovered) {
-            const auto was = original.find(rowid);
-            ASSERT_TRUE(was != original.end()) << name << ": row id " << rowid << " never held (deleted or another "
-                                               << "table's) " << Describe(row) << "\n"
-                                               << run.log;
-            EXPECT_EQ(Describe(row), Describe(was->second)) << name << " " << rowid;
-        }
+        TableRows rows;
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyItsOwnRows(healthy, out, name, run.log, rows));
         // Every row of a page left alone is back in its table.
-        size_t missing = 0;
-        for (const auto& [rowid, pages] : table.rowPages)
-            if (!damaged.count(pages.back()) && !recovered.count(rowid))
-                ++missing;
-        EXPECT_EQ(missing, 0u) << name << "\n" << run.log;
+        EXPECT_EQ(MissingOffLeaves(table, rows, damaged), 0u) << name << "\n" << run.log;
     }
 }
 

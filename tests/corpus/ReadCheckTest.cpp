@@ -168,20 +168,11 @@ TEST_P(ReadCheck, EveryRowInItsOwnTableAndNoSilentLoss)
     const std::set<std::string> recovered = TablesOf(out);
     size_t missing = 0;
     for (const auto& [name, table] : layout.tables) {
-        const auto original = ReadRowsByRowid(healthy, name);
-        const auto rows = recovered.count(name) ? ReadRowsByRowid(out, name) : std::map<int64_t, Row>{};
-        for (const auto& [rowid, row] : rows) {
-            const auto was = original.find(rowid);
-            ASSERT_TRUE(was != original.end())
-                << name << ": row id " << rowid << " was never the table's " << Describe(row) << "\n"
-                << run.log;
-            ASSERT_TRUE(row == was->second)
-                << name << " " << rowid << ": " << Describe(row) << " was " << Describe(was->second) << "\n"
-                << run.log;
-        }
-        missing += original.size() - rows.size();
+        TableRows rows;
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyItsOwnRows(healthy, out, name, run.log, rows));
+        missing += rows.Missing();
         if (c.whole.count(name)) {
-            EXPECT_EQ(rows.size(), original.size()) << name << "\n" << run.log;
+            EXPECT_EQ(rows.recovered.size(), rows.original.size()) << name << "\n" << run.log;
         }
     }
     // Whatever did not come back into its table is a loss the run admits; the damage is said even

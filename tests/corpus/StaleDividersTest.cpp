@@ -93,25 +93,12 @@ TEST_P(StaleDividers, EveryRowOfAnIntactLeafBackInItsOwnTable)
 
     size_t belowStalePage = 0;
     for (const auto& [name, table] : layout.tables) {
-        const auto original = ReadRowsByRowid(healthy, name);
-        const auto recovered = ReadRowsByRowid(out, name);
-        for (const auto& [rowid, row] : recovered) {
-            const auto was = original.find(rowid);
-            ASSERT_TRUE(was != original.end())
-                << name << ": row id " << rowid << " never held " << Describe(row) << "\n"
-                << run.log;
-            EXPECT_TRUE(row == was->second)
-                << name << " " << rowid << ": " << Describe(row) << " was " << Describe(was->second);
-        }
+        TableRows rows;
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyItsOwnRows(healthy, out, name, run.log, rows));
         // Only the interior page changed: every row lies on an intact leaf.
-        size_t missing = 0;
-        for (const auto& [rowid, pages] : table.rowPages) {
-            const bool below = std::find(pages.begin(), pages.end(), stalePage) != pages.end();
-            belowStalePage += below;
-            if (!recovered.count(rowid) && pages.back() != leftLeaf)
-                ++missing;
-        }
-        EXPECT_EQ(missing, 0u) << name << "\n" << run.log;
+        EXPECT_EQ(MissingOffLeaves(table, rows, {leftLeaf}), 0u) << name << "\n" << run.log;
+        for (const auto& [rowid, pages] : table.rowPages)
+            belowStalePage += std::find(pages.begin(), pages.end(), stalePage) != pages.end();
     }
     EXPECT_GT(belowStalePage, 100u) << "the stale page must stand above many rows";
     // The leaf a cross-link left is an orphan: where the placer puts it is its own matter.

@@ -104,16 +104,11 @@ TEST_P(NotesDamage, ShadowRowsComeBackInTheirTablesAndTheOutputPassesItsChecks)
         const std::string pagesOf = table.size() > 8 && table.compare(table.size() - 8, 8, "_docsize") == 0
                                         ? table.substr(0, table.size() - 8) + "_content"
                                         : table;
-        const auto original = ReadRowsByRowid(healthy, table);
-        const auto got = ReadRowsByRowid(output, table);
-        for (const auto& [rowid, row] : got) {
-            const auto was = original.find(rowid);
-            ASSERT_NE(was, original.end()) << "row id " << rowid << " was not in the file";
-            EXPECT_EQ(Describe(row), Describe(was->second)) << "row id " << rowid;
-        }
-        for (const auto& [rowid, row] : original) {
+        TableRows rows;
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyItsOwnRows(healthy, output, table, run.log, rows));
+        for (const auto& [rowid, row] : rows.original) {
             if (Untouched(layout, pagesOf, rowid, damage.pages)) {
-                EXPECT_TRUE(got.count(rowid)) << "row id " << rowid << " of an untouched page is missing";
+                EXPECT_TRUE(rows.recovered.count(rowid)) << "row id " << rowid << " of an untouched page is missing";
             }
         }
     }
