@@ -66,4 +66,19 @@ inline CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, c
     return run;
 }
 
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A shop of three tables: typed values and blobs, a table spread over many pages, one without row ids.
+inline std::filesystem::path makeShop(const TempDir& dir)
+{
+    const std::filesystem::path file = dir.file("shop.db");
+    runSql(file, "CREATE TABLE customers(id INTEGER PRIMARY KEY, name TEXT, balance REAL, photo BLOB);"
+                 "INSERT INTO customers VALUES(1,'Ann',10.5,x'89504e47'),(2,'Bo''s',0.1,NULL),(40,'Cy',-3,x'');"
+                 "CREATE TABLE orders(customer, item, qty);"
+                 "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM s WHERE i < 13000)"
+                 " INSERT INTO orders SELECT i % 40, 'item ' || i, i * 0.5 FROM s;"
+                 "CREATE TABLE tags(k PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO tags VALUES('a',1),('b',2);");
+    return file;
+}
+
 }  // namespace ostrell::test
