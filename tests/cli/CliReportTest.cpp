@@ -249,12 +249,7 @@ struct RunningCli {
 
 RunningCli startCli(const TempDir& dir, const std::vector<std::string>& args)
 {
-    std::vector<std::string> argv{OSTRELL_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
+    const CliArguments arguments(args);
     RunningCli cli;
     int pipeFds[2];
     int terminal = -1;
@@ -269,7 +264,7 @@ RunningCli startCli(const TempDir& dir, const std::vector<std::string>& args)
         dup2(terminalSide, 2);
         close(pipeFds[0]);
         close(terminal);
-        execv(pointers[0], pointers.data());
+        execv(arguments.argv()[0], arguments.argv());
         _exit(127);
     }
     close(pipeFds[1]);

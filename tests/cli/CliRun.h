@@ -19,6 +19,27 @@
 
 namespace ostrell::test {
 
+// ostrell-cli's argument vector for execv: the program, then `args`, then a null. Built before the
+// fork, so the child only reads it.
+class CliArguments {
+public:
+    explicit CliArguments(const std::vector<std::string>& args) : mStrings{OSTRELL_CLI_PATH}
+    {
+        mStrings.insert(mStrings.end(), args.begin(), args.end());
+        for (std::string& text : mStrings)
+            mPointers.push_back(text.data());
+        mPointers.push_back(nullptr);
+    }
+    CliArguments(const CliArguments&) = delete;
+    CliArguments& operator=(const CliArguments&) = delete;
+
+    char* const* argv() const { return mPointers.data(); }
+
+private:
+    std::vector<std::string> mStrings;
+    std::vector<char*> mPointers;
+};
+
 struct CliRun {
     int exitCode = -1;
     std::string out;
@@ -35,12 +56,7 @@ inline CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, c
     const fs::path out = dir.file(".stdout");
     const fs::path err = dir.file(".stderr");
     std::ofstream(in, std::ios::binary) << input;
-    std::vector<std::string> argv{OSTRELL_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (auto& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
+    const CliArguments arguments(args);
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -54,7 +70,7 @@ inline CliRun runCli(const TempDir& dir, const std::vector<std::string>& args, c
         dup2(fdErr, 2);
         if (inChild)
             inChild();
-        execv(pointers[0], pointers.data());
+        execv(arguments.argv()[0], arguments.argv());
         _exit(127);
     }
     CliRun run;

@@ -182,10 +182,7 @@ TEST(Cli, ProgressLineOnATerminalOnly)
     TempDir dir;
     runSql(dir.file("in.db"), "CREATE TABLE t(v);");  // empty: the default bound, 100000 row ids
     const fs::path out = dir.file(".stdout");
-    std::string argv0 = OSTRELL_CLI_PATH;
-    std::string a1 = "in.db";
-    std::string a2 = "out.db";
-    char* argv[] = {argv0.data(), a1.data(), a2.data(), nullptr};
+    const CliArguments arguments({"in.db", "out.db"});
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(pid, 0);
@@ -194,7 +191,7 @@ TEST(Cli, ProgressLineOnATerminalOnly)
         if (fdOut < 0 || chdir(dir.path().c_str()) != 0)
             _exit(127);
         dup2(fdOut, 1);
-        execv(argv[0], argv);
+        execv(arguments.argv()[0], arguments.argv());
         _exit(127);
     }
     std::string terminal;
@@ -217,19 +214,14 @@ TEST(Cli, KeyAskedOnATerminalIsNotEchoed)
 {
     TempDir dir;
     runSql(dir.file("in.db"), "CREATE TABLE t(v);");
-    std::string argv0 = OSTRELL_CLI_PATH;
-    std::string a1 = "--key";
-    std::string a2 = "-";
-    std::string a3 = "in.db";
-    std::string a4 = "out.db";
-    char* argv[] = {argv0.data(), a1.data(), a2.data(), a3.data(), a4.data(), nullptr};
+    const CliArguments arguments({"--key", "-", "in.db", "out.db"});
     int master = -1;
     const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         if (chdir(dir.path().c_str()) != 0)
             _exit(127);
-        execv(argv[0], argv);
+        execv(arguments.argv()[0], arguments.argv());
         _exit(127);
     }
     std::string terminal;
