@@ -103,6 +103,19 @@ std::set<std::int64_t> pageOneBtreeHeaderOverwritten(std::vector<std::uint8_t>& 
     return {};
 }
 
+// Two schema rows SQLite refuses to read as tables: one whose text is a trigger's, one without text.
+void writeRowsSqliteRefuses(const fs::path& file)
+{
+    writeDatabase(file, 4096, "UTF-8", 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    execOrFail(db, "PRAGMA writable_schema = ON;"
+                   "INSERT INTO sqlite_master VALUES ('table', 'trigger_text', 'trigger_text', 0,"
+                   " 'CREATE TRIGGER t AFTER INSERT ON items BEGIN SELECT 1; END');"
+                   "INSERT INTO sqlite_master VALUES ('table', 'no_text', 'no_text', 0, NULL);");
+    sqlite3_close(db);
+}
+
 const SchemaCase kSchemaCases[] = {
     {"page-1-random-after-the-header", manyTables, pageOneRandomAfterTheHeader, false},
     {"page-1-btree-header-overwritten", corpus::WriteHealthyDatabase, pageOneBtreeHeaderOverwritten, false},
@@ -135,30 +148,9 @@ const SchemaCase kSchemaCases[] = {
          sqlite3_close(db);
      },
      pageOneRandomAfterTheHeader, false},
-    {"rows-sqlite-refuses-kept",
-     [](const fs::path& file) {
-         writeDatabase(file, 4096, "UTF-8", 0);
-         sqlite3* db = nullptr;
-         ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-         execOrFail(db, "PRAGMA writable_schema = ON;"
-                        "INSERT INTO sqlite_master VALUES ('table', 'trigger_text', 'trigger_text', 0,"
-                        " 'CREATE TRIGGER t AFTER INSERT ON items BEGIN SELECT 1; END');"
-                        "INSERT INTO sqlite_master VALUES ('table', 'no_text', 'no_text', 0, NULL);");
-         sqlite3_close(db);
-     },
+    {"rows-sqlite-refuses-kept", writeRowsSqliteRefuses,
      [](std::vector<std::uint8_t>&, const fs::path&) { return std::set<std::int64_t>{}; }, true},
-    {"rows-sqlite-refuses-kept-from-a-damaged-page-1",
-     [](const fs::path& file) {
-         writeDatabase(file, 4096, "UTF-8", 0);
-         sqlite3* db = nullptr;
-         ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-         execOrFail(db, "PRAGMA writable_schema = ON;"
-                        "INSERT INTO sqlite_master VALUES ('table', 'trigger_text', 'trigger_text', 0,"
-                        " 'CREATE TRIGGER t AFTER INSERT ON items BEGIN SELECT 1; END');"
-                        "INSERT INTO sqlite_master VALUES ('table', 'no_text', 'no_text', 0, NULL);");
-         sqlite3_close(db);
-     },
-     pageOneBtreeHeaderOverwritten, false},
+    {"rows-sqlite-refuses-kept-from-a-damaged-page-1", writeRowsSqliteRefuses, pageOneBtreeHeaderOverwritten, false},
 };
 
 TEST(FindSchemaTest, NewestConsistentSetOfWhatSurvives)
