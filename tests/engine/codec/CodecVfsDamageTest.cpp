@@ -25,12 +25,7 @@ requires requires(const Case& c) { c.name; }
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 namespace fs = std::filesystem;
-using testing::CodecVfs;
-using testing::Connection;
-using testing::CreateEncryptedDatabase;
-using testing::kProbe;
-using testing::OpenKeyed;
-using testing::ToHex;
+using namespace testing;  // the fixture, the connection and the encrypted files
 
 // --- damage ----------------------------------------------------------------------------------------------------
 
