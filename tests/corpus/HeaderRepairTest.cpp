@@ -107,5 +107,29 @@ TEST(HeaderRepair, AFieldThePagesContradictIsTakenFromThePages)
     }
 }
 
+// A file may grow past its page count in whole chunks that hold nothing (SQLite's chunk size): no
+// page inside the count points past it, so the count stands and SQLite reads the file.
+TEST(HeaderRepair, ACountShortOfAFileWithNothingPastItStands)
+{
+    TempDir dir;
+    const fs::path healthy = dir.file("healthy.db");
+    MakeHeaderFixture(healthy);
+    const fs::path input = dir.file("input.db");
+    fs::copy_file(healthy, input);
+    const auto pages = static_cast<std::int64_t>(fs::file_size(input) / kPageSize);
+    overwriteBytes(input, pages * kPageSize, 8 * kPageSize, 0);
+    const std::string before = readBytes(input);
+
+    PlannedRecovery run;
+    const fs::path output = dir.file("out.db");
+    ASSERT_TRUE(run.Prepare(input, output)) << run.messages.back();
+    EXPECT_FALSE(run.planner.fromPages());
+    run.Run();
+    EXPECT_EQ(run.log.find("The header's "), std::string::npos) << run.log;
+    EXPECT_TRUE(sameDatabase(healthy, output));
+    EXPECT_EQ(run.errorCount, 0) << run.log;
+    EXPECT_EQ(readBytes(input), before);
+}
+
 }  // namespace
 }  // namespace ostrell::test
