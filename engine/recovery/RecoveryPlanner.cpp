@@ -18,7 +18,7 @@
 #include "engine/DBModule.h"
 #include "engine/Database.h"
 #include "engine/codec/Codec.h"
-#include "engine/salvage/PageEvidence.h"
+#include "engine/salvage/HeaderRepair.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/SchemaScan.h"
 
@@ -39,32 +39,15 @@ constexpr KeyAttempt kKeyAttempts[] = {
 // The files SQLite may keep beside a database, named after it.
 constexpr const char* kCompanions[] = {"-wal", "-journal", "-shm"};
 
-// A file SQLite does not read as a database is taken for one damaged when at least this many of
-// its pages are well-formed b-tree pages: one such page may come from chance in other data.
-constexpr uint32_t kBtreePagesToAccept = 2;
-
-// Whether page 1 reads as a well-formed b-tree page at the page size the header names. Every
-// healthy file passes this one-page look; only a file that fails it has all its pages weighed.
-bool PageOneFitsStoredSize(const std::string& path)
+// Whether a -wal or -journal with content lies beside the file: then SQLite's view of the file,
+// not its bytes alone, is the database, and a header that disagrees with the bytes may be right.
+bool HasCompanionContent(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[100] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    if (in.gcount() != sizeof head)
-        return true;  // no header to contradict
-    const uint32_t field = uint32_t(head[16]) << 8 | head[17];
-    const uint32_t size = field == 1 ? 65536 : field;
-    if (size < 512 || size > 65536 || (size & (size - 1)) != 0)
-        return true;  // SQLite refuses such a header itself
-    std::string page(size, '\0');
-    in.seekg(0);
-    in.read(page.data(), size);
-    // A file shorter than one page is, to SQLite, a database without pages.
-    if (in.gcount() != static_cast<std::streamsize>(size))
-        return false;
-    const uint32_t usable = size - head[20] >= 480 ? size - head[20] : size;
-    salvage::BtreePageCheck check;
-    return check.check(reinterpret_cast<const unsigned char*>(page.data()), size, usable, true).wellFormed;
+    std::error_code error;
+    for (const char* suffix : {"-wal", "-journal"})
+        if (fs::file_size(path + suffix, error) > 0 && !error)
+            return true;
+    return false;
 }
 
 // How long the input's first read waits for another program that holds the file.
@@ -287,7 +270,7 @@ FileLook RecoveryPlanner::Look(const std::string& path)
     if (in.gcount() == sizeof head && std::memcmp(head, "SQLite format 3", sizeof head) == 0)
         return FileLook::Database;
     std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(path);
-    if (source && salvage::CountBtreePages(*source, kBtreePagesToAccept) >= kBtreePagesToAccept)
+    if (source && salvage::HoldsTableRecord(*source))
         return FileLook::DatabasePages;
     return MayNeedAKey(path) ? FileLook::MaybeEncrypted : FileLook::Other;
 }
@@ -346,9 +329,9 @@ PlanOutcome RecoveryPlanner::openInput(const std::string& path, const std::strin
             return outcome;
         const bool valid = IsValidDatabaseKey(*mInput, "", false);
         if (probed(valid)) {
-            // SQLite takes any valid page size the header names, and reads a file written at
-            // another as pages that hold nothing: the pages decide then.
-            if (!PageOneFitsStoredSize(path))
+            // SQLite takes any header field it can parse, and reads a file written with another
+            // page size, reserved byte count, encoding or page count wrongly: the pages decide then.
+            if (salvage::HeaderMayContradictPages(path) && !HasCompanionContent(path))
                 acceptFromPages(true);
             return {};
         }
@@ -379,15 +362,14 @@ PlanOutcome RecoveryPlanner::openInput(const std::string& path, const std::strin
     return {PlanStatus::InputWrongKey, {}};
 }
 
-bool RecoveryPlanner::acceptFromPages(bool onlyForAnotherPageSize)
+bool RecoveryPlanner::acceptFromPages(bool onlyWhenHeaderOverruled)
 {
     std::shared_ptr<salvage::PageSource> source = salvage::PageSource::openFile(mInputPath);
     if (!source)
         return false;
-    const salvage::DatabaseHeader& header = source->header();
-    if (onlyForAnotherPageSize && !(header.pageSizeValid && header.repaired.pageSize))
+    if (onlyWhenHeaderOverruled && !salvage::PagesOverruleValidHeader(source->header()))
         return false;
-    if (salvage::CountBtreePages(*source, kBtreePagesToAccept) < kBtreePagesToAccept)
+    if (!salvage::HoldsTableRecord(*source))
         return false;
     mPages = std::move(source);
     mAcceptedFromPages = true;
@@ -543,7 +525,8 @@ bool RecoveryPlanner::tablesFromPages(TableList& list)
         if (!source && mInputKey.empty())
             source = salvage::PageSource::openFile(mInputPath);
     }
-    if (!source || salvage::CountBtreePages(*source, 1) == 0)
+    // Only a file in which no page holds a row is given up here.
+    if (!source || !salvage::HoldsTableRecord(*source))
         return false;
     salvage::WalkStats stats;
     salvage::FoundSchema found = salvage::FindSchema(*source, stats);
@@ -553,9 +536,9 @@ bool RecoveryPlanner::tablesFromPages(TableList& list)
             && entry.rootPage <= static_cast<int64_t>(source->pageCount()))
             tables.push_back(&entry);
     }
-    // No declaration survives, yet the pages hold b-trees: their rows can still be kept, nameless, in
+    // No declaration survives, yet the pages hold rows: they can still be kept, nameless, in
     // lost_and_found; that beats quitting with them unread.
-    if (tables.empty() && salvage::CountBtreePages(*source, 2) < 2)
+    if (tables.empty() && !salvage::HoldsTableRecord(*source, false))
         return false;
     std::stable_sort(tables.begin(), tables.end(),
                      [](const salvage::SchemaEntry* a, const salvage::SchemaEntry* b) { return a->name < b->name; });

@@ -125,10 +125,10 @@ public:
 
 private:
     bool openConnection(PlanOutcome& outcome);
-    // Takes the input from its pages (the header repaired where they contradict it) when they hold
-    // b-trees; with `onlyForAnotherPageSize`, only when they are well-formed at a valid page size
-    // other than the header's.
-    bool acceptFromPages(bool onlyForAnotherPageSize = false);
+    // Takes the input from its pages (the header repaired where they contradict it) when a page
+    // holds a row; with `onlyWhenHeaderOverruled`, only when they overrule a header field SQLite
+    // takes as it is (page size, reserved bytes, encoding, page count).
+    bool acceptFromPages(bool onlyWhenHeaderOverruled = false);
     bool schemaReadsWhenLenient();
     bool tablesFromPages(TableList& list);
 

@@ -13,6 +13,7 @@
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TableLayout.h"
 #include "engine/recovery/VirtualTables.h"
+#include "engine/salvage/HeaderRepair.h"
 #include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
 #include "engine/salvage/TableRows.h"
@@ -443,19 +444,12 @@ private:
     std::map<std::string, NameClash> mClashes;        // exact names
 };
 
-std::string encodingName(int encoding)
-{
-    return encoding == salvage::EncodingUtf16le   ? "UTF-16le"
-           : encoding == salvage::EncodingUtf16be ? "UTF-16be"
-                                                  : "UTF-8";
-}
-
 // The output's settings as the pages' header holds them; what the header lost takes SQLite's default.
 FileSettings settingsFromHeader(salvage::PageSource& pages)
 {
     const salvage::DatabaseHeader& header = pages.header();
     FileSettings settings;
-    settings.encoding = encodingName(pages.textEncoding());
+    settings.encoding = salvage::EncodingName(pages.textEncoding());
     settings.pageSize = pages.pageSize();
     settings.userVersion = static_cast<std::int32_t>(header.userVersion);
     settings.applicationId = static_cast<std::int32_t>(header.applicationId);
@@ -486,7 +480,9 @@ public:
         if (header.repaired.any() || header.schemaFormat < 1 || header.schemaFormat > 4)
             mState.log("The file header is damaged: page size " + std::to_string(mSource.pageSize()) + ", "
                        + std::to_string(mSource.pageCount()) + " pages and text encoding "
-                       + encodingName(mSource.textEncoding()) + " taken from the pages." + kLineEnd);
+                       + salvage::EncodingName(mSource.textEncoding()) + " taken from the pages." + kLineEnd);
+        for (const std::string& line : salvage::HeaderRepairLines(mSource))
+            mState.log(line + kLineEnd);
         if (mPlan.tables.empty())
             mState.log(std::string("No table declaration survives in the file: its rows are kept in lost_and_found "
                                    "without their tables' names.")

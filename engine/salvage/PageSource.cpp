@@ -6,6 +6,7 @@
 #include "engine/codec/Codec.h"
 #include "engine/salvage/PageEvidence.h"
 #include "engine/salvage/PageFormat.h"
+#include "engine/salvage/RecordDecoder.h"
 
 #include <sqlite3.h>
 
@@ -413,20 +414,76 @@ void PageSource::readGeometry(bool repair, std::uint32_t companionPageSize)
     if (!repair)
         return;
     mHeader.repaired.pageCount = countTrusted && !mHeader.pageCountValid;
+    // A count below the file's pages stands unless the trees inside it point past it: then the
+    // count is stale, and the pages it leaves out belong to the database.
+    if (mHeader.pageCountValid && mPageCount < filePages && pointsPast(mPageCount, filePages)) {
+        mPageCount = static_cast<std::uint32_t>(filePages);
+        mHeader.pageCountValid = false;
+        mHeader.repaired.pageCount = true;
+    }
     if (mHeader.largestRootPage > mPageCount) {
         mHeader.largestRootPage = 0;
         mHeader.repaired.largestRootPage = true;
     }
-    if (!mHeader.encodingValid) {
-        mEncoding = detectEncoding();
+    // The schema records spell their type words in the encoding the file was written in, whatever
+    // the header says; without such evidence a valid stored encoding stands.
+    const int spelled = detectEncoding();
+    if (!mHeader.encodingValid || (spelled != 0 && spelled != mEncoding)) {
+        mEncoding = spelled != 0 ? spelled : EncodingUtf8;
         mHeader.repaired.encoding = true;
     }
+}
+
+// Whether a page among the first `count` points to a page after them (and inside the file): an
+// interior b-tree page's child, or the root page of a record on page 1 (the schema table's leaf).
+bool PageSource::pointsPast(std::uint32_t count, std::uint64_t filePages)
+{
+    const auto past = [&](std::uint64_t pgno) { return pgno > count && pgno <= filePages; };
+    std::string page;
+    std::vector<Field> fields;
+    for (std::uint32_t pgno = 1; pgno <= count; ++pgno) {
+        if (isReservedPage(pgno) || !read(pgno, page))
+            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        const std::uint32_t start = pgno == 1 ? HeaderSize : 0;
+        const unsigned char type = p[start];
+        if (type != kTableInterior && type != kIndexInterior && !(pgno == 1 && type == kTableLeaf))
+            continue;
+        const std::uint32_t pointers = start + (type == kTableLeaf ? 8 : 12);
+        const std::uint32_t cells = std::min(be16(p + start + 3), (mUsableSize - pointers) / 2);
+        if (type != kTableLeaf && past(be32(p + start + 8)))
+            return true;
+        for (std::uint32_t i = 0; i < cells; ++i) {
+            const std::uint32_t offset = be16(p + pointers + 2 * i);
+            if (offset < pointers + 2 * cells || offset + 4 > mUsableSize)
+                continue;
+            if (type != kTableLeaf) {
+                if (past(be32(p + offset)))
+                    return true;
+                continue;
+            }
+            // A schema record held whole on the page: its fourth field is a root page.
+            std::uint64_t payloadSize = 0, rowid = 0;
+            const unsigned char* cell = p + offset;
+            const unsigned char* end = p + mUsableSize;
+            std::size_t n = readVarint(cell, end, payloadSize);
+            if (n == 0 || (cell += n, n = readVarint(cell, end, rowid)) == 0)
+                continue;
+            cell += n;
+            if (payloadSize > std::uint64_t(end - cell))
+                continue;
+            if (decodeRecord(cell, static_cast<std::size_t>(payloadSize), fields).ok && fields.size() == 5
+                && fields[3].kind == KindInteger && past(static_cast<std::uint64_t>(fields[3].integer)))
+                return true;
+        }
+    }
+    return false;
 }
 
 // The text encoding of a file whose header does not say: the one in which the schema table's
 // records read, found on page 1 (every offset tried, in case its b-tree header is damaged), else
 // on the first table leaf pages that hold any. UTF-16 spells "table" with a NUL after each letter
-// (little-endian) or before it (big-endian). UTF-8 without evidence.
+// (little-endian) or before it (big-endian). 0 without evidence.
 int PageSource::detectEncoding()
 {
     constexpr std::uint32_t kPagesLookedAt = 4096;
@@ -460,8 +517,8 @@ int PageSource::detectEncoding()
             any = any || found != 0;
         }
     }
-    int best = EncodingUtf8;
-    for (int encoding = EncodingUtf16le; encoding <= EncodingUtf16be; ++encoding)
+    int best = 0;
+    for (int encoding = EncodingUtf8; encoding <= EncodingUtf16be; ++encoding)
         if (votes[encoding] > votes[best])
             best = encoding;
     return best;

@@ -118,6 +118,7 @@ private:
     void readGeometry(bool repair, std::uint32_t companionPageSize);
     SizeScore scorePageSize(std::uint32_t size, std::uint32_t usableGuess) const;
     int detectEncoding();
+    bool pointsPast(std::uint32_t count, std::uint64_t filePages);
 
     std::unique_ptr<Reader> mReader;
     std::uint64_t mFileSize = 0;

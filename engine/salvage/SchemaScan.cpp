@@ -327,4 +327,50 @@ std::uint32_t CountBtreePages(PageSource& source, std::uint32_t enough)
     return std::min(count, enough);
 }
 
+namespace {
+
+// Remembers whether any cell of a page decodes strictly as a record (of the schema table's shape
+// only when those count).
+class RecordFinder final : public BtreeVisitor {
+public:
+    RecordFinder(bool schemaRows, int encoding) : mSchemaRows(schemaRows), mEncoding(encoding) {}
+    void cell(const BtreeCell& cell) override
+    {
+        if (found || !decodeRecord(cell.payload, cell.payloadSize, mFields).ok)
+            return;
+        SchemaEntry entry;
+        found = mSchemaRows || !AsSchemaEntry(cell.rowid, mFields, mEncoding, entry);
+    }
+    bool found = false;
+
+private:
+    bool mSchemaRows;
+    int mEncoding;
+    std::vector<Field> mFields;
+};
+
+}  // namespace
+
+bool HoldsTableRecord(PageSource& source, bool schemaRows)
+{
+    BtreePageCheck check;
+    BtreeWalker walker(source);
+    RecordFinder finder(schemaRows, source.textEncoding());
+    std::string page;
+    for (std::uint32_t pgno = 1; pgno <= source.pageCount(); ++pgno) {
+        if (source.isReservedPage(pgno) || !source.read(pgno, page))
+            continue;
+        const auto* p = reinterpret_cast<const unsigned char*>(page.data());
+        if (p[pgno == 1 ? HeaderSize : 0] != kTableLeaf)
+            continue;
+        const PageCheck result = check.check(p, source.pageSize(), source.usableSize(), pgno == 1);
+        if (!result.wellFormed || result.usable != source.usableSize() || result.cells == 0)
+            continue;
+        walker.walkOnePage(pgno, true, finder);
+        if (finder.found)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace ostrell::salvage

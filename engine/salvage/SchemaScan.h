@@ -54,4 +54,10 @@ std::vector<SchemaEntry> ScanSchemaRecords(PageSource& source);
 // one page alone is no evidence.
 std::uint32_t CountBtreePages(PageSource& source, std::uint32_t enough);
 
+// Whether any page of the file holds a row: a well-formed table leaf page (at the source's page
+// size and usable size) with a cell whose record decodes strictly; rows of the schema table's
+// shape count only with `schemaRows`. A file without one holds nothing a recovery could bring
+// back. Stops at the first such page, so only a file without any is read whole.
+bool HoldsTableRecord(PageSource& source, bool schemaRows = true);
+
 }  // namespace ostrell::salvage
