@@ -103,7 +103,10 @@ bool Database::openWith(int flags, const char* vfsName, OpenMode mode)
         return false;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(absolutePath(mFile).c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, vfsName);
+    // The path is absolute, so it is never read as a URI itself; the flag lets the engine's own
+    // ATTACH name the file layer of the file it attaches (statements from a file cannot attach).
+    const int rc =
+        sqlite3_open_v2(absolutePath(mFile).c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, vfsName);
     mConnection->db = db;
     if (rc != SQLITE_OK) {
         mConnection->setFromHandle(rc);

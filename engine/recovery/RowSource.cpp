@@ -12,6 +12,7 @@
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TableLayout.h"
+#include "engine/recovery/TableTransfer.h"
 #include "engine/recovery/VirtualTables.h"
 #include "engine/salvage/PageFormat.h"
 #include "engine/salvage/PageSource.h"
@@ -21,6 +22,9 @@
 namespace ostrell::recovery {
 
 namespace {
+
+// Trees of fewer pages are copied row by row: attaching the input costs more than it saves there.
+constexpr std::uint64_t kTransferPages = 16;
 
 constexpr const char* kWithoutRowidLine = "Table has no row ids: copying it by one scan in primary key order.";
 
@@ -97,6 +101,23 @@ public:
     }
 
     bool writesOutput() const override { return !mPlan.tables.empty(); }
+
+    // Where a tree is big enough for the copy of whole tables, the input is tried as an
+    // attachment of the output once, before any table's transaction. Not a keyed input: the file
+    // layer keys a file through a statement on its connection, which an ATTACH cannot run before
+    // SQLite reads the attached schema.
+    void beforeTables() override
+    {
+        if (!mPlan.inputKey.empty() || !mTableRows
+            || std::none_of(mAudit.trees.begin(), mAudit.trees.end(),
+                            [](const salvage::TreeReport& tree) { return tree.pagesReached >= kTransferPages; }))
+            return;
+        const char* file = sqlite3_db_filename(mPlan.input->handle(), "main");
+        mAttachment = std::make_unique<InputAttachment>(*mPlan.output, file ? file : "");
+        if (!mAttachment->probe())
+            mAttachment.reset();
+    }
+
     sqlite3* input() const override { return mPlan.input->handle(); }
 
     std::optional<bool> withoutRowidBeforeDeclaring(const TablePlan& table) const override
@@ -158,6 +179,8 @@ public:
             if (shadows == ShadowCopy::OutputCorrupt)
                 mState.abort = true;
             goOn = shadows == ShadowCopy::Done;
+        } else if (const std::optional<bool> moved = copyWhole(lower, copy, columns, withoutRowid)) {
+            goOn = *moved;
         } else {
             goOn = withoutRowid ? copy.copyByScan(columns) : copy.copyByRowid(columns);
         }
@@ -190,6 +213,13 @@ public:
             mState.rowError("Table " + table.name + ": " + message, "");
         }
         return goOn;
+    }
+
+    // The input lets go of the output with the table's transaction.
+    void tableKept(const TablePlan&) override
+    {
+        if (mAttachment)
+            mAttachment->detach();
     }
 
     bool everyTreeLost() const override { return mState.anyDamaged && !mState.anyReadable; }
@@ -240,7 +270,11 @@ public:
         return map;
     }
 
-    void closeInput() override { mPlan.input->close(); }
+    void closeInput() override
+    {
+        mAttachment.reset();
+        mPlan.input->close();
+    }
 
 private:
     // SQLite cannot select a row id beside as many columns as the table has: the root page of its
@@ -400,6 +434,29 @@ private:
                + std::to_string(report.leafCells);
     }
 
+    // A table the audit found whole, big enough to pay for attaching the input: its records moved
+    // undecoded (see TableTransfer.h). nullopt: it is for the copy row by row.
+    std::optional<bool> copyWhole(const std::string& lower, TableCopy& copy, const TableLayout& columns,
+                                  bool withoutRowid)
+    {
+        if (!mAttachment || mRootPages.count(lower) == 0)
+            return std::nullopt;
+        const auto tree = mTreeOf.find(lower);
+        if (tree == mTreeOf.end())
+            return std::nullopt;
+        const salvage::TreeReport& report = mAudit.trees[tree->second];
+        const auto rows = static_cast<std::int64_t>(report.leafCells);
+        if (report.contradicted() || report.pagesMalformed != 0 || report.pagesReached < kTransferPages)
+            return std::nullopt;
+        // Row ids from 1 without a gap: the transfer keeps them, and the lines of the copy say the same.
+        if (!withoutRowid
+            && (columns.rowidName.empty() || !report.anyRowid || report.lowRowid != 1 || report.highRowid != rows))
+            return std::nullopt;
+        if (!mAttachment || !mAttachment->attach())
+            return std::nullopt;
+        return copy.copyWhole(columns, withoutRowid, rows);
+    }
+
     // Said, not counted: what the pages give instead is counted by what it loses.
     void doubtful(const std::string& line) { mState.log(line + kLineEnd); }
 
@@ -441,6 +498,7 @@ private:
     std::map<std::string, std::string> mTreeRefused;  // lower case: tables whose root leads elsewhere, why
     bool mContradicted = false;                       // a table's pages contradicted SQLite's reading
     std::map<std::string, NameClash> mClashes;        // exact names
+    std::unique_ptr<InputAttachment> mAttachment;     // made at the first table copied whole
 };
 
 std::string encodingName(int encoding)

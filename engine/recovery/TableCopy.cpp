@@ -13,6 +13,7 @@
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RowidReader.h"
 #include "engine/recovery/TableLayout.h"
+#include "engine/recovery/TableTransfer.h"
 #include "engine/salvage/RecordDecoder.h"
 
 namespace ostrell::recovery {
@@ -148,6 +149,30 @@ bool TableCopy::copyByRowid(const TableLayout& columns)
         readOnSecondThread(reader, apply);
     }
     // The reader also ends at a stop before it hands on a row: the table was cut short all the same.
+    if (mState.stopRequested())
+        mStopRun = true;
+    return !mStopRun;
+}
+
+std::optional<bool> TableCopy::copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows)
+{
+    std::string why;
+    switch (TransferRecords(mOutput, mPlan.name, rows, mState.stopFlag, why)) {
+    case TransferOutcome::NotTaken: return std::nullopt;
+    case TransferOutcome::Failed: return failTableOnOutput(SQLITE_IOERR, why);
+    case TransferOutcome::Done: break;
+    }
+    mTable.copied = rows;
+    auto apply = [this](RowStep& step) { return applyStep(step); };
+    ApplyNow<decltype(apply)> sink(apply);
+    if (withoutRowid) {
+        // As the scan: the rows copied so far, every interval.
+        for (std::int64_t copied = kProgressInterval; copied <= rows && !mState.stopRequested();
+             copied += kProgressInterval)
+            mState.progress(mPlan.name, copied, 0);
+    } else {
+        RowidReader(mInput, mPlan.name, columns, mPlan.bound, mState.stopFlag).reportRowsFromOne(sink, rows);
+    }
     if (mState.stopRequested())
         mStopRun = true;
     return !mStopRun;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     // one prepared INSERT that names each row's real row id. False: the run cannot go on
     // (aborted(), the account's outputFailed or stoppedRun() say why).
     bool copyByRowid(const TableLayout& columns);
+    // A table its pages show whole, with `rows` rows (row ids 1 to `rows` where it has them),
+    // while the input is attached to the output: its records moved undecoded, then the lines and
+    // progress the copy row by row would give. nullopt: nothing was written, the table is for the
+    // copy row by row. False: the run cannot go on.
+    std::optional<bool> copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows);
     // Tables without row ids: one scan in primary key order. A scan that cannot start or breaks off
     // keeps what it read and costs one error.
     bool copyByScan(const TableLayout& columns);
