@@ -179,7 +179,7 @@ public:
             if (shadows == ShadowCopy::OutputCorrupt)
                 mState.abort = true;
             goOn = shadows == ShadowCopy::Done;
-        } else if (const std::optional<bool> moved = copyWhole(lower, copy, columns, withoutRowid)) {
+        } else if (const std::optional<bool> moved = copyWhole(table, schema, copy, columns, withoutRowid)) {
             goOn = *moved;
         } else {
             goOn = withoutRowid ? copy.copyByScan(columns) : copy.copyByRowid(columns);
@@ -201,6 +201,7 @@ public:
                 if (!mPlan.output->execute("DELETE FROM " + DBModule::SQLiteEscape(table.name) + ";"))
                     return false;
                 account.copied = 0;
+                account.movedWhole = false;
                 contradiction(table, account, doubt);
                 return readFromPages(table, account, copy, columns, withoutRowid);
             }
@@ -436,9 +437,10 @@ private:
 
     // A table the audit found whole, big enough to pay for attaching the input: its records moved
     // undecoded (see TableTransfer.h). nullopt: it is for the copy row by row.
-    std::optional<bool> copyWhole(const std::string& lower, TableCopy& copy, const TableLayout& columns,
-                                  bool withoutRowid)
+    std::optional<bool> copyWhole(const TablePlan& table, const SchemaCopy& schema, TableCopy& copy,
+                                  const TableLayout& columns, bool withoutRowid)
     {
+        const std::string lower = DBModule::AsciiLower(table.name);
         if (!mAttachment || mRootPages.count(lower) == 0)
             return std::nullopt;
         const auto tree = mTreeOf.find(lower);
@@ -454,7 +456,13 @@ private:
             return std::nullopt;
         if (!mAttachment || !mAttachment->attach())
             return std::nullopt;
-        return copy.copyWhole(columns, withoutRowid, rows);
+        Database& output = *mPlan.output;
+        // The input is let go first: BEGIN EXCLUSIVE would lock every attached file.
+        return copy.copyWhole(columns, withoutRowid, rows, [&] {
+            mAttachment->detach();
+            return !mAttachment->attached() && output.execute("BEGIN EXCLUSIVE;")
+                   && output.execute(declaration(table, schema));
+        });
     }
 
     // Said, not counted: what the pages give instead is counted by what it loses.

@@ -154,15 +154,22 @@ bool TableCopy::copyByRowid(const TableLayout& columns)
     return !mStopRun;
 }
 
-std::optional<bool> TableCopy::copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows)
+std::optional<bool> TableCopy::copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows,
+                                         const std::function<bool()>& declareAgain)
 {
     std::string why;
     switch (TransferRecords(mOutput, mPlan.name, rows, mState.stopFlag, why)) {
     case TransferOutcome::NotTaken: return std::nullopt;
+    case TransferOutcome::TableLost:
+        if (declareAgain())
+            return std::nullopt;
+        why = sqlite3_errmsg(mOutput);
+        return failTableOnOutput(SQLITE_IOERR, "Unable to write the new database: " + why);
     case TransferOutcome::Failed: return failTableOnOutput(SQLITE_IOERR, why);
     case TransferOutcome::Done: break;
     }
     mTable.copied = rows;
+    mTable.movedWhole = true;
     auto apply = [this](RowStep& step) { return applyStep(step); };
     ApplyNow<decltype(apply)> sink(apply);
     if (withoutRowid) {

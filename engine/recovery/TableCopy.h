@@ -44,8 +44,10 @@ public:
     // A table its pages show whole, with `rows` rows (row ids 1 to `rows` where it has them),
     // while the input is attached to the output: its records moved undecoded, then the lines and
     // progress the copy row by row would give. nullopt: nothing was written, the table is for the
-    // copy row by row. False: the run cannot go on.
-    std::optional<bool> copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows);
+    // copy row by row. False: the run cannot go on. `declareAgain` opens the table's transaction
+    // and declares it again where the output dropped both; false: the output failed.
+    std::optional<bool> copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows,
+                                  const std::function<bool()>& declareAgain);
     // Tables without row ids: one scan in primary key order. A scan that cannot start or breaks off
     // keeps what it read and costs one error.
     bool copyByScan(const TableLayout& columns);

@@ -58,21 +58,21 @@ bool runAllowingAttach(Database& output, const std::string& sql, const std::stri
     return ok;
 }
 
-// Whether SQLite compiled `sql` as its transfer of records: the rows are moved whole, never taken
-// apart into columns (which would pass each value through the output's column types).
+// Whether SQLite compiled `sql` with its transfer of records, which moves the rows whole, never
+// taken apart into columns (that would pass each value through the output's column types). Where
+// the output's table has a key of its own, the program holds the usual insert as well, for a table
+// that is not empty: the caller makes sure it is.
 bool compilesAsTransfer(sqlite3* db, const std::string& sql)
 {
     PreparedStatement explain(db, "EXPLAIN " + sql);
     if (!explain.ok())
         return false;
-    bool moved = false;
     while (explain.step() == SQLITE_ROW) {
         const std::string_view opcode = explain.columnText(1);
-        if (opcode == "Column" || opcode == "MakeRecord")
-            return false;
-        moved = moved || opcode == "RowData";
+        if (opcode == "RowData" || opcode == "RowCell")
+            return true;
     }
-    return moved;
+    return false;
 }
 
 // Why the output's `table` cannot take records as the input stores them; "" when it can. What
@@ -174,7 +174,7 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
     why = shapeDoubt(output, table, check);
     if (!why.empty())
         return TransferOutcome::NotTaken;
-    if (!compilesAsTransfer(output, sql)) {
+    if (countRows(output, name) != 0 || !compilesAsTransfer(output, sql)) {
         why = "the output's table takes its rows in another shape";
         return TransferOutcome::NotTaken;
     }
@@ -207,6 +207,10 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
         else
             why = sqlite3_errmsg(output);
     }
+    // A read error of the input or a stop makes SQLite roll back the whole transaction, the
+    // table's declaration with it.
+    if (sqlite3_get_autocommit(output))
+        return TransferOutcome::TableLost;
     // Nothing of it stays: the copy row by row starts on an empty table.
     const bool undone = run(output, std::string("ROLLBACK TO ") + kSavepoint)
                         && run(output, std::string("RELEASE ") + kSavepoint) && countRows(output, name) == 0;

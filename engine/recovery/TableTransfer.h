@@ -51,6 +51,9 @@ enum class TransferOutcome {
     Done,      // exactly the expected rows went in
     NotTaken,  // nothing was written: the table is for the copy row by row
     Failed,    // what was written could not be taken back: the output failed
+    // The output rolled back the table's whole transaction (a read error of the input, a stop):
+    // nothing of the table is left, its declaration included.
+    TableLost,
 };
 
 // Moves every record of the attached input's `table` into the output's table of that name, which
