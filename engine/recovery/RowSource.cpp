@@ -454,7 +454,7 @@ private:
         if (!withoutRowid
             && (columns.rowidName.empty() || !report.anyRowid || report.lowRowid != 1 || report.highRowid != rows))
             return std::nullopt;
-        if (!mAttachment || !mAttachment->attach())
+        if (!mAttachment->attach())
             return std::nullopt;
         Database& output = *mPlan.output;
         // The input is let go first: BEGIN EXCLUSIVE would lock every attached file.
@@ -506,7 +506,7 @@ private:
     std::map<std::string, std::string> mTreeRefused;  // lower case: tables whose root leads elsewhere, why
     bool mContradicted = false;                       // a table's pages contradicted SQLite's reading
     std::map<std::string, NameClash> mClashes;        // exact names
-    std::unique_ptr<InputAttachment> mAttachment;     // made at the first table copied whole
+    std::unique_ptr<InputAttachment> mAttachment;     // none: no table is copied whole
 };
 
 std::string encodingName(int encoding)
