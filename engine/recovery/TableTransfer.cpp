@@ -75,33 +75,27 @@ bool compilesAsTransfer(sqlite3* db, const std::string& sql)
     return false;
 }
 
-// Why the output's `table` cannot take records as the input stores them; "" when it can. What
-// SQLite checks of each row the copy row by row writes must hold for the records moved whole too;
-// `check` is set where a check after the move tells (columns that refuse NULL, CHECK constraints,
-// a STRICT table). An index would be moved from the input's own tree, not built from the rows:
-// such tables are copied row by row, as are those with generated columns, computed anew there.
-std::string shapeDoubt(sqlite3* db, const std::string& table, bool& check)
+// Why the output's `table` cannot take records as the input stores them; "" when it can. An index
+// would be moved from the input's own tree, not built from the rows: such tables are copied row by
+// row, as are those with generated columns, computed anew there.
+std::string shapeDoubt(sqlite3* db, const std::string& table)
 {
     PreparedStatement indexes(db, "SELECT count(*) FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ?1");
     if (!indexes.ok() || indexes.bindText(1, table) != SQLITE_OK || indexes.step() != SQLITE_ROW)
         return "the table's indexes cannot be read";
     if (indexes.columnInt64(0) != 0)
         return "the table has indexes";
-    PreparedStatement columns(db, "SELECT ifnull(max(\"notnull\"), 0), ifnull(max(hidden IN (2, 3)), 0) FROM "
-                                  "pragma_table_xinfo(?1, 'main')");
+    PreparedStatement columns(db, "SELECT ifnull(max(hidden IN (2, 3)), 0) FROM pragma_table_xinfo(?1, 'main')");
     if (!columns.ok() || columns.bindText(1, table) != SQLITE_OK || columns.step() != SQLITE_ROW)
         return "the table's columns cannot be read";
-    if (columns.columnInt64(1) != 0)
+    if (columns.columnInt64(0) != 0)
         return "the table has generated columns";
-    PreparedStatement declaration(db, "SELECT lower(sql) LIKE '%check%' OR lower(sql) LIKE '%strict%' FROM "
-                                      "main.sqlite_master WHERE type = 'table' AND name = ?1");
-    if (!declaration.ok() || declaration.bindText(1, table) != SQLITE_OK || declaration.step() != SQLITE_ROW)
-        return "the table's declaration cannot be read";
-    check = columns.columnInt64(0) != 0 || declaration.columnInt64(0) != 0;
     return "";
 }
 
-// The output's `table` holds no row that breaks its declaration.
+// Every record the output's `table` now holds is well formed and keeps the table's declaration
+// (NOT NULL, CHECK, STRICT): what SQLite checks of each row the copy row by row writes. A record
+// the audit of the pages passed can still be malformed inside.
 bool keepsItsDeclaration(sqlite3* db, const std::string& name)
 {
     PreparedStatement check(db, "PRAGMA main.quick_check(" + name + ")");
@@ -170,8 +164,7 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
 {
     const std::string name = DBModule::QuoteIdentifier(table);
     const std::string sql = "INSERT INTO main." + name + " SELECT * FROM " + InputAttachment::schemaName() + "." + name;
-    bool check = false;
-    why = shapeDoubt(output, table, check);
+    why = shapeDoubt(output, table);
     if (!why.empty())
         return TransferOutcome::NotTaken;
     if (countRows(output, name) != 0 || !compilesAsTransfer(output, sql)) {
@@ -200,8 +193,8 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
         if (written != rows)
             why =
                 "the transfer wrote " + std::to_string(written) + " rows where the pages hold " + std::to_string(rows);
-        else if (check && !keepsItsDeclaration(output, name))
-            why = "rows the table's declaration refuses";
+        else if (!keepsItsDeclaration(output, name))
+            why = "a record is malformed or breaks the table's declaration";
         else if (run(output, std::string("RELEASE ") + kSavepoint))
             return TransferOutcome::Done;
         else
