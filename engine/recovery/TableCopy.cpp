@@ -170,7 +170,11 @@ std::optional<bool> TableCopy::copyWhole(const TableLayout& columns, bool withou
     }
     mTable.copied = rows;
     mTable.movedWhole = true;
-    auto apply = [this](RowStep& step) { return applyStep(step); };
+    std::int64_t passed = 0;  // the row ids the lines and progress have reached
+    auto apply = [this, &passed](RowStep& step) {
+        passed = step.rowid;
+        return applyStep(step);
+    };
     ApplyNow<decltype(apply)> sink(apply);
     if (withoutRowid) {
         // As the scan: the rows copied so far, every interval.
@@ -179,6 +183,15 @@ std::optional<bool> TableCopy::copyWhole(const TableLayout& columns, bool withou
             mState.progress(mPlan.name, copied, 0);
     } else {
         RowidReader(mInput, mPlan.name, columns, mPlan.bound, mState.stopFlag).reportRowsFromOne(sink, rows);
+        // A stop while the lines are told keeps what the copy row by row would have written by
+        // then: the rows up to the row id they reached.
+        if (mStopRun && passed < rows) {
+            PreparedStatement cut(mOutput, "DELETE FROM main." + DBModule::QuoteIdentifier(mPlan.name) + " WHERE "
+                                               + DBModule::QuoteIdentifier(columns.rowidName) + " > ?1");
+            if (!cut.ok() || cut.bindInt64(1, passed) != SQLITE_OK || cut.step() != SQLITE_DONE)
+                return failTableOnOutput(cut.errorCode() ? cut.errorCode() : SQLITE_IOERR, cut.errorMessage());
+            mTable.copied = passed;
+        }
     }
     if (mState.stopRequested())
         mStopRun = true;
