@@ -223,6 +223,13 @@ void Database::denyAttach()
     sqlite3_set_authorizer(mConnection->db, denyAttachAuthorizer, nullptr);
 }
 
+void Database::setInterruptCheck(const InterruptCheck& check)
+{
+    mInterruptCheck = check;
+    if (mConnection->db)
+        sqlite3_progress_handler(mConnection->db, check.check ? check.steps : 0, check.check, check.context);
+}
+
 bool Database::isOneCreateStatement(const std::string& sql, CreateKind kind, std::string& why)
 {
     static const char* const kKindNames[] = {"TABLE", "INDEX", "VIEW", "TRIGGER"};

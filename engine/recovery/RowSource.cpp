@@ -23,9 +23,6 @@ namespace ostrell::recovery {
 
 namespace {
 
-// Trees of fewer pages are copied row by row: attaching the input costs more than it saves there.
-constexpr std::uint64_t kTransferPages = 16;
-
 constexpr const char* kWithoutRowidLine = "Table has no row ids: copying it by one scan in primary key order.";
 
 bool validRoot(std::int64_t root) { return root > 0 && root <= std::numeric_limits<std::uint32_t>::max(); }
@@ -440,28 +437,21 @@ private:
     std::optional<bool> copyWhole(const TablePlan& table, const SchemaCopy& schema, TableCopy& copy,
                                   const TableLayout& columns, bool withoutRowid)
     {
-        const std::string lower = DBModule::AsciiLower(table.name);
-        if (!mAttachment || mRootPages.count(lower) == 0)
+        const auto tree = mTreeOf.find(DBModule::AsciiLower(table.name));
+        if (!mAttachment || tree == mTreeOf.end() || mRootPages.count(tree->first) == 0)
             return std::nullopt;
-        const auto tree = mTreeOf.find(lower);
-        if (tree == mTreeOf.end())
-            return std::nullopt;
-        const salvage::TreeReport& report = mAudit.trees[tree->second];
-        const auto rows = static_cast<std::int64_t>(report.leafCells);
-        if (report.contradicted() || report.pagesMalformed != 0 || report.pagesReached < kTransferPages)
-            return std::nullopt;
-        // Row ids from 1 without a gap: the transfer keeps them, and the lines of the copy say the same.
-        if (!withoutRowid
-            && (columns.rowidName.empty() || !report.anyRowid || report.lowRowid != 1 || report.highRowid != rows))
-            return std::nullopt;
-        if (!mAttachment->attach())
+        const std::int64_t rows = RowsToTransfer(mAudit.trees[tree->second], columns, withoutRowid);
+        if (rows == 0 || !mAttachment->attach())
             return std::nullopt;
         Database& output = *mPlan.output;
-        // The input is let go first: BEGIN EXCLUSIVE would lock every attached file.
-        return copy.copyWhole(columns, withoutRowid, rows, [&] {
+        // Where the output rolled back the table's transaction: the input is let go first (BEGIN
+        // EXCLUSIVE would lock every attached file), and a table declared ahead is still there.
+        return copy.copyWhole(columns, withoutRowid, rows, output.interruptCheck(), [&] {
+            if (!sqlite3_get_autocommit(output.handle()))
+                return true;
             mAttachment->detach();
             return !mAttachment->attached() && output.execute("BEGIN EXCLUSIVE;")
-                   && output.execute(declaration(table, schema));
+                   && (HasTable(output.handle(), table.name) || output.execute(declaration(table, schema)));
         });
     }
 

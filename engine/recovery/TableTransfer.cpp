@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "engine/DBModule.h"
@@ -10,6 +12,8 @@
 #include "engine/PreparedStatement.h"
 #include "engine/ProtectVfs.h"
 #include "engine/codec/Codec.h"
+#include "engine/recovery/TableLayout.h"
+#include "engine/salvage/TreeAudit.h"
 
 namespace ostrell::recovery {
 
@@ -18,6 +22,10 @@ namespace {
 constexpr const char* kSavepoint = "ostrell_transfer";
 // How many virtual machine steps pass between two looks at the stop flag during a transfer.
 constexpr int kStopCheckSteps = 10000;
+// What a row copied row by row costs, in rows moved whole (measured on tables of small rows).
+constexpr std::int64_t kRowByRowCost = 8;
+// About the rows the copy row by row writes in a second.
+constexpr std::int64_t kRowsCopiedAgainAtOnce = 1 << 20;
 
 // A URI's path or value: everything but the unreserved characters and '/' escaped.
 std::string uriEscape(const std::string& text)
@@ -58,21 +66,34 @@ bool runAllowingAttach(Database& output, const std::string& sql, const std::stri
     return ok;
 }
 
-// Whether SQLite compiled `sql` with its transfer of records, which moves the rows whole, never
-// taken apart into columns (that would pass each value through the output's column types). Where
-// the output's table has a key of its own, the program holds the usual insert as well, for a table
-// that is not empty: the caller makes sure it is.
-bool compilesAsTransfer(sqlite3* db, const std::string& sql)
+// Where SQLite compiled `sql` with its transfer of records, which moves the rows whole, never
+// taken apart into columns (that would pass each value through the output's column types): the
+// loop that moves one record. Where the output's table has a key of its own, the program holds the
+// usual insert as well, for a table that is not empty: the caller makes sure it is.
+struct TransferLoop {
+    bool found = false;
+    std::int64_t start = 0;  // the address of its first instruction
+    std::int64_t steps = 1;  // the instructions it runs for each record
+};
+
+TransferLoop transferLoop(sqlite3* db, const std::string& sql)
 {
+    TransferLoop loop;
     PreparedStatement explain(db, "EXPLAIN " + sql);
     if (!explain.ok())
-        return false;
+        return loop;
     while (explain.step() == SQLITE_ROW) {
         const std::string_view opcode = explain.columnText(1);
-        if (opcode == "RowData" || opcode == "RowCell")
-            return true;
+        if (opcode == "RowData" || opcode == "RowCell") {
+            loop.found = true;
+        } else if (loop.found && opcode == "Next") {
+            const std::int64_t at = explain.columnInt64(0);
+            loop.start = std::min(explain.columnInt64(3), at);
+            loop.steps = at - loop.start + 1;
+            break;
+        }
     }
-    return false;
+    return loop;
 }
 
 // Why the output's `table` cannot take records as the input stores them; "" when it can. An index
@@ -92,6 +113,53 @@ std::string shapeDoubt(sqlite3* db, const std::string& table)
         return "the table has generated columns";
     return "";
 }
+
+// Looks at the stop and the connection's own check every kStopCheckSteps steps of the move, and
+// counts the records moved by the steps run.
+struct Watching {
+    const TransferWatch& watch;
+    TransferLoop loop;
+    std::int64_t rows;
+    bool counting = true;    // false once the records are in: the check that follows moves none
+    bool finishing = false;  // a stop came, and ending the move is sooner than copying again
+    std::int64_t calls = 0;
+    std::int64_t moved = 0;
+    TransferOutcome interrupted = TransferOutcome::Done;
+
+    static int onSteps(void* context)
+    {
+        auto& watching = *static_cast<Watching*>(context);
+        const Database::InterruptCheck& halt = watching.watch.halt;
+        if (halt.check && halt.check(halt.context) != 0) {
+            watching.interrupted = TransferOutcome::Halted;
+            return 1;
+        }
+        if (!watching.finishing && watching.watch.stop.load(std::memory_order_relaxed)) {
+            if (!watching.finishSooner()) {
+                watching.interrupted = TransferOutcome::Stopped;
+                return 1;
+            }
+            watching.finishing = true;
+        }
+        if (watching.counting) {
+            // At least this many steps ran; the record under way and those before the loop are
+            // not counted.
+            const std::int64_t steps = ++watching.calls * kStopCheckSteps - watching.loop.start;
+            watching.moved = std::clamp<std::int64_t>(steps / watching.loop.steps - 1, 0, watching.rows);
+            if (watching.watch.moved)
+                watching.watch.moved(watching.moved);
+        }
+        return 0;
+    }
+
+    // A stop keeps the rows moved so far by copying them again row by row (the move takes back
+    // everything it wrote when it is interrupted). Up to a second's worth that is what a stop
+    // does; beyond it, ending the move is chosen where it is sooner, and keeps the whole table.
+    bool finishSooner() const
+    {
+        return !counting || (moved > kRowsCopiedAgainAtOnce && rows - moved < moved * kRowByRowCost);
+    }
+};
 
 // Every record the output's `table` now holds is well formed and keeps the table's declaration
 // (NOT NULL, CHECK, STRICT): what SQLite checks of each row the copy row by row writes. A record
@@ -159,15 +227,32 @@ void InputAttachment::detach()
         mAttached = false;
 }
 
+std::int64_t RowsToTransfer(const salvage::TreeReport& tree, const TableLayout& columns, bool withoutRowid)
+{
+    if (tree.contradicted() || tree.pagesMalformed != 0 || tree.pagesReached < kTransferPages)
+        return 0;
+    const auto rows = static_cast<std::int64_t>(tree.leafCells);
+    if (!withoutRowid && (columns.rowidName.empty() || !tree.anyRowid || tree.lowRowid != 1 || tree.highRowid != rows))
+        return 0;
+    return rows;
+}
+
+bool HasTable(sqlite3* db, const std::string& table)
+{
+    PreparedStatement find(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    return find.ok() && find.bindText(1, table) == SQLITE_OK && find.step() == SQLITE_ROW;
+}
+
 TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::int64_t rows,
-                                const std::atomic<bool>& stop, std::string& why)
+                                const TransferWatch& watch, std::string& why)
 {
     const std::string name = DBModule::QuoteIdentifier(table);
     const std::string sql = "INSERT INTO main." + name + " SELECT * FROM " + InputAttachment::schemaName() + "." + name;
     why = shapeDoubt(output, table);
     if (!why.empty())
         return TransferOutcome::NotTaken;
-    if (countRows(output, name) != 0 || !compilesAsTransfer(output, sql)) {
+    Watching watching{watch, transferLoop(output, sql), rows};
+    if (countRows(output, name) != 0 || !watching.loop.found) {
         why = "the output's table takes its rows in another shape";
         return TransferOutcome::NotTaken;
     }
@@ -175,10 +260,8 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
         why = sqlite3_errmsg(output);
         return TransferOutcome::NotTaken;
     }
-    sqlite3_progress_handler(
-        output, kStopCheckSteps,
-        [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed) ? 1 : 0; },
-        const_cast<std::atomic<bool>*>(&stop));
+    // The check of the records is watched as well: it reads every page of the table again.
+    sqlite3_progress_handler(output, kStopCheckSteps, &Watching::onSteps, &watching);
     int rc;
     {
         PreparedStatement insert(output, sql);
@@ -186,8 +269,9 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
         if (rc != SQLITE_DONE)
             why = insert.errorMessage();
     }
-    sqlite3_progress_handler(output, 0, nullptr, nullptr);
+    watching.counting = false;
     // The count SQLite gives is checked against the audit's.
+    bool done = false;
     if (rc == SQLITE_DONE) {
         const std::int64_t written = sqlite3_changes64(output) == rows ? rows : countRows(output, name);
         if (written != rows)
@@ -195,19 +279,27 @@ TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::
                 "the transfer wrote " + std::to_string(written) + " rows where the pages hold " + std::to_string(rows);
         else if (!keepsItsDeclaration(output, name))
             why = "a record is malformed or breaks the table's declaration";
-        else if (run(output, std::string("RELEASE ") + kSavepoint))
-            return TransferOutcome::Done;
         else
+            done = run(output, std::string("RELEASE ") + kSavepoint);
+        if (!done && why.empty())
             why = sqlite3_errmsg(output);
     }
-    // A read error of the input or a stop makes SQLite roll back the whole transaction, the
-    // table's declaration with it.
-    if (sqlite3_get_autocommit(output))
-        return TransferOutcome::TableLost;
+    const Database::InterruptCheck& halt = watch.halt;
+    sqlite3_progress_handler(output, halt.check ? halt.steps : 0, halt.check, halt.context);
+    if (done)
+        return TransferOutcome::Done;
+    // An interrupted write, like a read error of the input, makes SQLite roll back the whole
+    // transaction, the table's declaration with it.
+    const bool lost = sqlite3_get_autocommit(output) != 0;
     // Nothing of it stays: the copy row by row starts on an empty table.
-    const bool undone = run(output, std::string("ROLLBACK TO ") + kSavepoint)
-                        && run(output, std::string("RELEASE ") + kSavepoint) && countRows(output, name) == 0;
-    return undone ? TransferOutcome::NotTaken : TransferOutcome::Failed;
+    const bool undone = lost
+                        || (run(output, std::string("ROLLBACK TO ") + kSavepoint)
+                            && run(output, std::string("RELEASE ") + kSavepoint) && countRows(output, name) == 0);
+    if (!undone)
+        return TransferOutcome::Failed;
+    if (watching.interrupted != TransferOutcome::Done)
+        return watching.interrupted;
+    return lost ? TransferOutcome::TableLost : TransferOutcome::NotTaken;
 }
 
 }  // namespace ostrell::recovery

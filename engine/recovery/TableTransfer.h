@@ -8,15 +8,28 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
+
+#include "engine/Database.h"
 
 struct sqlite3;
 
-namespace ostrell {
-class Database;
+namespace ostrell::salvage {
+struct TreeReport;
 }
 
 namespace ostrell::recovery {
+
+struct TableLayout;
+
+// Trees of fewer pages are copied row by row: attaching the input costs more than it saves there.
+inline constexpr std::uint64_t kTransferPages = 16;
+
+// How many rows a table has whose records may be moved whole, by what the audit of its pages
+// found; 0: it is for the copy row by row. Row ids must run from 1 without a gap: the transfer
+// keeps them, and the lines of the copy row by row then say the same.
+std::int64_t RowsToTransfer(const salvage::TreeReport& tree, const TableLayout& columns, bool withoutRowid);
 
 // The input as a private schema of the output connection, for the length of one table's
 // transaction. The output denies ATTACH to every other statement before and after.
@@ -51,17 +64,33 @@ enum class TransferOutcome {
     Done,      // exactly the expected rows went in
     NotTaken,  // nothing was written: the table is for the copy row by row
     Failed,    // what was written could not be taken back: the output failed
-    // The output rolled back the table's whole transaction (a read error of the input, a stop):
-    // nothing of the table is left, its declaration included.
+    // The output rolled back the table's whole transaction (a read error of the input): nothing
+    // of the table is left, its declaration included.
     TableLost,
+    // The run's stop, or the connection's own check, interrupted it: nothing of it is left, and
+    // the output may have rolled back the table's whole transaction as well.
+    Stopped,
+    Halted,
 };
+
+// What a move asks and tells while it runs.
+struct TransferWatch {
+    const std::atomic<bool>& stop;  // the run's stop: the move is interrupted (Stopped)
+    // The connection's own interrupt check, still asked while the move holds the connection's
+    // progress handler (Halted), and given it back after.
+    Database::InterruptCheck halt;
+    // Rows moved so far, counted from below, every few thousand rows.
+    std::function<void(std::int64_t moved)> moved;
+};
+
+// Whether the main schema of `db` declares a table of that name.
+bool HasTable(sqlite3* db, const std::string& table);
 
 // Moves every record of the attached input's `table` into the output's table of that name, which
 // must be empty, inside a savepoint. `rows`: what the audit counted. The caller knows the row ids
 // run from 1 to `rows` without a gap (or that the table has none): a table whose row ids no column
-// holds is numbered anew by the transfer, in the same order. `stop` is looked at while it runs: a
-// stop leaves nothing written. `why` says why it was not taken.
+// holds is numbered anew by the transfer, in the same order. `why` says why it was not taken.
 TransferOutcome TransferRecords(sqlite3* output, const std::string& table, std::int64_t rows,
-                                const std::atomic<bool>& stop, std::string& why);
+                                const TransferWatch& watch, std::string& why);
 
 }  // namespace ostrell::recovery

@@ -16,6 +16,7 @@
 
 #include "CorpusRun.h"
 #include "FaultVfs.h"
+#include "engine/Database.h"
 
 namespace fs = std::filesystem;
 using namespace ostrell;
@@ -68,11 +69,15 @@ std::string fillOf(const TableCase& table)
     return std::string(kFill) + fill + ";";
 }
 
-void writeInput(const fs::path& file)
+// `few`: small tables besides, so many that the run declares every table ahead in one transaction.
+void writeInput(const fs::path& file, int few = 0)
 {
     std::string sql = "PRAGMA page_size = 4096; BEGIN;";
     for (const TableCase& table : kTables)
         sql += std::string(table.declaration) + ";" + fillOf(table);
+    for (int i = 0; i < few; ++i)
+        sql += "CREATE TABLE few" + std::to_string(i) + " (v); INSERT INTO few" + std::to_string(i) + " VALUES ("
+               + std::to_string(i) + ");";
     RunSql(file, sql + "COMMIT;");
 }
 
@@ -139,6 +144,7 @@ TEST(TableTransfer, WholeTablesComeBackAsTheCopyRowByRowGivesThem)
 struct DamageCase {
     const char* name;
     bool duringTheMove;
+    int few;  // small tables besides (see writeInput)
 };
 
 class TableTransferDamaged : public ::testing::TestWithParam<DamageCase> {};
@@ -149,7 +155,7 @@ TEST_P(TableTransferDamaged, CostsOnlyTheRowsOfTheDamagedPage)
     ASSERT_TRUE(faults.installed()) << faults.why();
     TempFolder folder;
     const fs::path input = folder / "in.db";
-    writeInput(input);
+    writeInput(input, GetParam().few);
     const std::map<int64_t, Row> original = ReadRowsByRowid(input, "keyed");
     const FileLayout layout = ReadLayout(input);
     const corpus::TableLayout& keyed = layout.tables.at("keyed");
@@ -173,8 +179,10 @@ TEST_P(TableTransferDamaged, CostsOnlyTheRowsOfTheDamagedPage)
         WriteBytes(input, bytes);
     }
     run.Recover(input, folder / "out.db");
-    if (GetParam().duringTheMove)
+    if (GetParam().duringTheMove) {
         EXPECT_GT(faults.fired(), 0) << "the fault never fired: the case tests nothing";
+    }
+    EXPECT_FALSE(run.account.outputFailed) << run.log;
     faults.disarm();
 
     const recovery::TableAccount* account = accountOf(run, "keyed");
@@ -199,8 +207,10 @@ TEST_P(TableTransferDamaged, CostsOnlyTheRowsOfTheDamagedPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(TableTransfer, TableTransferDamaged,
-                         ::testing::Values(DamageCase{"PageZeroedBefore", false},
-                                           DamageCase{"PageUnreadableDuring", true}),
+                         ::testing::Values(DamageCase{"PageZeroedBefore", false, 0},
+                                           DamageCase{"PageUnreadableDuring", true, 0},
+                                           // The table's declaration outlives the move's rollback.
+                                           DamageCase{"PageUnreadableDuringTablesDeclaredAhead", true, 3}),
                          [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 // A stop asked for while a table is moved: nothing of the move stays, the table says it was
@@ -225,6 +235,109 @@ TEST(TableTransfer, AStopDuringTheMoveKeepsTheAccountTrue)
     EXPECT_LT(plain->recovered(), kRows);
     // The tables before it were kept whole.
     EXPECT_EQ(ReadRowsByRowid(folder / "out.db", "keyed"), ReadRowsByRowid(folder / "in.db", "keyed"));
+}
+
+// A stop while a table is moved, once its progress told rows moved: those rows are kept, exactly
+// the first ones, as the copy row by row would have kept them, and nothing after them.
+class TableTransferStopped : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TableTransferStopped, KeepsTheRowsItsProgressTold)
+{
+    TempFolder folder;
+    const fs::path input = folder / "in.db";
+    writeInput(input);
+    const std::string table = GetParam();
+    PlannedRun run;
+    std::int64_t told = 0;
+    run.onProgress = [&](const std::string& name, std::int64_t position, const std::function<void()>& stop) {
+        if (name == table && told == 0) {
+            told = position;
+            stop();
+        }
+    };
+    run.Recover(input, folder / "out.db");
+    ASSERT_EQ(told, 4096) << run.log;
+    EXPECT_TRUE(run.account.stopped);
+    const recovery::TableAccount* account = accountOf(run, table);
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->stopped);
+    EXPECT_FALSE(account->movedWhole);
+    EXPECT_EQ(account->copied, told);
+    const std::string query = "SELECT * FROM " + table + " ORDER BY 1";
+    std::vector<Row> first = QueryRows(input, query);
+    first.resize(std::size_t(told));
+    EXPECT_EQ(QueryRows(folder / "out.db", query), first);
+    // The progress is told once, not again by the copy of the kept rows.
+    EXPECT_EQ(reportsOf(run, table).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TableTransfer, TableTransferStopped, ::testing::Values("keyed", "pairs"));
+
+// A stop late in the move of a big table: ending the move is sooner than copying its rows again
+// one by one, so the whole table is kept, and the run stops after it.
+TEST(TableTransfer, AStopLateInABigMoveKeepsTheWholeTable)
+{
+    TempFolder folder;
+    const fs::path input = folder / "in.db";
+    constexpr std::int64_t kBig = 1200000;
+    RunSql(input, "CREATE TABLE big (v); WITH RECURSIVE k(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM k WHERE x < "
+                      + std::to_string(kBig) + ") INSERT INTO big SELECT x FROM k;");
+    PlannedRun run;
+    std::int64_t stoppedAt = 0;
+    bool duringTheMove = false;
+    run.onProgress = [&](const std::string&, std::int64_t position, const std::function<void()>& stop) {
+        if (stoppedAt == 0 && position > (std::int64_t{1} << 20)) {
+            stoppedAt = position;
+            // The "Recovered" lines come once the table is moved.
+            duringTheMove = run.log.find("Recovered ") == std::string::npos;
+            stop();
+        }
+    };
+    run.Recover(input, folder / "out.db");
+    ASSERT_GT(stoppedAt, 0) << run.log;
+    EXPECT_TRUE(duringTheMove);
+    EXPECT_TRUE(run.account.stopped);
+    const recovery::TableAccount* account = accountOf(run, "big");
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(account->movedWhole);
+    EXPECT_EQ(account->copied, kBig);
+    EXPECT_TRUE(ostrell::test::sameRows(input, folder / "out.db"));
+    EXPECT_TRUE(run.LogHas("Recovered 1200000/1200000 records"));
+}
+
+// The output connection's own interrupt check (the console's second signal) is still asked while
+// a table is moved, and again once it is moved.
+TEST(TableTransfer, TheConnectionsOwnCheckIsAskedDuringTheMoveAndAfter)
+{
+    TempFolder folder;
+    const fs::path input = folder / "in.db";
+    writeInput(input);
+    PlannedRun run;
+    ASSERT_TRUE(run.Prepare(input, folder / "out.db"));
+    struct Counter {
+        int calls = 0;
+        static int count(void* counter)
+        {
+            ++static_cast<Counter*>(counter)->calls;
+            return 0;
+        }
+    } counter;
+    run.planner.output()->setInterruptCheck({1000, &Counter::count, &counter});
+    std::vector<std::pair<std::string, int>> began;  // each table, in order, with the calls before it
+    run.onLog = [&](const std::string& text, const std::function<void()>&) {
+        if (text.rfind("Recovering table: ", 0) == 0)
+            began.emplace_back(text.substr(18, text.size() - 19), counter.calls);
+    };
+    run.Run();
+    auto callsDuring = [&](const std::string& table) {
+        const auto at =
+            std::find_if(began.begin(), began.end(), [&](const auto& entry) { return entry.first == table; });
+        return at == began.end() ? -1 : (at + 1 == began.end() ? counter.calls : (at + 1)->second) - at->second;
+    };
+    ASSERT_TRUE(accountOf(run, "keyed")->movedWhole);
+    ASSERT_FALSE(accountOf(run, "keyed_ref")->movedWhole);
+    EXPECT_GT(callsDuring("keyed"), 0) << "not asked during the move";
+    EXPECT_GT(callsDuring("keyed_ref"), 0) << "not asked after the move";
 }
 
 }  // namespace

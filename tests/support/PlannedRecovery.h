@@ -33,6 +33,8 @@ struct PlannedRecovery {
     std::vector<std::string> progress;
     // Called with each log text as it comes; `stop` asks the run to stop, as a user would.
     std::function<void(const std::string& text, const std::function<void()>& stop)> onLog;
+    // Called with each progress report as it comes, with the same `stop`.
+    std::function<void(const std::string& table, std::int64_t position, const std::function<void()>& stop)> onProgress;
 
     // Steps 1 and 2; false with the message recorded when one of them refuses.
     bool Prepare(const std::filesystem::path& input, const std::filesystem::path& output)
@@ -120,6 +122,8 @@ private:
         void progress(const std::string& table, std::int64_t position, std::int64_t bound) override
         {
             mRun.progress.push_back(table + " " + std::to_string(position) + "/" + std::to_string(bound));
+            if (mRun.onProgress)
+                mRun.onProgress(table, position, stop);
         }
         void error(const std::string&, const std::string&) override
         {
