@@ -20,11 +20,12 @@ namespace ostrell::recovery {
 namespace {
 
 constexpr const char* kSavepoint = "ostrell_transfer";
-// How many virtual machine steps pass between two looks at the stop flag during a transfer.
-constexpr int kStopCheckSteps = 10000;
+// How many virtual machine steps pass between two looks at the stop flag during a transfer: a few
+// hundred records, so that records of megabytes still let the progress move every second.
+constexpr int kStopCheckSteps = 1000;
 // What a row copied row by row costs, in rows moved whole (measured on tables of small rows).
 constexpr std::int64_t kRowByRowCost = 8;
-// About the rows the copy row by row writes in a second.
+// About the rows the copy row by row writes in two seconds.
 constexpr std::int64_t kRowsCopiedAgainAtOnce = 1 << 20;
 
 // A URI's path or value: everything but the unreserved characters and '/' escaped.
@@ -153,7 +154,7 @@ struct Watching {
     }
 
     // A stop keeps the rows moved so far by copying them again row by row (the move takes back
-    // everything it wrote when it is interrupted). Up to a second's worth that is what a stop
+    // everything it wrote when it is interrupted). Up to a second or two of that is what a stop
     // does; beyond it, ending the move is chosen where it is sooner, and keeps the whole table.
     bool finishSooner() const
     {
