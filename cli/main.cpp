@@ -459,7 +459,7 @@ int run(const Options& options)
     ostrell::recovery::RecoveryRun recovery(std::move(plan), printer);
     for (ostrell::Database* db : {planner.input(), planner.output()})
         if (db != nullptr && db->isOpen())
-            sqlite3_progress_handler(db->handle(), kHaltCheckSteps, haltRequested, nullptr);
+            db->setInterruptCheck({kHaltCheckSteps, haltRequested, nullptr});
     if (planner.output() != nullptr && planner.output()->isOpen())
         sqlite3_commit_hook(planner.output()->handle(), commitUnlessHalted, nullptr);
 #ifdef OSTRELL_TEST_HOOKS

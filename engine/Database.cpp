@@ -103,7 +103,10 @@ bool Database::openWith(int flags, const char* vfsName, OpenMode mode)
         return false;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(absolutePath(mFile).c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, vfsName);
+    // The path is absolute, so it is never read as a URI itself; the flag lets the engine's own
+    // ATTACH name the file layer of the file it attaches (statements from a file cannot attach).
+    const int rc =
+        sqlite3_open_v2(absolutePath(mFile).c_str(), &db, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, vfsName);
     mConnection->db = db;
     if (rc != SQLITE_OK) {
         mConnection->setFromHandle(rc);
@@ -218,6 +221,13 @@ void Database::denyAttach()
         return;
     sqlite3_limit(mConnection->db, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_set_authorizer(mConnection->db, denyAttachAuthorizer, nullptr);
+}
+
+void Database::setInterruptCheck(const InterruptCheck& check)
+{
+    mInterruptCheck = check;
+    if (mConnection->db)
+        sqlite3_progress_handler(mConnection->db, check.check ? check.steps : 0, check.check, check.context);
 }
 
 bool Database::isOneCreateStatement(const std::string& sql, CreateKind kind, std::string& why)

@@ -96,6 +96,17 @@ public:
     // the database's own error.
     bool isOneCreateStatement(const std::string& sql, CreateKind kind, std::string& why);
 
+    // A check SQLite runs every `steps` virtual machine steps of this connection's statements;
+    // nonzero interrupts the statement. Kept here so that a part of the run that needs the
+    // connection's progress handler for a while can still ask it, and give it back after.
+    struct InterruptCheck {
+        int steps = 0;
+        int (*check)(void*) = nullptr;
+        void* context = nullptr;
+    };
+    void setInterruptCheck(const InterruptCheck& check);
+    const InterruptCheck& interruptCheck() const { return mInterruptCheck; }
+
     sqlite3* handle() const;  // for engine internals and tests only; nullptr when closed
 
     static std::string sqliteVersion();  // the SQLite library's version text, e.g. "3.40.1"
@@ -110,6 +121,7 @@ private:
     // Never null: holds the handle (null while closed) and the error state. A fresh one is made
     // for every open, so cursors of an earlier connection never reach a later one.
     std::shared_ptr<detail::Connection> mConnection;
+    InterruptCheck mInterruptCheck;
 };
 
 }  // namespace ostrell

@@ -89,6 +89,7 @@ struct TableAccount {
     bool declarationAccepted = false;              // a declaration was found, and it is exactly one CREATE TABLE
     bool created = false;                          // the declaration ran on the output
     std::int64_t copied = 0;                       // rows read through SQLite and written
+    bool movedWhole = false;                       // those rows' records were moved undecoded, the tree being whole
     std::int64_t addedFromPages = 0;               // rows the page pass found that the copy did not bring
     std::int64_t addedHidden = 0;                  // of those, cells a leaf's cell count no longer listed
     std::int64_t placedFromOrphans = 0;            // rows of pages no tree reached, put back on the file's evidence

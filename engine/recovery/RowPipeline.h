@@ -132,6 +132,19 @@ private:
     std::exception_ptr mFailure;
 };
 
+// Applies steps as they come, on the thread that reads.
+template <typename Apply>
+class ApplyNow final : public RowStepSink {
+public:
+    explicit ApplyNow(Apply& apply) : mApply(apply) {}
+    RowStep& next() override { return mStep; }
+    bool commit() override { return mApply(mStep); }
+
+private:
+    Apply& mApply;
+    RowStep mStep;
+};
+
 // The reading side of a channel: fills batches and sends each when it is full.
 class ChannelSink final : public RowStepSink {
 public:

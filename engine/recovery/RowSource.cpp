@@ -12,6 +12,7 @@
 #include "engine/recovery/RunText.h"
 #include "engine/recovery/TableCopy.h"
 #include "engine/recovery/TableLayout.h"
+#include "engine/recovery/TableTransfer.h"
 #include "engine/recovery/VirtualTables.h"
 #include "engine/salvage/HeaderRepair.h"
 #include "engine/salvage/PageFormat.h"
@@ -98,6 +99,23 @@ public:
     }
 
     bool writesOutput() const override { return !mPlan.tables.empty(); }
+
+    // Where a tree is big enough for the copy of whole tables, the input is tried as an
+    // attachment of the output once, before any table's transaction. Not a keyed input: the file
+    // layer keys a file through a statement on its connection, which an ATTACH cannot run before
+    // SQLite reads the attached schema.
+    void beforeTables() override
+    {
+        if (!mPlan.inputKey.empty() || !mTableRows
+            || std::none_of(mAudit.trees.begin(), mAudit.trees.end(),
+                            [](const salvage::TreeReport& tree) { return tree.pagesReached >= kTransferPages; }))
+            return;
+        const char* file = sqlite3_db_filename(mPlan.input->handle(), "main");
+        mAttachment = std::make_unique<InputAttachment>(*mPlan.output, file ? file : "");
+        if (!mAttachment->probe())
+            mAttachment.reset();
+    }
+
     sqlite3* input() const override { return mPlan.input->handle(); }
 
     std::optional<bool> withoutRowidBeforeDeclaring(const TablePlan& table) const override
@@ -159,6 +177,8 @@ public:
             if (shadows == ShadowCopy::OutputCorrupt)
                 mState.abort = true;
             goOn = shadows == ShadowCopy::Done;
+        } else if (const std::optional<bool> moved = copyWhole(table, schema, copy, columns, withoutRowid)) {
+            goOn = *moved;
         } else {
             goOn = withoutRowid ? copy.copyByScan(columns) : copy.copyByRowid(columns);
         }
@@ -179,6 +199,7 @@ public:
                 if (!mPlan.output->execute("DELETE FROM " + DBModule::SQLiteEscape(table.name) + ";"))
                     return false;
                 account.copied = 0;
+                account.movedWhole = false;
                 contradiction(table, account, doubt);
                 return readFromPages(table, account, copy, columns, withoutRowid);
             }
@@ -191,6 +212,13 @@ public:
             mState.rowError("Table " + table.name + ": " + message, "");
         }
         return goOn;
+    }
+
+    // The input lets go of the output with the table's transaction.
+    void tableKept(const TablePlan&) override
+    {
+        if (mAttachment)
+            mAttachment->detach();
     }
 
     bool everyTreeLost() const override { return mState.anyDamaged && !mState.anyReadable; }
@@ -241,7 +269,11 @@ public:
         return map;
     }
 
-    void closeInput() override { mPlan.input->close(); }
+    void closeInput() override
+    {
+        mAttachment.reset();
+        mPlan.input->close();
+    }
 
 private:
     // SQLite cannot select a row id beside as many columns as the table has: the root page of its
@@ -401,6 +433,29 @@ private:
                + std::to_string(report.leafCells);
     }
 
+    // A table the audit found whole, big enough to pay for attaching the input: its records moved
+    // undecoded (see TableTransfer.h). nullopt: it is for the copy row by row.
+    std::optional<bool> copyWhole(const TablePlan& table, const SchemaCopy& schema, TableCopy& copy,
+                                  const TableLayout& columns, bool withoutRowid)
+    {
+        const auto tree = mTreeOf.find(DBModule::AsciiLower(table.name));
+        if (!mAttachment || tree == mTreeOf.end() || mRootPages.count(tree->first) == 0)
+            return std::nullopt;
+        const std::int64_t rows = RowsToTransfer(mAudit.trees[tree->second], columns, withoutRowid);
+        if (rows == 0 || !mAttachment->attach())
+            return std::nullopt;
+        Database& output = *mPlan.output;
+        // Where the output rolled back the table's transaction: the input is let go first (BEGIN
+        // EXCLUSIVE would lock every attached file), and a table declared ahead is still there.
+        return copy.copyWhole(columns, withoutRowid, rows, output.interruptCheck(), [&] {
+            if (!sqlite3_get_autocommit(output.handle()))
+                return true;
+            mAttachment->detach();
+            return !mAttachment->attached() && output.execute("BEGIN EXCLUSIVE;")
+                   && (HasTable(output.handle(), table.name) || output.execute(declaration(table, schema)));
+        });
+    }
+
     // Said, not counted: what the pages give instead is counted by what it loses.
     void doubtful(const std::string& line) { mState.log(line + kLineEnd); }
 
@@ -442,6 +497,7 @@ private:
     std::map<std::string, std::string> mTreeRefused;  // lower case: tables whose root leads elsewhere, why
     bool mContradicted = false;                       // a table's pages contradicted SQLite's reading
     std::map<std::string, NameClash> mClashes;        // exact names
+    std::unique_ptr<InputAttachment> mAttachment;     // none: no table is copied whole
 };
 
 // The output's settings as the pages' header holds them; what the header lost takes SQLite's default.

@@ -170,6 +170,24 @@ void RowidReader::read(RowStepSink& sink)
     }
 }
 
+void RowidReader::reportRowsFromOne(RowStepSink& sink, std::int64_t rows)
+{
+    // read() passes the row ids up to the one before each row, one at a time: only the multiples
+    // of the two intervals make a step, so those are the places to pass.
+    std::int64_t line = kLogInterval;
+    std::int64_t progress = kProgressInterval;
+    for (;;) {
+        const std::int64_t at = std::min(line, progress);
+        if (at > rows - 1 || at > mBound)
+            break;
+        if (!passUpTo(sink, at))
+            return;
+        line += at == line ? kLogInterval : 0;
+        progress += at == progress ? kProgressInterval : 0;
+    }
+    passUpTo(sink, mBound);
+}
+
 void RowidReader::failTable(RowStepSink& sink, int code, const std::string& message)
 {
     RowStep& step = sink.next();

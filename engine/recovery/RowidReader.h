@@ -63,6 +63,9 @@ public:
                 const std::atomic<bool>& stop);
 
     void read(RowStepSink& sink);
+    // What read() reports of a table whose row ids run from 1 to `rows` without a gap, its rows
+    // already copied another way: the same lines and progress, in the same order.
+    void reportRowsFromOne(RowStepSink& sink, std::int64_t rows);
 
     // The reading could not start at all: one failure for the whole table.
     static void failTable(RowStepSink& sink, int code, const std::string& message);

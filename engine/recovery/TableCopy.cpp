@@ -98,19 +98,6 @@ private:
     std::int64_t mLast = 0;
 };
 
-// Applies steps as they come, on the thread that reads.
-template <typename Apply>
-class ApplyNow final : public RowStepSink {
-public:
-    explicit ApplyNow(Apply& apply) : mApply(apply) {}
-    RowStep& next() override { return mStep; }
-    bool commit() override { return mApply(mStep); }
-
-private:
-    Apply& mApply;
-    RowStep mStep;
-};
-
 }  // namespace
 
 TableCopy::TableCopy(RunState& state, sqlite3* input, sqlite3* output, TableAccount& table, const TablePlan& plan)
@@ -139,7 +126,9 @@ bool TableCopy::copyByRowid(const TableLayout& columns)
         return failTableOnOutput(mInsert->errorCode(), mInsert->errorMessage());
     checkValuesAgainst(columns, true);
 
-    RowidReader reader(in, mPlan.name, columns, mPlan.bound, mState.stopFlag);
+    // Rows a stop still owes are read whatever the stop says; applyStep() ends the reading after them.
+    const std::atomic<bool> unasked{false};
+    RowidReader reader(in, mPlan.name, columns, mPlan.bound, mOwed > 0 ? unasked : mState.stopFlag);
     auto apply = [this](RowStep& step) { return applyStep(step); };
     if (mPlan.bound <= kPipelineThreshold || std::thread::hardware_concurrency() < 2) {
         ApplyNow<decltype(apply)> sink(apply);
@@ -179,15 +168,16 @@ bool TableCopy::copyByScan(const TableLayout& columns)
     int rc;
     std::int64_t rows = 0;
     while ((rc = select.step()) == SQLITE_ROW) {
-        if (mState.stopRequested()) {
+        if (mState.stopRequested() && rows >= mOwed) {
             mStopRun = true;
             return false;
         }
         for (std::size_t i = 0; i < columns.names.size(); ++i)
             ReadRowField(select, static_cast<int>(i), step.row.fields[i]);
+        step.rowid = rows + 1;  // its place in the scan, for what a stop owes
         if (!applyStep(step))
             return false;
-        if (++rows % kProgressInterval == 0)
+        if (++rows % kProgressInterval == 0 && rows > mShown)
             mState.progress(mPlan.name, rows, 0);
     }
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
@@ -243,6 +233,11 @@ void TableCopy::valueWouldChange()
 
 bool TableCopy::applyStep(RowStep& step)
 {
+    // Past the rows a stop owes: the copy ends there.
+    if (mOwed > 0 && step.kind == RowStep::Kind::Insert && step.rowid > mOwed) {
+        mStopRun = true;
+        return false;
+    }
     switch (step.kind) {
     case RowStep::Kind::Insert: {
         PreparedStatement& insert = *mInsert;
@@ -304,11 +299,15 @@ bool TableCopy::applyStep(RowStep& step)
         mNextLogAt = NextMultiple(step.rowid, kLogInterval);
         break;
     case RowStep::Kind::Progress:
-        mState.progress(mPlan.name, step.rowid, mPlan.bound);
+        if (step.rowid > mShown)
+            mState.progress(mPlan.name, step.rowid, mPlan.bound);
         mNextProgressAt = NextMultiple(step.rowid, kProgressInterval);
         break;
     }
-    if (mState.stopRequested()) {
+    // What a stop owes goes up to the progress told last, its lines included.
+    const bool owed =
+        mOwed > 0 && (step.rowid < mOwed || (step.rowid == mOwed && step.kind != RowStep::Kind::Progress));
+    if (mState.stopRequested() && !owed) {
         mStopRun = true;
         return false;
     }

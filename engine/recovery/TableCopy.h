@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Database.h"
 #include "engine/recovery/RunState.h"
 #include "engine/recovery/TableLayout.h"
 
@@ -40,6 +42,17 @@ public:
     // one prepared INSERT that names each row's real row id. False: the run cannot go on
     // (aborted(), the account's outputFailed or stoppedRun() say why).
     bool copyByRowid(const TableLayout& columns);
+    // A table its pages show whole, with `rows` rows (row ids 1 to `rows` where it has them),
+    // while the input is attached to the output: its records moved undecoded, then the lines and
+    // progress the copy row by row would give. nullopt: nothing was written, the table is for the
+    // copy row by row. False: the run cannot go on. `declareAgain` opens the table's transaction
+    // and declares it again where the output dropped both; false: the output failed.
+    // The move tells its progress as it goes. A stop during it keeps at least the rows the
+    // progress told: copied again row by row, as the copy row by row would have kept them, or,
+    // where that is slower, the whole table once the move ends. `halt` is the output connection's
+    // own interrupt check, still asked during the move: it ends the run at once.
+    std::optional<bool> copyWhole(const TableLayout& columns, bool withoutRowid, std::int64_t rows,
+                                  const Database::InterruptCheck& halt, const std::function<bool()>& declareAgain);
     // Tables without row ids: one scan in primary key order. A scan that cannot start or breaks off
     // keeps what it read and costs one error.
     bool copyByScan(const TableLayout& columns);
@@ -101,6 +114,10 @@ private:
     bool mPagePassDone = false;
     bool mAbort = false;
     bool mStopRun = false;
+    // The rows (row ids, or places in the scan) up to this one are copied whatever a stop says:
+    // the progress told them moved before the move was stopped. 0: none.
+    std::int64_t mOwed = 0;
+    std::int64_t mShown = 0;  // progress up to here was told already, during a move
 };
 
 }  // namespace ostrell::recovery

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct PlannedRecovery {
     bool tableListRefused = false;  // step 2 found no table list; the output was removed
     recovery::RunAccount account;
     recovery::RecoveryPlanner planner;
+    // Every progress report, as "table position/bound", in order.
+    std::vector<std::string> progress;
+    // Called with each log text as it comes; `stop` asks the run to stop, as a user would.
+    std::function<void(const std::string& text, const std::function<void()>& stop)> onLog;
+    // Called with each progress report as it comes, with the same `stop`.
+    std::function<void(const std::string& table, std::int64_t position, const std::function<void()>& stop)> onProgress;
 
     // Steps 1 and 2; false with the message recorded when one of them refuses.
     bool Prepare(const std::filesystem::path& input, const std::filesystem::path& output)
@@ -70,6 +77,7 @@ struct PlannedRecovery {
         recovery::RecoveryPlan plan = planner.plan(tables);
         plan.deletedRows = deleted;
         recovery::RecoveryRun run(std::move(plan), recorder);
+        recorder.stop = [&run] { run.requestStop(); };
         account = run.run();
         // As the front-ends: the run's own count is the one shown from its end on.
         errorCount = account.errors;
@@ -105,12 +113,24 @@ private:
     class Recorder final : public recovery::RecoveryObserver {
     public:
         explicit Recorder(PlannedRecovery& run) : mRun(run) {}
-        void log(const std::string& text) override { mRun.log += text; }
-        void progress(const std::string&, std::int64_t, std::int64_t) override {}
+        void log(const std::string& text) override
+        {
+            mRun.log += text;
+            if (mRun.onLog)
+                mRun.onLog(text, stop);
+        }
+        void progress(const std::string& table, std::int64_t position, std::int64_t bound) override
+        {
+            mRun.progress.push_back(table + " " + std::to_string(position) + "/" + std::to_string(bound));
+            if (mRun.onProgress)
+                mRun.onProgress(table, position, stop);
+        }
         void error(const std::string&, const std::string&) override
         {
             mRun.errLabel = "Errors: " + std::to_string(++mRun.errorCount);
         }
+
+        std::function<void()> stop;
 
     private:
         PlannedRecovery& mRun;
