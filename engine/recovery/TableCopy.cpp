@@ -55,6 +55,27 @@ ValueClass classOf(const salvage::Field& field)
     }
 }
 
+// Adds row ids `first` to `last` to `ranges`, joined to a range they overlap or touch; past the
+// first few ranges only `more` tells of them.
+void NoteRowids(std::vector<RowidRange>& ranges, bool& more, std::int64_t first, std::int64_t last)
+{
+    // Distances taken unsigned: ranges may sit at both ends of the row ids.
+    const auto apart = [](std::int64_t low, std::int64_t high) {
+        return low<high&& static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)> 1;
+    };
+    for (RowidRange& range : ranges) {
+        if (!apart(last, range.first) && !apart(range.last, first)) {
+            range.first = std::min(range.first, first);
+            range.last = std::max(range.last, last);
+            return;
+        }
+    }
+    if (ranges.size() >= kMaxReasons)
+        more = true;
+    else
+        ranges.push_back(RowidRange{first, last});
+}
+
 // Where the rows a walk could not read lie: between the rows read on either side, as long as the
 // walk meets row ids in order.
 class LossPlaces {
@@ -70,8 +91,8 @@ public:
         mAny = true;
         mLast = rowid;
     }
-    // A row that was read but could not be kept.
-    void lostRow(std::int64_t rowid) { note(rowid, rowid, false); }
+    // A row that was read but that the output refused: its row id is known whatever the order.
+    void lostRow(std::int64_t rowid) { NoteRowids(mTable.refusedRowids, mTable.moreRefusedRowids, rowid, rowid); }
     void end(std::uint64_t losses)
     {
         if (losses > mLosses)
@@ -84,11 +105,11 @@ private:
     void note(std::int64_t first, std::int64_t last, bool impossible)
     {
         // Row ids out of order: the tree is not whole there, and where the rows were is not known.
-        if (impossible || mDisordered || first > last || mTable.lostRowids.size() >= kMaxReasons) {
+        if (impossible || mDisordered || first > last) {
             mTable.moreLostRowids = true;
             return;
         }
-        mTable.lostRowids.push_back(RowidRange{first, last});
+        NoteRowids(mTable.lostRowids, mTable.moreLostRowids, first, last);
     }
 
     TableAccount& mTable;
@@ -174,6 +195,7 @@ bool TableCopy::copyByScan(const TableLayout& columns)
     auto names = std::make_shared<const std::vector<std::string>>(columns.names);
     RowStep step;
     step.kind = RowStep::Kind::Insert;
+    step.rowid = kFirstRowid;  // not known: the rows are asked for without it
     step.row.names = names;
     step.row.fields.resize(columns.names.size());
     int rc;
@@ -258,6 +280,7 @@ bool TableCopy::applyStep(RowStep& step)
         }
         for (std::size_t i = 0; i < step.row.fields.size(); ++i)
             (void)bindRowField(insert, static_cast<int>(i) + 1, step.row.fields[i]);
+        mHandedOn = std::max(mHandedOn, step.rowid);
         const int rc = mInsert->step();
         mInsert->reset();
         if (rc == SQLITE_DONE) {
@@ -279,6 +302,12 @@ bool TableCopy::applyStep(RowStep& step)
         std::string statement;
         DBModule::BuildInsertSQL(mPlan.name, step.row, statement);
         ++mTable.refused;
+        if (step.rowid != kFirstRowid) {
+            NoteRowids(mTable.refusedRowids, mTable.moreRefusedRowids, step.rowid, step.rowid);
+            mRefusedInCopy.push_back(step.rowid);
+        } else {
+            mTable.moreRefusedRowids = true;
+        }
         AddReason(mTable, mInsert->errorMessage());
         mState.rowError(mInsert->errorMessage(), statement);
         break;
@@ -287,6 +316,12 @@ bool TableCopy::applyStep(RowStep& step)
         if (step.rowid == kFirstRowid) {
             unreadable(step.text);
         } else {
+            // A row id at or below one handed on already came out of order, from another tree.
+            if (step.rowid > mHandedOn)
+                NoteRowids(mTable.lostRowids, mTable.moreLostRowids, step.rowid, step.rowid);
+            else
+                mTable.moreLostRowids = true;
+            mHandedOn = std::max(mHandedOn, step.rowid);
             mReadFaults = true;
             ++mTable.unreadableRows;
             AddReason(mTable, step.text);
@@ -479,6 +514,9 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 }
                 const int rc = exists->step();
                 exists->reset();
+                // Refused by the output once already, and counted then.
+                if (!withoutRowid && std::binary_search(mRefusedInCopy.begin(), mRefusedInCopy.end(), rowid))
+                    return;
                 if (rc == SQLITE_ROW) {
                     // Read from the pages alone, the row id is held by a row of a leaf whose
                     // parent's keys agree with it: that copy stays, this one is kept apart.
@@ -530,6 +568,10 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 return;
             }
             ++mTable.refused;
+            if (!withoutRowid)
+                places.lostRow(rowid);
+            else
+                mTable.moreRefusedRowids = true;
             AddReason(mTable, insert->errorMessage());
             mState.rowError(insert->errorMessage(), "");
         },
