@@ -10,6 +10,7 @@
 
 #include "engine/DBModule.h"
 #include "engine/PreparedStatement.h"
+#include "engine/recovery/LossPlaces.h"
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RowidReader.h"
 #include "engine/recovery/TableLayout.h"
@@ -54,70 +55,6 @@ ValueClass classOf(const salvage::Field& field)
     default: return ValueClass::Other;
     }
 }
-
-// Adds row ids `first` to `last` to `ranges`, joined to a range they overlap or touch; past the
-// first few ranges only `more` tells of them.
-void NoteRowids(std::vector<RowidRange>& ranges, bool& more, std::int64_t first, std::int64_t last)
-{
-    // Distances taken unsigned: ranges may sit at both ends of the row ids.
-    const auto apart = [](std::int64_t low, std::int64_t high) {
-        return low<high&& static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low)> 1;
-    };
-    for (RowidRange& range : ranges) {
-        if (!apart(last, range.first) && !apart(range.last, first)) {
-            range.first = std::min(range.first, first);
-            range.last = std::max(range.last, last);
-            return;
-        }
-    }
-    if (ranges.size() >= kMaxReasons)
-        more = true;
-    else
-        ranges.push_back(RowidRange{first, last});
-}
-
-// Where the rows a walk could not read lie: between the rows read on either side, as long as the
-// walk meets row ids in order.
-class LossPlaces {
-public:
-    explicit LossPlaces(TableAccount& table) : mTable(table) {}
-    // Before a row is handled: `losses` is what the walk lost so far.
-    void row(std::int64_t rowid, std::uint64_t losses)
-    {
-        mDisordered = mDisordered || (mAny && rowid <= mLast);
-        if (losses > mLosses)
-            note(after(), rowid == kFirstRowid ? rowid : rowid - 1, rowid == kFirstRowid);
-        mLosses = losses;
-        mAny = true;
-        mLast = rowid;
-    }
-    // A row that was read but that the output refused: its row id is known whatever the order.
-    void lostRow(std::int64_t rowid) { NoteRowids(mTable.refusedRowids, mTable.moreRefusedRowids, rowid, rowid); }
-    void end(std::uint64_t losses)
-    {
-        if (losses > mLosses)
-            note(after(), kLastRowid, mAny && mLast == kLastRowid);
-    }
-
-private:
-    // The first row id after the last row read; the lowest there is before any.
-    std::int64_t after() const { return !mAny ? kFirstRowid : mLast == kLastRowid ? kLastRowid : mLast + 1; }
-    void note(std::int64_t first, std::int64_t last, bool impossible)
-    {
-        // Row ids out of order: the tree is not whole there, and where the rows were is not known.
-        if (impossible || mDisordered || first > last) {
-            mTable.moreLostRowids = true;
-            return;
-        }
-        NoteRowids(mTable.lostRowids, mTable.moreLostRowids, first, last);
-    }
-
-    TableAccount& mTable;
-    std::uint64_t mLosses = 0;
-    bool mAny = false;
-    bool mDisordered = false;
-    std::int64_t mLast = 0;
-};
 
 // Applies steps as they come, on the thread that reads.
 template <typename Apply>
@@ -304,7 +241,8 @@ bool TableCopy::applyStep(RowStep& step)
         ++mTable.refused;
         if (step.rowid != kFirstRowid) {
             NoteRowids(mTable.refusedRowids, mTable.moreRefusedRowids, step.rowid, step.rowid);
-            mRefusedInCopy.push_back(step.rowid);
+            mRefusedInCopy.insert(std::upper_bound(mRefusedInCopy.begin(), mRefusedInCopy.end(), step.rowid),
+                                  step.rowid);
         } else {
             mTable.moreRefusedRowids = true;
         }
