@@ -1,5 +1,7 @@
 #include "engine/recovery/PlainAccount.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/recovery/RecoveryRun.h"
@@ -22,22 +24,43 @@ std::string joined(const std::vector<std::string>& parts, const char* between, c
     return text;
 }
 
-// Where the rows the page pass could not read lie, between the rows it read around them; "" when
-// that is not known. Rows placed back from orphan pages may fill any of those gaps, so that a gap
-// would claim rows as lost that came back: then nothing is said.
-std::string whereUnread(const TableAccount& table)
+// ", with row ids 3 to 9 and row id 12" for `ranges`, "" when none is known.
+std::string withRowids(const std::vector<RowidRange>& ranges, bool more)
 {
-    if (table.placedFromOrphans != 0)
-        return "";
-    std::vector<std::string> ranges;
-    for (const RowidRange& range : table.lostRowids) {
+    std::vector<std::string> texts;
+    for (const RowidRange& range : ranges) {
         const std::string text = RowidRangeText(range);
         if (!text.empty())
-            ranges.push_back(text);
+            texts.push_back(text);
     }
-    if (ranges.empty())
+    if (texts.empty())
         return "";
-    return std::string(", with ") + joined(ranges, ", ", " and ") + (table.moreLostRowids ? " among others" : "");
+    return std::string(", with ") + joined(texts, ", ", " and ") + (more ? " among others" : "");
+}
+
+// Where the rows that could not be read lie; "" when that is not known. Rows placed back from
+// orphan pages may fill any of those places, so that a range would claim rows as lost that came
+// back: then nothing is said.
+std::string whereUnread(const TableAccount& table)
+{
+    return table.placedFromOrphans != 0 ? "" : withRowids(table.lostRowids, table.moreLostRowids);
+}
+
+// What brought back rows of `table` from pages that no tree reaches, "" when none came that way.
+std::string placedBack(const TableAccount& table)
+{
+    if (table.placedFromOrphans == 0)
+        return "";
+    std::vector<std::pair<std::string, std::int64_t>> evidence(table.placedBy.begin(), table.placedBy.end());
+    // The evidence that placed most first.
+    std::stable_sort(evidence.begin(), evidence.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::string> parts;
+    for (const auto& entry : evidence)
+        parts.push_back(entry.first + " " + std::to_string(entry.second));
+    return "Put back in table " + table.name + ": " + plural(table.placedFromOrphans, "row", "rows")
+           + " from pages that no table reaches any more"
+           + (parts.empty() ? "" : " (placed by " + joined(parts, ", ", ", ") + ")") + ".";
 }
 
 // What a table lost, "" when nothing.
@@ -70,7 +93,8 @@ std::string tableLoss(const TableAccount& table, const RunAccount& account)
         parts.push_back(joined(unread, ", ", " and ") + whereUnread(table));
     if (table.refused)
         parts.push_back(
-            plural(table.refused, "row was refused by the new database", "rows were refused by the new database"));
+            plural(table.refused, "row was refused by the new database", "rows were refused by the new database")
+            + withRowids(table.refusedRowids, table.moreRefusedRowids));
     if (table.keptInLostAndFound)
         parts.push_back(plural(table.keptInLostAndFound, "row had more values than the table has columns",
                                "rows had more values than the table has columns")
@@ -113,6 +137,11 @@ std::string PlainAccount(const RunAccount& account)
         }
         lines.push_back("Rows back in their tables: " + std::to_string(back) + "; " + plural(whole, "table", "tables")
                         + " of " + std::to_string(account.tables.size()) + " came back whole.");
+        for (const TableAccount& table : account.tables) {
+            const std::string placed = placedBack(table);
+            if (!placed.empty())
+                lines.push_back(placed);
+        }
         bool lostRows = false;
         for (const TableAccount& table : account.tables) {
             const std::string loss = tableLoss(table, account);

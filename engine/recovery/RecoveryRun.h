@@ -113,12 +113,14 @@ struct TableAccount {
     // Rows of its tree kept whole in lost_and_found, as the table cannot hold them (more fields
     // than it has columns); also counted in the run's lostAndFound.
     std::int64_t keptInLostAndFound = 0;
-    std::vector<std::uint32_t> badPages;  // the first few unreadable pages
-    std::vector<std::string> reasons;     // distinct reasons for losses, the first few
-    std::vector<RowidRange> lostRowids;   // where the lost rows' row ids lie, the first few ranges
-    bool moreLostRowids = false;          // losses beyond those ranges (or of unknown place) were met
-    bool stoppedByDamage = false;         // the copy through SQLite met a malformed page
-    bool stopped = false;                 // the run was stopped inside this table; later rows were not read
+    std::vector<std::uint32_t> badPages;    // the first few unreadable pages
+    std::vector<std::string> reasons;       // distinct reasons for losses, the first few
+    std::vector<RowidRange> lostRowids;     // where the lost rows' row ids lie, the first few ranges
+    bool moreLostRowids = false;            // losses beyond those ranges (or of unknown place) were met
+    std::vector<RowidRange> refusedRowids;  // the row ids of the rows the output refused, the first few ranges
+    bool moreRefusedRowids = false;         // refused rows beyond those ranges (or without row id) were met
+    bool stoppedByDamage = false;           // the copy through SQLite met a malformed page
+    bool stopped = false;                   // the run was stopped inside this table; later rows were not read
     // Not kept because the output failed inside its transaction: that failure is its error.
     bool lostWithOutput = false;
 

@@ -10,6 +10,7 @@
 
 #include "engine/DBModule.h"
 #include "engine/PreparedStatement.h"
+#include "engine/recovery/LossPlaces.h"
 #include "engine/recovery/RowPipeline.h"
 #include "engine/recovery/RowidReader.h"
 #include "engine/recovery/TableLayout.h"
@@ -54,49 +55,6 @@ ValueClass classOf(const salvage::Field& field)
     default: return ValueClass::Other;
     }
 }
-
-// Where the rows a walk could not read lie: between the rows read on either side, as long as the
-// walk meets row ids in order.
-class LossPlaces {
-public:
-    explicit LossPlaces(TableAccount& table) : mTable(table) {}
-    // Before a row is handled: `losses` is what the walk lost so far.
-    void row(std::int64_t rowid, std::uint64_t losses)
-    {
-        mDisordered = mDisordered || (mAny && rowid <= mLast);
-        if (losses > mLosses)
-            note(after(), rowid == kFirstRowid ? rowid : rowid - 1, rowid == kFirstRowid);
-        mLosses = losses;
-        mAny = true;
-        mLast = rowid;
-    }
-    // A row that was read but could not be kept.
-    void lostRow(std::int64_t rowid) { note(rowid, rowid, false); }
-    void end(std::uint64_t losses)
-    {
-        if (losses > mLosses)
-            note(after(), kLastRowid, mAny && mLast == kLastRowid);
-    }
-
-private:
-    // The first row id after the last row read; the lowest there is before any.
-    std::int64_t after() const { return !mAny ? kFirstRowid : mLast == kLastRowid ? kLastRowid : mLast + 1; }
-    void note(std::int64_t first, std::int64_t last, bool impossible)
-    {
-        // Row ids out of order: the tree is not whole there, and where the rows were is not known.
-        if (impossible || mDisordered || first > last || mTable.lostRowids.size() >= kMaxReasons) {
-            mTable.moreLostRowids = true;
-            return;
-        }
-        mTable.lostRowids.push_back(RowidRange{first, last});
-    }
-
-    TableAccount& mTable;
-    std::uint64_t mLosses = 0;
-    bool mAny = false;
-    bool mDisordered = false;
-    std::int64_t mLast = 0;
-};
 
 }  // namespace
 
@@ -163,6 +121,7 @@ bool TableCopy::copyByScan(const TableLayout& columns)
     auto names = std::make_shared<const std::vector<std::string>>(columns.names);
     RowStep step;
     step.kind = RowStep::Kind::Insert;
+    step.rowid = kFirstRowid;  // not known: the rows are asked for without it
     step.row.names = names;
     step.row.fields.resize(columns.names.size());
     int rc;
@@ -253,6 +212,7 @@ bool TableCopy::applyStep(RowStep& step)
         }
         for (std::size_t i = 0; i < step.row.fields.size(); ++i)
             (void)bindRowField(insert, static_cast<int>(i) + 1, step.row.fields[i]);
+        mHandedOn = std::max(mHandedOn, step.rowid);
         const int rc = mInsert->step();
         mInsert->reset();
         if (rc == SQLITE_DONE) {
@@ -274,6 +234,13 @@ bool TableCopy::applyStep(RowStep& step)
         std::string statement;
         DBModule::BuildInsertSQL(mPlan.name, step.row, statement);
         ++mTable.refused;
+        if (step.rowid != kFirstRowid) {
+            NoteRowids(mTable.refusedRowids, mTable.moreRefusedRowids, step.rowid, step.rowid);
+            mRefusedInCopy.insert(std::upper_bound(mRefusedInCopy.begin(), mRefusedInCopy.end(), step.rowid),
+                                  step.rowid);
+        } else {
+            mTable.moreRefusedRowids = true;
+        }
         AddReason(mTable, mInsert->errorMessage());
         mState.rowError(mInsert->errorMessage(), statement);
         break;
@@ -282,6 +249,12 @@ bool TableCopy::applyStep(RowStep& step)
         if (step.rowid == kFirstRowid) {
             unreadable(step.text);
         } else {
+            // A row id at or below one handed on already came out of order, from another tree.
+            if (step.rowid > mHandedOn)
+                NoteRowids(mTable.lostRowids, mTable.moreLostRowids, step.rowid, step.rowid);
+            else
+                mTable.moreLostRowids = true;
+            mHandedOn = std::max(mHandedOn, step.rowid);
             mReadFaults = true;
             ++mTable.unreadableRows;
             AddReason(mTable, step.text);
@@ -478,6 +451,9 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 }
                 const int rc = exists->step();
                 exists->reset();
+                // Refused by the output once already, and counted then.
+                if (!withoutRowid && std::binary_search(mRefusedInCopy.begin(), mRefusedInCopy.end(), rowid))
+                    return;
                 if (rc == SQLITE_ROW) {
                     // Read from the pages alone, the row id is held by a row of a leaf whose
                     // parent's keys agree with it: that copy stays, this one is kept apart.
@@ -529,6 +505,10 @@ bool TableCopy::pagePass(salvage::TableRows& pages, int textEncoding, std::uint3
                 return;
             }
             ++mTable.refused;
+            if (!withoutRowid)
+                places.lostRow(rowid);
+            else
+                mTable.moreRefusedRowids = true;
             AddReason(mTable, insert->errorMessage());
             mState.rowError(insert->errorMessage(), "");
         },

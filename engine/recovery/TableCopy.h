@@ -111,6 +111,9 @@ private:
     std::string mDamageMessage;
     std::int64_t mDamageAfter;
     bool mReadFaults = false;  // a row could not be read, or came out of order
+    // The highest row id the copy through SQLite handed on, read or not.
+    std::int64_t mHandedOn = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int64_t> mRefusedInCopy;  // sorted: rows of the copy through SQLite the output refused
     bool mPagePassDone = false;
     bool mAbort = false;
     bool mStopRun = false;

@@ -218,7 +218,8 @@ TEST(Cli, CommandLineCases)
          "Database recovering completed with 3 errors.\n"
          "\n"
          "Rows back in their tables: 2; 0 tables of 1 came back whole.\n"
-         "Lost from table c: 3 rows were refused by the new database (why: NOT NULL constraint failed: c.tag).\n"
+         "Lost from table c: 3 rows were refused by the new database, with row id 2 and row ids 4 to 5 (why: NOT NULL "
+         "constraint failed: c.tag).\n"
          "What you can do: look for the lost rows in an older copy of the file, if there is one.\n",
          {},
          "",

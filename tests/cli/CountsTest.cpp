@@ -1,12 +1,14 @@
 // One count of what the user lost or must look at, told alike by the exit status, the last line,
 // the summary table and the JSON report, over runs of every kind: a healthy file, a leaf lost, a
 // table back whole from its pages, rows kept in lost_and_found, a refused declaration, records
-// wider than their declaration.
+// wider than their declaration. The plain account after the last line tells the same story, and the
+// log keeps its own lines around it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,12 @@ struct Case {
     const char* outcome;  // its outcome in the report and in the summary table
     int64_t errors;       // -1: at least one, how many not fixed here
     int64_t lostAndFound;
+    const char* account;     // a line the plain account holds
     bool estimated = false;  // the table's lost rows are counted from a leaf's cell count
 };
 
 const Case kCases[] = {
-    {"healthy", writeThreeLevels, "t", "whole", 0, 0},
+    {"healthy", writeThreeLevels, "t", "whole", 0, 0, "Nothing was lost: there is nothing more to do."},
     {"a leaf lost",
      [](const fs::path& input) {
          writeThreeLevels(input);
@@ -51,7 +54,7 @@ const Case kCases[] = {
                                      "ORDER BY path LIMIT 1 OFFSET 20"),
                        kPageSize, 0);
      },
-     "t", "rows lost", -1, 0},
+     "t", "rows lost", -1, 0, "What you can do: look for the lost rows in an older copy of the file, if there is one."},
     // A leaf whose cell count runs its pointer array past the page and whose first pointer is
     // gone: no pointer holds, so its rows are counted from its cell count, said as an estimate.
     {"a leaf whose cells cannot be read",
@@ -62,14 +65,16 @@ const Case kCases[] = {
          overwriteBytes(input, (leaf - 1) * kPageSize + 3, 2, 0xff);
          overwriteBytes(input, (leaf - 1) * kPageSize + 8, 2, 0);
      },
-     "t", "rows lost", -1, 0, true},
+     "t", "rows lost", -1, 0, "What you can do: look for the lost rows in an older copy of the file, if there is one.",
+     true},
     // Every leaf intact under a zeroed root: every row comes back, from pages no tree reaches.
     {"a table back whole from its pages",
      [](const fs::path& input) {
          writeThreeLevels(input);
          overwritePage(input, pageOf(input, "SELECT rootpage FROM sqlite_master WHERE name='t'"), kPageSize, 0);
      },
-     "t", "whole", 0, 0},
+     "t", "whole", 0, 0,
+     "Put back in table t: 3000 rows from pages that no table reaches any more (placed by record shape 3000)."},
     // Two tables of one shape, the root of the first zeroed: its leaves fit both, so their rows
     // are kept in lost_and_found; each of them counts, and so does the page of unknown rows.
     {"rows in lost_and_found",
@@ -80,7 +85,8 @@ const Case kCases[] = {
                        "INSERT INTO q(rowid, t) VALUES(1000000, 'q');");
          overwritePage(input, pageOf(input, "SELECT rootpage FROM sqlite_master WHERE name='p'"), kPageSize, 0);
      },
-     "p", "rows lost", 2001, 2000},
+     "p", "rows lost", 2001, 2000,
+     "Rows kept apart in lost_and_found: 2000, read from pages that no table reaches any more."},
     // A declaration that holds a second statement is not run: the table is not created, its rows
     // are kept in lost_and_found, and it counts as those rows.
     {"a refused declaration",
@@ -88,7 +94,9 @@ const Case kCases[] = {
          runSql(input, "CREATE TABLE r(a); INSERT INTO r VALUES(1), (2), (3); PRAGMA writable_schema=ON;"
                        "UPDATE sqlite_master SET sql='CREATE TABLE r(a); CREATE TABLE evil(x)' WHERE name='r';");
      },
-     "r", "not created", 3, 3},
+     "r", "not created", 3, 3,
+     "Table r could not be created in the new database (more than one statement): those of its rows that could be "
+     "read are in lost_and_found."},
     // Read from the pages (the header's magic text is gone): the two records written after a
     // column was added hold a field more than the declaration, which lost that column again.
     {"extra fields",
@@ -99,7 +107,9 @@ const Case kCases[] = {
                 "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql='CREATE TABLE t(a, b)' WHERE name='t';");
          overwriteBytes(input, 0, 16, 0);
      },
-     "t", "rows lost", 2, 2},
+     "t", "rows lost", 2, 2,
+     "Lost from table t: 2 rows had more values than the table has columns (kept whole in lost_and_found) (why: "
+     "records with more values than the table has columns, kept in lost_and_found)."},
 };
 
 TEST(CliCounts, StatusLastLineSummaryAndReportAgree)
@@ -130,6 +140,28 @@ TEST(CliCounts, StatusLastLineSummaryAndReportAgree)
         ASSERT_NE(closing, std::string::npos) << run.out;
         EXPECT_EQ(run.out.compare(closing + 1, last.size(), last), 0) << run.out;
         EXPECT_EQ(run.out.find("Database recovering", closing + 1 + last.size()), std::string::npos) << run.out;
+
+        // The plain account follows: rows back as the report counts them, the case's own words,
+        // and nothing to do only when nothing was lost.
+        const std::string account = run.out.substr(run.out.find('\n', closing + 1) + 1);
+        int64_t back = 0;
+        for (const Json& entry : report.at("tables"))
+            if (entry.at("outcome") != "not created")
+                back += entry.at("copied").get<int64_t>() + entry.at("added_from_pages").get<int64_t>()
+                        + entry.at("placed_from_orphan_pages").get<int64_t>();
+        EXPECT_EQ(account.rfind("\nRows back in their tables: " + std::to_string(back) + "; ", 0), 0u) << account;
+        EXPECT_NE(account.find(std::string("\n") + c.account + "\n"), std::string::npos) << account;
+        EXPECT_EQ(account.find("\nNothing was lost: there is nothing more to do.\n") != std::string::npos, errors == 0)
+            << account;
+        // The log's own lines stand whole, on lines of their own, as before; a table not created ends
+        // its block with the reason.
+        const bool created = std::string(c.outcome) != "not created";
+        for (const char* pattern :
+             {"^Database recovering started\\.\\.\\.$", "^Recovering table: [a-z]+$", "^Maximum rowid value: [0-9]+$",
+              "^Table declaration: CREATE TABLE [a-z]+\\(.*$",
+              created ? "^Table recovered in [0-9]*\\.[0-9]{2} seconds\\.$" : "^Table not created\\. Why: .+\\.$",
+              "^Database recovering finished in [0-9]*\\.[0-9]{2} seconds\\.$"})
+            EXPECT_TRUE(std::regex_search(run.out, std::regex(pattern, std::regex::multiline))) << pattern << run.out;
 
         const Json* table = nullptr;
         for (const Json& entry : report.at("tables"))

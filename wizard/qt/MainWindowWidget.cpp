@@ -446,6 +446,8 @@ std::string MainWindowWidget::text(Control c) const
         value = button->text();
     else if (auto* field = qobject_cast<QLineEdit*>(w))
         value = field->text();
+    else if (auto* log = dynamic_cast<LogView*>(w))
+        value = log->log();
     else if (auto* area = qobject_cast<QPlainTextEdit*>(w))
         value = area->toPlainText();
     else if (auto* group = qobject_cast<QGroupBox*>(w))

@@ -72,11 +72,11 @@ ResultsChart::ResultsChart(std::vector<ResultRow> rows, QWidget* parent) : QWidg
     setPalette(white);
 }
 
-int ResultsChart::rowHeight() const { return fontMetrics().height() * 2 + kBarHeight + 6; }
+int ResultsChart::rowHeight() const { return fontMetrics().height() + kBarHeight + 8; }
 
 QRect ResultsChart::barRect(int index) const
 {
-    const int top = kMargin + index * rowHeight() + 2 * fontMetrics().height() + 2;
+    const int top = kMargin + index * rowHeight() + fontMetrics().height() + 2;
     return {kMargin, top, width() - 2 * kMargin, kBarHeight};
 }
 
@@ -101,15 +101,18 @@ void ResultsChart::paintEvent(QPaintEvent*)
     bold.setBold(true);
     for (int index = 0; index < static_cast<int>(mRows.size()); ++index) {
         const ResultRow& row = mRows[static_cast<std::size_t>(index)];
-        // Name, then the words: each on a line of its own, elided rather than cut.
+        // Name, then the words, on one line above the bar: a short window keeps room for the rows
+        // below. A long name gives way (cut in its middle) so that the words keep at least half.
+        const QFontMetrics boldMetrics(bold);
+        const QString name = boldMetrics.elidedText(row.name, Qt::ElideMiddle, width / 2);
+        const int nameWidth = boldMetrics.horizontalAdvance(name) + metrics.averageCharWidth() * 2;
         g.setFont(bold);
         g.setPen(palette().color(QPalette::WindowText));
-        g.drawText(QRect(kMargin, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(bold).elidedText(row.name, Qt::ElideMiddle, width));
+        g.drawText(QRect(kMargin, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
         g.setFont(font());
         g.setPen(QColor(0x3C, 0x3C, 0x3C));
-        g.drawText(QRect(kMargin, y + metrics.height(), width, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   metrics.elidedText(row.summary(), Qt::ElideRight, width));
+        g.drawText(QRect(kMargin + nameWidth, y, width - nameWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(row.summary(), Qt::ElideRight, width - nameWidth));
         // The bar: the table's whole as its width, what came back from the left, what was lost after.
         const QRect bar = barRect(index);
         g.fillRect(bar, QColor(0xE4, 0xE8, 0xEE));

@@ -41,6 +41,8 @@ constexpr int kWidestColumnCharacters = 32;
 constexpr int kChartRowsShown = 5;
 // The share of the window's height the bars may take, so that the rows below keep theirs.
 constexpr double kChartShare = 1.0 / 3;
+// The rows of a table a window shows before the chart gets more than one bar.
+constexpr int kRowsShown = 8;
 
 std::function<bool(const QString&)>& ProgramProbe()
 {
@@ -155,7 +157,6 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     mChartArea->setWidgetResizable(true);
     mChartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mChartArea->setMinimumHeight(mChart->heightFor(1) + 2 * mChartArea->frameWidth());
-    FitChart();
     layout->addWidget(mChartArea, 0);
 
     auto* browse = new QLabel(QStringLiteral("Rows of the new database (only looked at, never changed):"), this);
@@ -189,16 +190,19 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
     mRows->horizontalHeader()->setDefaultSectionSize(140);
     mRows->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
     layout->addWidget(mRows, 1);
+    // The count of rows beside the buttons: a line less above them leaves room for more rows.
+    auto* bottom = new QHBoxLayout;
     mRowsLabel = new QLabel(this);
     mRowsLabel->setObjectName(QStringLiteral("RowsLabel"));
     mRowsLabel->setWordWrap(true);
-    layout->addWidget(mRowsLabel);
+    bottom->addWidget(mRowsLabel, 1);
+    layout->addLayout(bottom);
 
     auto* buttons = new QDialogButtonBox(this);
     mOpen = buttons->addButton(QStringLiteral("Open in Database Program"), QDialogButtonBox::ActionRole);
     mOpen->setObjectName(QStringLiteral("OpenButton"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    layout->addWidget(buttons);
+    bottom->addWidget(buttons);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(mOpen, &QPushButton::clicked, this, [this] { OpenInProgram(); });
     const bool hasProgram = !mOutputPath.isEmpty() && ProgramProbe()(mOutputPath);
@@ -237,6 +241,7 @@ ResultsView::ResultsView(const recovery::RunAccount& account, std::function<std:
         mRowsLabel->setText(QStringLiteral("The new database cannot be read here."));
     }
     const double grow = std::max(1.0, static_cast<double>(fontMetrics().height()) / kDesignLineHeight);
+    FitChart();
     placement::PlaceOnScreen(this, kDesignSize * grow, kLeastSize);
 }
 
@@ -291,10 +296,18 @@ void ResultsView::resizeEvent(QResizeEvent* event)
 void ResultsView::FitChart()
 {
     // As many whole bars as fit in its share of the window, up to a few: a bar cut in half reads
-    // as unfinished, and the rows below get the room the chart does not need.
+    // as unfinished, and the rows below get the room the chart does not need. In a short window
+    // (a large font, a small screen) one bar more must leave room for a useful number of rows.
     const int bars = std::min(static_cast<int>(mChart->rows().size()), kChartRowsShown);
+    const int others = height() - mChartArea->height() - mRows->height();
+    const int rowsRoom = mRows->horizontalHeader()->sizeHint().height()
+                         + mRows->verticalHeader()->defaultSectionSize() * kRowsShown + 2 * mRows->frameWidth();
+    const auto fits = [&](int shown) {
+        const int chart = mChart->heightFor(shown) + 2 * mChartArea->frameWidth();
+        return chart <= height() * kChartShare && others + chart + rowsRoom <= height();
+    };
     int shown = 1;
-    while (shown < bars && mChart->heightFor(shown + 1) <= height() * kChartShare)
+    while (shown < bars && fits(shown + 1))
         ++shown;
     mChartArea->setMaximumHeight(mChart->heightFor(shown) + 2 * mChartArea->frameWidth());
 }

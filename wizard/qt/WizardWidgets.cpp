@@ -3,10 +3,13 @@
 #include "wizard/MainWindow.h"
 #include "wizard/qt/Pictures.h"
 
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace ostrell::qt {
 namespace {
@@ -97,9 +100,46 @@ LogView::LogView(QWidget* parent) : QPlainTextEdit(parent)
         bar, &QAbstractSlider::rangeChanged, this, [this] { KeepEndInSight(); }, Qt::QueuedConnection);
 }
 
+namespace {
+
+// Whether a long name may break between `previous` and `next`; `earlier` comes before `previous`.
+bool BreaksBetween(QChar earlier, QChar previous, QChar next)
+{
+    if (previous == u'_')
+        return next.isLetterOrNumber();
+    // A dot, slash or backslash inside a name or path; never inside a number such as 3.5.
+    if (previous == u'.' || previous == u'/' || previous == u'\\')
+        return earlier.isLetterOrNumber() && next.isLetter();
+    // Between words of a name written without separators: "OrderLines".
+    return previous.isLower() && next.isUpper();
+}
+
+}  // namespace
+
+QString LogView::WithBreaks(const QString& text, const QString& before, QList<qsizetype>* marks, qsizetype offset)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / 16);
+    QChar earlier = before.size() >= 2 ? before.at(before.size() - 2) : QChar();
+    QChar previous = before.isEmpty() ? QChar() : before.back();
+    for (const QChar c : text) {
+        if (BreaksBetween(earlier, previous, c)) {
+            if (marks)
+                marks->append(offset + shown.size());
+            shown += QChar(0x200B);  // zero-width space
+        }
+        shown += c;
+        earlier = previous;
+        previous = c;
+    }
+    return shown;
+}
+
 void LogView::setLog(const QString& text)
 {
-    setPlainText(text);
+    mLog = text;
+    mMarks.clear();
+    setPlainText(WithBreaks(text, QString(), &mMarks, 0));
     mFollowsEnd = true;
     KeepEndInSight();
 }
@@ -108,8 +148,27 @@ void LogView::appendToLog(const QString& text)
 {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(text);
+    end.insertText(WithBreaks(text, mLog.right(2), &mMarks, end.position()));
+    mLog += text;
     KeepEndInSight();
+}
+
+QString LogView::logBetween(int from, int to) const
+{
+    // A position in the view less the marks before it is one in the log.
+    const auto inLog = [this](int position) {
+        return position - (std::lower_bound(mMarks.begin(), mMarks.end(), position) - mMarks.begin());
+    };
+    const qsizetype start = inLog(from);
+    return mLog.mid(start, inLog(to) - start);
+}
+
+QMimeData* LogView::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    const QTextCursor selection = textCursor();
+    data->setText(logBetween(selection.selectionStart(), selection.selectionEnd()));
+    return data;
 }
 
 void LogView::KeepEndInSight()

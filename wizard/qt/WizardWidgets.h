@@ -64,16 +64,34 @@ private:
 // the end. Whether to follow is decided by the user's own moves of the view, never by where the
 // view happens to stand: a relayout (a scroll bar appearing, a line wrapping) moves the end
 // without the user doing anything.
+//
+// Long names break where a reader would: after '_', '.' or '/', or where a lower-case letter meets an
+// upper-case one, and mid-word only when nothing else fits. The view marks those places with
+// zero-width spaces of its own; the log's text and what is copied from the view are without them.
 class LogView : public QPlainTextEdit {
 public:
     explicit LogView(QWidget* parent);
     void setLog(const QString& text);
     // Inserts at the end without touching the user's own cursor or selection.
     void appendToLog(const QString& text);
+    // The log as it was given, character for character.
+    const QString& log() const { return mLog; }
+    // The part of the log between two positions of the view.
+    QString logBetween(int from, int to) const;
+
+    // `text` as the view shows it: a zero-width space at each place a long name may break, each
+    // added to `marks` as its position counted from `offset`; `before` is the text before it.
+    static QString WithBreaks(const QString& text, const QString& before = QString(), QList<qsizetype>* marks = nullptr,
+                              qsizetype offset = 0);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     void KeepEndInSight();
     bool mFollowsEnd = true;
+    QString mLog;
+    QList<qsizetype> mMarks;  // rising: the view's positions of the zero-width spaces it added
 };
 
 }  // namespace ostrell::qt

@@ -186,6 +186,7 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
     refused.tables[0].refused = 3;
     refused.tables[0].lostRowids = {{kLowest, 9}, {40, 40}};
     refused.tables[0].moreLostRowids = true;
+    refused.tables[0].refusedRowids = {{5, 5}, {7, 8}};
     refused.tables[0].reasons = {"NOT NULL constraint failed: c.tag"};
     refused.stopped = true;
 
@@ -197,6 +198,8 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
     placed.tables[0].refused = 1;
     placed.tables[0].lostRowids = {{11, 19}, {30, kHighest}};
     placed.tables[1].placedFromOrphans = 20;
+    placed.tables[1].placedBy = {{"index entries", 8}, {"parent page", 12}};
+    placed.tables[2].placedFromOrphans = 3;
     placed.tables[1].pagesOfUnknownRows = 1;
     placed.tables[1].lostRowids = {{6, 40}};
     // Its pages' rows all came back; what it lost is rows too wide for it.
@@ -231,12 +234,16 @@ TEST(RunText, PlainAccountSaysWhatCameBackWhatWasLostAndWhatToDo)
         {"refused and stopped",
          refused,
          {"Rows back in their tables: 2; 0 tables of 1 came back whole.",
-          "Lost from table c: 3 rows were refused by the new database (why: NOT NULL constraint failed: c.tag).",
+          "Lost from table c: 3 rows were refused by the new database, with row id 5 and row ids 7 to 8 (why: NOT "
+          "NULL constraint failed: c.tag).",
           "The recovery was stopped before its end: what it had not read yet is not in the new database.",
           "What you can do: run the recovery again into a new file to get the rest."}},
         {"ranges only where the page pass could not read",
          placed,
-         {"Rows back in their tables: 42; 0 tables of 3 came back whole.",
+         {"Rows back in their tables: 45; 0 tables of 3 came back whole.",
+          "Put back in table o: 20 rows from pages that no table reaches any more (placed by parent page 12, index "
+          "entries 8).",
+          "Put back in table w: 3 rows from pages that no table reaches any more.",
           "Lost from table r: 4 rows could not be read, with row ids 11 to 19 and row ids from 30; 1 row was refused "
           "by the new database.",
           "Lost from table o: 1 page could not be read (how many rows it held is not known).",

@@ -6,6 +6,7 @@
 #include "wizard/MainWindow.h"
 #include "wizard/qt/MainWindowWidget.h"
 #include "wizard/qt/WizardDialogs.h"
+#include "wizard/qt/WizardWidgets.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -138,7 +139,7 @@ private slots:
         Settle();
         QVERIFY(bar->isVisible());
         QVERIFY(!log->horizontalScrollBar()->isVisible());
-        QCOMPARE(log->document()->findBlockByNumber(44).text(), first);
+        QCOMPARE(log->document()->findBlockByNumber(44).text(), ostrell::qt::LogView::WithBreaks(first));
         QVERIFY(log->document()->findBlockByNumber(44).layout()->lineCount() > 1);
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());

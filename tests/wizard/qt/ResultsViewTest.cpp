@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 #include <sqlite3.h>
 
@@ -262,18 +265,55 @@ private slots:
         QVERIFY(width(4) > width(1));
         QCOMPARE(rows->textElideMode(), Qt::ElideRight);
 
-        // The bars show whole, as many as fit in a third of the window, five at most; the
-        // rows below keep the rest.
+        // The bars show whole, as many as fit in a third of the window while the rows below keep
+        // room for eight rows, five at most; a shorter window shows one bar.
         auto* area = view.findChild<QScrollArea*>(QStringLiteral("ChartArea"));
         QVERIFY(area);
         const int frame = 2 * area->frameWidth();
-        const int oneBar = view.chart()->heightFor(2) - view.chart()->heightFor(1);
-        for (const int bars : {3, 4, 5}) {
-            view.resize(view.width(), (view.chart()->heightFor(bars) + oneBar / 2) * 3);
-            QCOMPARE(area->maximumHeight(), view.chart()->heightFor(bars) + frame);
+        const int rowHeight = rows->verticalHeader()->defaultSectionSize();
+        std::set<int> seen;
+        int fewest = 5;
+        for (int height = 300; height <= view.chart()->heightFor(7) * 4 + 600; height += 10) {
+            view.resize(view.width(), height);
+            QCoreApplication::sendPostedEvents();
+            int bars = 0;
+            for (int k = 1; k <= 5; ++k)
+                bars = area->maximumHeight() == view.chart()->heightFor(k) + frame ? k : bars;
+            QVERIFY2(bars >= 1, qPrintable(QString::number(height)));
+            QVERIFY(bars >= (seen.empty() ? 1 : *seen.rbegin()));  // a taller window never shows fewer
+            seen.insert(bars);
+            fewest = std::min(fewest, bars);
+            if (bars > 1) {
+                QVERIFY(area->maximumHeight() <= view.height() / 3);
+                QVERIFY2(rows->viewport()->height() >= 8 * rowHeight, qPrintable(QString::number(height)));
+            }
         }
-        view.resize(view.width(), view.chart()->heightFor(7) * 4);
-        QCOMPARE(area->maximumHeight(), view.chart()->heightFor(5) + frame);
+        QCOMPARE(fewest, 1);
+        QCOMPARE(*seen.rbegin(), 5);
+        QVERIFY(seen.size() >= 4);
+    }
+
+    // A large font on a small screen (800 by 500 at 12 points): the rows still get a useful view,
+    // twice the three rows such a window once showed.
+    void shortWindowKeepsRoomForRows()
+    {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSize(12);
+        QApplication::setFont(large);
+        {
+            ResultsView view(Account(), Opener(), output());
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            view.resize(800, 470);
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(view.showTable(QStringLiteral("orders")));
+            const int rowHeight = view.rowsView()->verticalHeader()->defaultSectionSize();
+            QVERIFY2(view.rowsView()->viewport()->height() >= 6 * rowHeight,
+                     qPrintable(QString::number(view.rowsView()->viewport()->height() / rowHeight)));
+            QVERIFY(view.chart()->parentWidget()->height() >= view.chart()->heightFor(1));
+        }
+        QApplication::setFont(before);
     }
 
     void openButtonFollowsTheDesktop()

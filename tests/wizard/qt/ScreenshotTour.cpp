@@ -1,6 +1,7 @@
 // ostrell_screenshot_tour: walks the desktop program through its three steps, a run with an
 // error, the summary message, the Help menu's windows, a run cancelled with Escape, a healthy run,
-// a run over a file with a lost leaf and pages of no known table, and the results view, and takes
+// a run over a file with a lost leaf and pages of no known table, the results view, a table back
+// whole from its pages and a declaration the new database refuses, and takes
 // a screenshot of the whole X screen at each stop (with ImageMagick's `import`). For looking at
 // the program under Xvfb, with a window manager for the title bars:
 //   xvfb-run -a -s "-screen 0 1280x800x24" sh -c 'openbox & sleep 1; <build>/bin/ostrell_screenshot_tour OUTPUT_DIR
@@ -175,9 +176,41 @@ void MakeDamagedFixture(const QString& file)
     }
 }
 
-// A new window through steps 1 and 2 on `input`, then the run to its end: the summary is shot
-// as `summary`, the window at the end as `end`.
-MainWindowWidget* RunToEnd(const QString& input, const QString& output, const QString& summary, const QString& end)
+// A table whose root page is zeroed: every row of its leaves comes back from the pages no tree
+// reaches, placed by the evidence the file holds (its index among them).
+void MakeRootLostFixture(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA page_size=1024;"
+                 "CREATE TABLE customer_accounts(id INTEGER PRIMARY KEY, name TEXT, balance REAL);"
+                 "CREATE INDEX customer_accounts_by_name ON customer_accounts(name);"
+                 "CREATE TABLE settings(key TEXT, value TEXT);"
+                 "INSERT INTO settings VALUES('theme', 'dark'), ('language', 'en');"
+                 "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM k WHERE i < 4000)"
+                 " INSERT INTO customer_accounts SELECT i, printf('customer %05d', i), i * 1.25 FROM k;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    long long root = 0;
+    if (sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'customer_accounts'", -1, &stmt,
+                           nullptr)
+            == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        root = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    QFile f(file);
+    if (root > 1 && f.open(QIODevice::ReadWrite)) {
+        f.seek((root - 1) * 1024);
+        f.write(QByteArray(1024, '\0'));
+    }
+}
+
+// A new window through steps 1 and 2 on `input` (`atStep2` may change the list there), then the
+// run to its end: the summary is shot as `summary`, the window at the end as `end`.
+MainWindowWidget* RunToEnd(const QString& input, const QString& output, const QString& summary, const QString& end,
+                           const std::function<void(MainWindowWidget*)>& atStep2 = {})
 {
     auto* w = new MainWindowWidget();
     w->show();
@@ -188,6 +221,8 @@ MainWindowWidget* RunToEnd(const QString& input, const QString& output, const QS
     WizardDialogs::setNextFileAnswer(output);
     qobject_cast<QPushButton*>(w->widget(Control::Step1_CreateButton))->click();
     next->click();
+    if (atStep2)
+        atStep2(w);
     ShootModal(summary, [next] {
         next->click();
         while (!next->isEnabled())
@@ -350,5 +385,32 @@ int main(int argc, char** argv)
     Shoot(QStringLiteral("23-results-filtered"));
     results->close();
     delete fourth;
+
+    // A table back whole from its pages: its root page lost, every row placed back.
+    const QString rootLost = dir.filePath(QStringLiteral("root-lost.sqlite"));
+    MakeRootLostFixture(rootLost);
+    MainWindowWidget* fifth =
+        RunToEnd(rootLost, dir.filePath(QStringLiteral("recovered-root-lost.sqlite")),
+                 QStringLiteral("24-whole-from-pages-summary"), QStringLiteral("25-whole-from-pages-end"));
+    fifth->waitForWorker();
+    delete fifth;
+
+    // A declaration the new database refuses, typed at step 2 over a healthy one.
+    const QString refused = dir.filePath(QStringLiteral("refused.sqlite"));
+    MakeFixture(refused);
+    MainWindowWidget* sixth =
+        RunToEnd(refused, dir.filePath(QStringLiteral("recovered-refused.sqlite")),
+                 QStringLiteral("26-refused-declaration-summary"), QStringLiteral("27-refused-declaration-end"),
+                 [](MainWindowWidget* w) {
+                     QTableWidget* list = w->tablesListbox();
+                     int row = 0;
+                     while (row + 1 < list->rowCount() && !list->item(row, 0)->text().endsWith(QStringLiteral("2023")))
+                         ++row;
+                     w->setCell(row, 2,
+                                "CREATE TABLE table_with_a_rather_long_name_kept_for_"
+                                "the_orders_of_2023(id INTEGER PRIMARY KEY, name TEXT,");
+                 });
+    sixth->waitForWorker();
+    delete sixth;
     return 0;
 }
