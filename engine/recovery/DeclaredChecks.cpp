@@ -111,16 +111,7 @@ RowAdmits DeclaredChecks::forTable(sqlite3* declarations, const std::string& tab
         // A statement that does not compile (a function the CHECK calls is unknown here) tells nothing.
         if (!insert->ok())
             return true;
-        int parameter = 1;
-        (void)insert->bindInt64(parameter++, rowid);
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (!held->written[i])
-                continue;
-            if (static_cast<int>(i) == held->integerKey && fields[i].kind == KindNull)
-                (void)insert->bindInt64(parameter++, rowid);
-            else
-                (void)salvage::bindField(*insert, parameter++, fields[i], encoding);
-        }
+        BindPageRow(*insert, true, rowid, fields, held->written, held->integerKey, encoding);
         const int rc = insert->step();
         insert->reset();
         insert->clearBindings();

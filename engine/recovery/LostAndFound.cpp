@@ -262,8 +262,10 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         }
         // Rows the evidence could not give to one table name the tables it could not choose between.
         std::string orphanReason = "orphan page";
-        for (std::size_t k = 0; k < page.candidates.size(); ++k)
-            orphanReason += (k ? ", " : "; candidate tables: ") + targets[std::size_t(page.candidates[k])].name;
+        for (std::size_t k = 0; k < page.candidates.size(); ++k) {
+            orphanReason += k ? ", " : "; candidate tables: ";
+            orphanReason += targets[std::size_t(page.candidates[k])].name;
+        }
         std::vector<std::unique_ptr<PreparedStatement>> inserts;  // by field count
         placer.rows(
             page,
@@ -324,17 +326,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 }
                 if (!insert->ok())
                     return;
-                int parameter = 1;
-                if (!target->withoutRowid)
-                    (void)insert->bindInt64(parameter++, rowid);
-                for (std::size_t i = 0; i < fields.size(); ++i) {
-                    if (!layout->written[i])
-                        continue;
-                    if (static_cast<int>(i) == layout->integerKey && fields[i].kind == KindNull)
-                        (void)insert->bindInt64(parameter++, rowid);
-                    else
-                        (void)salvage::bindField(*insert, parameter++, fields[i], encoding);
-                }
+                BindPageRow(*insert, !target->withoutRowid, rowid, fields, layout->written, layout->integerKey,
+                            encoding);
                 const int rc = insert->step();
                 insert->reset();
                 if (rc == SQLITE_DONE) {
