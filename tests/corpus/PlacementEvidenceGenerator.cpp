@@ -39,8 +39,9 @@ DamageReport ZeroPages(const fs::path& file, const FileLayout& layout, const std
     return report;
 }
 
-// Points the child pointer of `table`'s root that leads to `child` past the end of the file.
-DamageReport RedirectChild(const fs::path& file, const FileLayout& layout, const std::string& table, uint32_t child)
+// Points the child pointer of `table`'s root that leads to `child` at `target` instead.
+DamageReport RedirectChild(const fs::path& file, const FileLayout& layout, const std::string& table, uint32_t child,
+                           uint32_t target)
 {
     const uint32_t root = layout.tables.at(table).rootPage;
     std::vector<uint8_t> bytes = ReadBytes(file);
@@ -51,14 +52,13 @@ DamageReport RedirectChild(const fs::path& file, const FileLayout& layout, const
             value = value << 8 | p[i];
         return value;
     };
-    const uint32_t beyond = layout.pageCount + 1000;
     const uint32_t cells = be(page + 3, 2);
     for (uint32_t i = 0; i <= cells; ++i) {
         uint8_t* pointer = i == cells ? page + 8 : page + be(page + 12 + 2 * i, 2);
         if (be(pointer, 4) != child)
             continue;
         for (int k = 0; k < 4; ++k)
-            pointer[k] = uint8_t(beyond >> (24 - 8 * k));
+            pointer[k] = uint8_t(target >> (24 - 8 * k));
         WriteBytes(file, bytes);
         return DamageReport{{root}, false};
     }
@@ -110,7 +110,13 @@ const std::vector<DamageCase>& EvidenceDamageCases()
          }},
         {"divider-keys-broken-pointer", "a's root points past the file instead of at its middle interior page",
          [](const fs::path& file, const FileLayout& layout) {
-             return RedirectChild(file, layout, "a", MiddleInteriorPage(layout, "a"));
+             return RedirectChild(file, layout, "a", MiddleInteriorPage(layout, "a"), layout.pageCount + 1000);
+         }},
+        {"divider-keys-pointer-to-another-table",
+         "a's root points at a leaf of b instead of at its middle interior page",
+         [](const fs::path& file, const FileLayout& layout) {
+             const uint32_t leaf = *layout.tables.at("b").leafPages.begin();
+             return RedirectChild(file, layout, "a", MiddleInteriorPage(layout, "a"), leaf);
          }},
         {"not-null-root-lost", "c's root zeroed; d has c's shape but a NOT NULL column where c has NULLs",
          [](const fs::path& file, const FileLayout& layout) {

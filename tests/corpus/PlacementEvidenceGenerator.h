@@ -25,6 +25,7 @@ void WriteEvidenceDatabase(const std::filesystem::path& file);
 // The damage recipes on that file; the pages each changes are reported.
 //   divider-keys-lost-interior   a's middle interior page zeroed
 //   divider-keys-broken-pointer  a's root points past the file where its middle interior page was
+//   divider-keys-pointer-to-another-table  a's root points at a leaf of b there instead
 //   not-null-root-lost           c's root page zeroed
 //   check-root-lost              e's root page zeroed
 //   twins-both-interiors-lost    the middle interior pages of h and i zeroed: their leaves overlap

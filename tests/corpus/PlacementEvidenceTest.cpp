@@ -105,6 +105,8 @@ TEST_P(PlacementEvidence, EveryRowOfAnIntactLeafInItsOwnTable)
 INSTANTIATE_TEST_SUITE_P(Orphans, PlacementEvidence,
                          ::testing::Values(EvidenceCase{"divider-keys-lost-interior", "a", "divider keys", nullptr},
                                            EvidenceCase{"divider-keys-broken-pointer", "a", "divider keys", nullptr},
+                                           EvidenceCase{"divider-keys-pointer-to-another-table", "a", "divider keys",
+                                                        nullptr},
                                            EvidenceCase{"not-null-root-lost", "c", "declared constraints", nullptr},
                                            EvidenceCase{"check-root-lost", "e", "declared constraints", nullptr},
                                            EvidenceCase{"twins-both-interiors-lost", nullptr, nullptr, "h, i"}),
