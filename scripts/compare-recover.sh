@@ -5,20 +5,21 @@
 #   lost  rows in lost_and_found
 #   wrong rows in a table that are no row of that table in the healthy file
 #
-#   scripts/compare-recover.sh [--small] MAKE_CORPUS OSTRELL_CLI [RECOVER_SHELL]
+#   scripts/compare-recover.sh [--small | --evidence] MAKE_CORPUS OSTRELL_CLI [RECOVER_SHELL]
 #
-# MAKE_CORPUS is an ostrell-make-corpus binary (--small: its small file, a quick look); RECOVER_SHELL
+# MAKE_CORPUS is an ostrell-make-corpus binary (--small: its small file, a quick look; --evidence: its
+# table pairs of one shape, whose orphan pages only other evidence places); RECOVER_SHELL
 # a SQLite shell whose .recover works (default ../shared/tools/sqlite3-dbpage beside the
 # repository). The system's sqlite3 reads the outputs. Prints one line per recipe and the totals.
 set -u
 
-small=""
-if [ "${1:-}" = "--small" ]; then
-    small="--small"
+corpus=""
+if [ "${1:-}" = "--small" ] || [ "${1:-}" = "--evidence" ]; then
+    corpus=$1
     shift
 fi
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-    echo "usage: $0 [--small] MAKE_CORPUS OSTRELL_CLI [RECOVER_SHELL]" >&2
+    echo "usage: $0 [--small | --evidence] MAKE_CORPUS OSTRELL_CLI [RECOVER_SHELL]" >&2
     exit 2
 fi
 make_corpus=$(realpath "$1")
@@ -32,7 +33,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$make_corpus" $small "$work/corpus" >/dev/null || exit 1
+"$make_corpus" $corpus "$work/corpus" >/dev/null || exit 1
 source_db="$work/corpus/source.db"
 
 # The healthy file's tables (no internal or shadow tables of virtual tables: both tools rebuild those).

@@ -8,6 +8,7 @@
 
 #include "engine/DBModule.h"
 #include "engine/PreparedStatement.h"
+#include "engine/recovery/DeclaredChecks.h"
 #include "engine/recovery/TableLayout.h"
 #include "engine/salvage/OrphanPlacer.h"
 #include "engine/salvage/PageSource.h"
@@ -82,6 +83,21 @@ std::vector<salvage::OrphanIndex> indexKeys(sqlite3* db, const OrphanTarget& tar
             indexes.push_back(std::move(index));
     }
     return indexes;
+}
+
+// Per record field of the layout: whether its column is declared NOT NULL.
+std::vector<bool> notNullFields(sqlite3* db, const std::string& table, const Layout& layout)
+{
+    std::vector<bool> notNull(layout.names.size(), false);
+    PreparedStatement info(db, "SELECT name, \"notnull\" FROM pragma_table_xinfo(?1)");
+    if (!info.ok() || info.bindText(1, table) != SQLITE_OK)
+        return notNull;
+    while (info.step() == SQLITE_ROW) {
+        const auto column = std::find(layout.names.begin(), layout.names.end(), info.columnText(0));
+        if (column != layout.names.end() && info.columnInt64(1) != 0)
+            notNull[std::size_t(column - layout.names.begin())] = true;
+    }
+    return notNull;
 }
 
 // The record shape of one of SQLite's own tables, whose declaration the output may not have: its
@@ -170,6 +186,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
     // kept while the rows point at it.
     std::vector<std::string> reasons;
     reasons.reserve(targets.size());
+    DeclaredChecks checks(source.textEncoding());
     for (const OrphanTarget& target : targets) {
         reasons.push_back(target.lostDeclaration ? "declaration lost, root page " + std::to_string(target.root)
                                                  : std::string("orphan page"));
@@ -194,8 +211,12 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
         table.fields = layout.affinities;  // none when unknown: no record fits it
         table.integerKey = target.withoutRowid ? -1 : layout.integerKey;
         table.damaged = target.damaged;
-        if (!target.withoutRowid && layout.ok)
+        if (!target.withoutRowid && layout.ok) {
             table.indexes = indexKeys(input, target, layout);
+            table.notNull = notNullFields(input, target.name, layout);
+            table.admits =
+                checks.forTable(input, target.name, layout.names, layout.written, layout.integerKey, layout.rowidName);
+        }
         if (DBModule::AsciiLower(target.name).compare(0, 7, "sqlite_") == 0)
             for (const OrphanTarget& other : targets)
                 table.firstFieldNames.push_back(DBModule::AsciiLower(other.name));
@@ -239,6 +260,12 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
             exists = std::make_unique<PreparedStatement>(output,
                                                          "SELECT 1 FROM " + quoted(target->name) + " WHERE " + lookup);
         }
+        // Rows the evidence could not give to one table name the tables it could not choose between.
+        std::string orphanReason = "orphan page";
+        for (std::size_t k = 0; k < page.candidates.size(); ++k) {
+            orphanReason += k ? ", " : "; candidate tables: ";
+            orphanReason += targets[std::size_t(page.candidates[k])].name;
+        }
         std::vector<std::unique_ptr<PreparedStatement>> inserts;  // by field count
         placer.rows(
             page,
@@ -256,7 +283,7 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                     row.cell = cell;
                     row.hasRowid = page.intKey;
                     row.rowid = rowid;
-                    row.reason = "orphan page";
+                    row.reason = orphanReason;
                     if (page.table >= 0 && targets[std::size_t(page.table)].lostDeclaration) {
                         row.reason = reasons[std::size_t(page.table)].c_str();
                         row.lostRoot = targets[std::size_t(page.table)].root;
@@ -299,17 +326,8 @@ OrphanOutcome RecoverOrphans(sqlite3* input, sqlite3* output, salvage::PageSourc
                 }
                 if (!insert->ok())
                     return;
-                int parameter = 1;
-                if (!target->withoutRowid)
-                    (void)insert->bindInt64(parameter++, rowid);
-                for (std::size_t i = 0; i < fields.size(); ++i) {
-                    if (!layout->written[i])
-                        continue;
-                    if (static_cast<int>(i) == layout->integerKey && fields[i].kind == KindNull)
-                        (void)insert->bindInt64(parameter++, rowid);
-                    else
-                        (void)salvage::bindField(*insert, parameter++, fields[i], encoding);
-                }
+                BindPageRow(*insert, !target->withoutRowid, rowid, fields, layout->written, layout->integerKey,
+                            encoding);
                 const int rc = insert->step();
                 insert->reset();
                 if (rc == SQLITE_DONE) {

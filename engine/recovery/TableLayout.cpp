@@ -189,4 +189,21 @@ std::string Placeholders(std::size_t count)
     return list;
 }
 
+void BindPageRow(PreparedStatement& statement, bool withRowid, std::int64_t rowid,
+                 const std::vector<salvage::Field>& fields, const std::vector<bool>& written, int integerKey,
+                 int textEncoding)
+{
+    int parameter = 1;
+    if (withRowid)
+        (void)statement.bindInt64(parameter++, rowid);
+    for (std::size_t i = 0; i < fields.size() && i < written.size(); ++i) {
+        if (!written[i])
+            continue;
+        if (static_cast<int>(i) == integerKey && fields[i].kind == KindNull)
+            (void)statement.bindInt64(parameter++, rowid);
+        else
+            (void)salvage::bindField(statement, parameter++, fields[i], textEncoding);
+    }
+}
+
 }  // namespace ostrell::recovery

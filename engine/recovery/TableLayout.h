@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "engine/salvage/OrphanPlacer.h"
 
 struct sqlite3;
+
+namespace ostrell {
+class PreparedStatement;
+}
 
 namespace ostrell::recovery {
 
@@ -60,5 +65,12 @@ bool AffinityChanges(salvage::Affinity affinity, ValueClass value, double real, 
 std::string ColumnList(const std::vector<std::string>& names);
 // `?,?,...`: `count` parameters.
 std::string Placeholders(std::size_t count);
+
+// Binds a row read from the pages to a statement whose parameters are its row id (when `withRowid`)
+// and then the fields `written` marks, in record order: the NULL an INTEGER PRIMARY KEY's field
+// (`integerKey`) stores stands for the row id. `textEncoding` as for AffinityChanges().
+void BindPageRow(PreparedStatement& statement, bool withRowid, std::int64_t rowid,
+                 const std::vector<salvage::Field>& fields, const std::vector<bool>& written, int integerKey,
+                 int textEncoding);
 
 }  // namespace ostrell::recovery

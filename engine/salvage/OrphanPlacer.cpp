@@ -12,9 +12,6 @@ namespace ostrell::salvage {
 
 namespace {
 
-// What a climb returns when the page belongs to an ordinary index (-1: no evidence).
-constexpr int kIndexTree = -2;
-
 // A cell whose leading `wholeFields` of `fields` decoded, as a row for lost_and_found.
 LostRow partlyReadable(const BtreeCell& cell, const std::vector<Field>& fields, std::size_t wholeFields)
 {
@@ -155,12 +152,6 @@ bool accountsForUsableSize(const std::string& page, std::uint32_t usable)
     return content + used + p[7] == usable;
 }
 
-bool holdsAny(const std::vector<std::int64_t>& sorted, const std::vector<std::int64_t>& rowids)
-{
-    return std::any_of(rowids.begin(), rowids.end(),
-                       [&](std::int64_t id) { return std::binary_search(sorted.begin(), sorted.end(), id); });
-}
-
 }  // namespace
 
 OrphanPlacer::OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, std::vector<std::uint32_t> indexRoots)
@@ -171,7 +162,11 @@ OrphanPlacer::OrphanPlacer(PageSource& source, std::vector<OrphanTable> tables, 
 
 OrphanPlacer::~OrphanPlacer() = default;
 
-void OrphanPlacer::useVerdicts(const PageVerdicts* verdicts) { mWalker->useVerdicts(verdicts); }
+void OrphanPlacer::useVerdicts(const PageVerdicts* verdicts)
+{
+    mVerdicts = verdicts;
+    mWalker->useVerdicts(verdicts);
+}
 
 int OrphanPlacer::treeOfRoot(std::uint32_t page) const
 {
@@ -425,19 +420,14 @@ OrphanFindings OrphanPlacer::find()
                 free[page] = true;
     }
 
-    // The row ids of the orphan table leaves, which the index listings are read for.
-    mOrphanRowids.clear();
-    mListings.clear();
-    mListings.resize(mTables.size());
-    if (std::any_of(mTables.begin(), mTables.end(), [](const OrphanTable& t) { return !t.indexes.empty(); })) {
-        for (std::uint32_t pgno : candidates)
-            if (!free[pgno] && mSource.read(pgno, mPage) && static_cast<unsigned char>(mPage[0]) == kTableLeaf)
-                wholeRecords(pgno, mOrphanRowids, nullptr);
-        std::sort(mOrphanRowids.begin(), mOrphanRowids.end());
-        mOrphanRowids.erase(std::unique(mOrphanRowids.begin(), mOrphanRowids.end()), mOrphanRowids.end());
-    }
+    std::vector<std::uint32_t> leaves;
+    for (std::uint32_t pgno : candidates)
+        if (!free[pgno] && mSource.read(pgno, mPage) && static_cast<unsigned char>(mPage[0]) == kTableLeaf)
+            leaves.push_back(pgno);
+    readOrphanLeaves(leaves);
 
     std::vector<std::int64_t> rowids;
+    std::vector<std::vector<Field>> records;
     orphanReached.assign(std::size_t(count) + 1, 0);
     walker.markReached(&orphanReached, 1);
     for (std::uint32_t pgno : candidates) {
@@ -447,51 +437,24 @@ OrphanFindings OrphanPlacer::find()
         page.page = pgno;
         page.intKey = static_cast<unsigned char>(mPage[0]) == kTableLeaf;
         const bool ofThisFile = accountsForUsableSize(mPage, mSource.usableSize());
-        int table = treeOfRoot(pgno);
-        if (table >= 0 && mTables[std::size_t(table)].lostDeclaration)
-            page.evidence = "root page";
-        else if (mSource.header().largestRootPage != 0 && (table = climbPointerMap(pgno)) != -1)
-            page.evidence = "pointer map";
-        else if ((table = climb(pgno, parentOf)) != -1)
-            page.evidence = "parent page";
-        else if (page.intKey && ofThisFile && (table = byIndex(pgno)) >= 0)
-            page.evidence = "index entries";
-        else if (page.intKey && ofThisFile && (table = byShape(pgno)) >= 0)
-            page.evidence = "record shape";
-        if (table == kIndexTree) {
-            // Entries of an ordinary index: no table's rows; the output builds its indexes itself.
-            if (!page.intKey)
-                continue;
-            table = -1;
-            page.evidence = nullptr;
-        }
-        // Evidence for a tree of the other kind is no evidence.
-        if (table >= 0 && mTables[std::size_t(table)].withoutRowid == page.intKey) {
-            table = -1;
-            page.evidence = nullptr;
-        }
         rowids.clear();
+        records.clear();
+        // An index page is placed by the trees alone, before its entries are read.
+        if (!page.intKey && !decide(page, ofThisFile, parentOf, rowids, records))
+            continue;
         std::vector<LostRow> ignored;
-        const OrphanTable* declared =
-            table >= 0 && !mTables[std::size_t(table)].fields.empty() ? &mTables[std::size_t(table)] : nullptr;
-        bool misfit = false;
         rows(
             page,
             [&](const OrphanPage&, int, std::int64_t rowid, const std::vector<Field>& fields) {
                 ++page.rows;
-                rowids.push_back(rowid);
-                if (declared && page.intKey && !RecordFits(*declared, fields, false))
-                    misfit = true;
+                if (page.intKey) {
+                    rowids.push_back(rowid);
+                    records.push_back(fields);
+                }
             },
             ignored);
-        // Whatever points at it, a page that contradicts the file is not placed: one laid out for
-        // another usable size, one whose row ids its table's own tree already holds, or one with a
-        // record its table's columns could not have stored.
-        if (table >= 0 && (!ofThisFile || misfit || (page.intKey && holdsAny(mRowids[std::size_t(table)], rowids)))) {
-            table = -1;
-            page.evidence = nullptr;
-        }
-        page.table = table;
+        if (page.intKey)
+            decide(page, ofThisFile, parentOf, rowids, records);
         if (page.rows == 0 && ignored.empty())
             ++findings.emptyPages;
         findings.pages.push_back(page);

@@ -26,10 +26,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/salvage/DividerRanges.h"
 #include "engine/salvage/RecordDecoder.h"
 
 namespace ostrell::salvage {
@@ -68,7 +70,16 @@ struct OrphanTable {
     // Its indexes whose key columns are stored fields: an orphan row listed in one of them with its
     // row id and values is this table's.
     std::vector<OrphanIndex> indexes;
+    // Per stored record field: declared NOT NULL (the INTEGER PRIMARY KEY's field aside, stored as
+    // NULL). Shorter than the fields: the rest may hold NULL.
+    std::vector<bool> notNull;
+    // The declaration's CHECK constraints, evaluated by a caller that holds SQLite: false when the
+    // row (its row id, its fields in record order) fails one. Empty: nothing to check.
+    std::function<bool(std::int64_t rowid, const std::vector<Field>& fields)> admits;
 };
+
+// A row the declaration of `table` forbids: a NULL in a NOT NULL column, or one `admits` refuses.
+bool DeclarationRefuses(const OrphanTable& table, std::int64_t rowid, const std::vector<Field>& fields);
 
 // A table-leaf record could have been stored in `table`'s columns. Strictly: also no text in a
 // numeric column (SQLite keeps one there only when it does not read as a number).
@@ -90,8 +101,12 @@ struct OrphanPage {
     std::uint32_t page = 0;
     bool intKey = true;  // a table-leaf page (else an index page, leaf or interior)
     int table = -1;      // index into the tables, or -1: lost_and_found
-    // "root page", "pointer map", "parent page", "index entries", "record shape"; nullptr when not placed
+    // "root page", "pointer map", "parent page", "index entries", "divider keys", "record shape",
+    // "declared constraints" (the shape, once the NOT NULL and CHECK constraints of the other tables
+    // it fits refused it); nullptr when not placed
     const char* evidence = nullptr;
+    // Not placed: the tables the evidence could not choose between (two or more), in table order.
+    std::vector<int> candidates;
     std::uint64_t rows = 0;  // cells that decoded strictly
 };
 
@@ -131,11 +146,25 @@ public:
     void rows(const OrphanPage& page, const OrphanRowCallback& onRow, std::vector<LostRow>& lost);
 
 private:
+    // What a climb returns when the page belongs to an ordinary index (-1: no evidence).
+    static constexpr int kIndexTree = -2;
+
     int climb(std::uint32_t from, const std::vector<std::uint32_t>& parentOf) const;
     int climbPointerMap(std::uint32_t page);
     bool pointerMapEntry(std::uint32_t page, unsigned char& type, std::uint32_t& parent);
-    int byShape(std::uint32_t page);
-    int byIndex(std::uint32_t page);
+    // Decides `page`'s table from the evidence; its strictly decoded rows are given. False: the page
+    // holds entries of an ordinary index, no table's rows.
+    bool decide(OrphanPage& page, bool ofThisFile, const std::vector<std::uint32_t>& parentOf,
+                const std::vector<std::int64_t>& rowids, const std::vector<std::vector<Field>>& records);
+    // Whether `records` fit table `t`'s columns strictly, with a field count its rows have.
+    bool fitsShape(std::size_t t, const std::vector<std::vector<Field>>& records) const;
+    // The tables every row of the page could be one of (fitsShape, row ids in one gap of the table).
+    std::vector<int> byShape(const std::vector<std::int64_t>& rowids, const std::vector<std::vector<Field>>& records);
+    // The tables an index of which lists every row of the page with its row id and values.
+    std::vector<int> byIndex(const std::vector<std::int64_t>& rowids, const std::vector<std::vector<Field>>& records);
+    // Reads the row ids of the orphan table `leaves`: for the index listings (mOrphanRowids), and to
+    // find which of them lie in a lost subtree of a table (mDividerTables).
+    void readOrphanLeaves(const std::vector<std::uint32_t>& leaves);
     // The row ids of the strictly decoded rows of `page`, and their records when asked for.
     void wholeRecords(std::uint32_t page, std::vector<std::int64_t>& rowids, std::vector<std::vector<Field>>* records);
     int treeOfRoot(std::uint32_t page) const;
@@ -156,6 +185,10 @@ private:
     std::vector<bool> mProvenEmpty;                        // per table: a whole tree without a single row
     std::vector<std::int64_t> mOrphanRowids;               // row ids of the orphan table leaves, sorted
     std::vector<std::unique_ptr<IndexListing>> mListings;  // per table, read on first need
+    const PageVerdicts* mVerdicts = nullptr;
+    DividerRanges mDividers;
+    // Orphan table leaf -> tables a lost subtree of which holds its row ids, no other leaf overlapping.
+    std::map<std::uint32_t, std::vector<int>> mDividerTables;
     std::vector<Field> mFields;
     std::string mPage;
     std::unique_ptr<BtreeWalker> mWalker;

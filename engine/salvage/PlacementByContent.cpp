@@ -89,68 +89,58 @@ void OrphanPlacer::wholeRecords(std::uint32_t pgno, std::vector<std::int64_t>& r
         ignored);
 }
 
-int OrphanPlacer::byShape(std::uint32_t pgno)
+bool OrphanPlacer::fitsShape(std::size_t t, const std::vector<std::vector<Field>>& records) const
 {
-    // Every whole record of the page, then the tables all of them fit.
-    std::vector<std::vector<Field>> records;
-    std::vector<std::int64_t> rowids;
-    wholeRecords(pgno, rowids, &records);
-    if (records.empty())
-        return -1;
-    const auto [low, high] = std::minmax_element(rowids.begin(), rowids.end());
-    // Every table of the file competes, those that take no rows too: only one may fit.
-    int found = -1;
-    for (std::size_t t = 0; t < mTables.size(); ++t) {
-        const OrphanTable& table = mTables[t];
-        if (table.withoutRowid || table.fields.empty())
+    const OrphanTable& table = mTables[t];
+    if (table.withoutRowid || table.fields.empty())
+        return false;
+    for (const auto& fields : records) {
+        // A record shorter than the table's columns is an old row of a table that gained columns
+        // later, so its own tree holds one as short; else it is likely another table's, one whose
+        // declaration is lost.
+        if (!RecordFits(table, fields, true) || (fields.size() != table.fields.size() && fields.size() < mShortest[t]))
+            return false;
+        if (table.firstFieldNames.empty())
             continue;
-        bool fits = true;
-        for (const auto& fields : records) {
-            // A record shorter than the table's columns is an old row of a table that gained
-            // columns later, so its own tree holds one as short; else it is likely another
-            // table's, one whose declaration is lost.
-            fits = RecordFits(table, fields, true)
-                   && (fields.size() == table.fields.size() || fields.size() >= mShortest[t]);
-            if (fits && !table.firstFieldNames.empty()) {
-                std::string name =
-                    fields[0].kind == KindText ? textAsUtf8(fields[0].bytes, mSource.textEncoding()) : "";
-                for (char& c : name)
-                    if (c >= 'A' && c <= 'Z')
-                        c = static_cast<char>(c - 'A' + 'a');
-                const auto& names = table.firstFieldNames;
-                fits = fields[0].kind == KindText && std::find(names.begin(), names.end(), name) != names.end();
-            }
-            if (!fits)
-                break;
-        }
-        if (!fits)
+        std::string name = fields[0].kind == KindText ? textAsUtf8(fields[0].bytes, mSource.textEncoding()) : "";
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        const auto& names = table.firstFieldNames;
+        if (fields[0].kind != KindText || std::find(names.begin(), names.end(), name) == names.end())
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> OrphanPlacer::byShape(const std::vector<std::int64_t>& rowids,
+                                       const std::vector<std::vector<Field>>& records)
+{
+    std::vector<int> found;
+    if (records.empty())
+        return found;
+    const auto [low, high] = std::minmax_element(rowids.begin(), rowids.end());
+    // Every table of the file competes, those that take no rows too.
+    for (std::size_t t = 0; t < mTables.size(); ++t) {
+        if (!fitsShape(t, records))
             continue;
         // The page's row ids must fall into one gap of the table: none of its rows lies between them.
         const auto& known = mRowids[t];
         const auto first = std::lower_bound(known.begin(), known.end(), *low);
         if (first != known.end() && *first <= *high)
             continue;
-        if (found >= 0)
-            return -1;  // two candidates: no evidence
-        found = static_cast<int>(t);
+        found.push_back(static_cast<int>(t));
     }
-    // A whole, empty tree proves its table had no rows: a shape alone never gives it any.
-    if (found >= 0 && mProvenEmpty[std::size_t(found)])
-        return -1;
     return found;
 }
 
-int OrphanPlacer::byIndex(std::uint32_t pgno)
+std::vector<int> OrphanPlacer::byIndex(const std::vector<std::int64_t>& rowids,
+                                       const std::vector<std::vector<Field>>& records)
 {
-    if (mOrphanRowids.empty())
-        return -1;
-    std::vector<std::vector<Field>> records;
-    std::vector<std::int64_t> rowids;
-    wholeRecords(pgno, rowids, &records);
-    if (records.empty())
-        return -1;
-    // Every row of the page listed by an index of one table, and of no other.
-    int found = -1;
+    std::vector<int> found;
+    if (mOrphanRowids.empty() || records.empty())
+        return found;
+    // Every row of the page listed by an index of the table.
     for (std::size_t t = 0; t < mTables.size(); ++t) {
         const OrphanTable& table = mTables[t];
         if (table.withoutRowid || table.indexes.empty())
@@ -164,11 +154,8 @@ int OrphanPlacer::byIndex(std::uint32_t pgno)
         bool listed = true;
         for (std::size_t r = 0; r < records.size() && listed; ++r)
             listed = listing.lists(table.indexes, rowids[r], records[r]);
-        if (!listed)
-            continue;
-        if (found >= 0)
-            return -1;
-        found = static_cast<int>(t);
+        if (listed)
+            found.push_back(static_cast<int>(t));
     }
     return found;
 }

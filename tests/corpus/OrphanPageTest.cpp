@@ -239,8 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Orphans, OrphanRead,
                                            ReadCase{"EncryptedRandomised", "UTF-8", "aes256:secret", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Two tables of the same shape, the gap of each wide enough for the other's rows: a leaf of either cannot be told
-// apart, so its rows go to lost_and_found, with page, row id and values, and into neither table.
+// Two tables of the same shape, the gap of each wide enough for the other's rows, and the root of one lost with
+// one of its interior pages, so that no divider key bounds its leaves: a leaf of either cannot be told apart, so
+// its rows go to lost_and_found, with page, row id, values and both tables named, and into neither table.
 TEST(Orphans, AmbiguousShapeGoesToLostAndFound)
 {
     TempFolder folder;
@@ -260,6 +261,7 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound)
     const fs::path input = folder / "in.db";
     fs::copy_file(healthy, input);
     FillPage(input, inner[0], layout.pageSize, false);
+    FillPage(input, p.rootPage, layout.pageSize, false);
 
     PlannedRun run;
     run.Recover(input, folder / "out.db");
@@ -281,7 +283,8 @@ TEST(Orphans, AmbiguousShapeGoesToLostAndFound)
         }
         const uint32_t leaf = p.rowPages.at(rowid).back();
         ASSERT_TRUE(kept.count(rowid)) << "row id " << rowid << " neither in p nor in lost_and_found";
-        EXPECT_EQ(kept[rowid], (std::vector<std::string>{std::to_string(leaf), "1", "orphan page", row[0].bytes}));
+        EXPECT_EQ(kept[rowid], (std::vector<std::string>{std::to_string(leaf), "1",
+                                                         "orphan page; candidate tables: p, q", row[0].bytes}));
     }
     EXPECT_LT(back, original.size());
 }
