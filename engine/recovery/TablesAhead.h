@@ -28,6 +28,18 @@ struct AheadTable {
 // error as usual. All false when the output was left as it was.
 std::vector<bool> DeclareTablesAhead(sqlite3* output, const std::vector<AheadTable>& tables);
 
+struct AheadIndex {
+    std::string name;       // the index's name
+    std::string table;      // the table it indexes
+    std::string statement;  // its CREATE INDEX statement
+};
+
+// The same for indexes of tables already on the output: each group runs against its own tables
+// only (with the indexes their constraints made), as SQLite pays for every CREATE INDEX with the
+// same walks of the whole schema. Only for plain CREATE INDEX statements on ordinary tables of
+// the output; an index that is not made is left for the caller to run on its own.
+std::vector<bool> CreateIndexesAhead(sqlite3* output, const std::vector<AheadIndex>& indexes);
+
 // Drops `tables` from `output` (no transaction open) in one transaction. False: the output is as
 // it was, and `why` says why.
 bool DropTables(sqlite3* output, const std::vector<std::string>& tables, std::string& why);
