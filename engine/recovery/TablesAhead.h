@@ -7,7 +7,8 @@
 // schema table for the time of the declarations, which then run against a schema of a few tables;
 // the rows each group of declarations adds are taken out in turn, and at the end every row goes back
 // in its order and SQLite reads the schema once. All of it is one transaction of its own: a
-// failure anywhere leaves the output as it was.
+// failure anywhere leaves the output as it was. The indexes of those tables are made the same way,
+// each group with the rows of its own tables lent back for the time of its statements.
 #pragma once
 
 #include <string>
