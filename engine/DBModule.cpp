@@ -154,7 +154,7 @@ std::string GetSQL(ostrell::Database& db, const std::string& table)
     return cursor->field(1).textValue();
 }
 
-std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table)
+std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table, BoundStores stores)
 {
     const std::string q = SQLiteEscape(table);
 
@@ -173,10 +173,15 @@ std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table)
         return bound;
     };
 
-    if (const auto cursor = db.select("SELECT seq FROM sqlite_sequence WHERE name=" + q + ";"); accepted(db, cursor))
-        return atLeastHighestRowid(cursor->field(1).integerValue());
-    if (const auto cursor = db.select("SELECT stat FROM sqlite_stat1 WHERE tbl=" + q + ";"); accepted(db, cursor))
-        return atLeastHighestRowid(cursor->field(1).integerValue());
+    if (stores.sequence) {
+        if (const auto cursor = db.select("SELECT seq FROM sqlite_sequence WHERE name=" + q + ";");
+            accepted(db, cursor))
+            return atLeastHighestRowid(cursor->field(1).integerValue());
+    }
+    if (stores.statistics) {
+        if (const auto cursor = db.select("SELECT stat FROM sqlite_stat1 WHERE tbl=" + q + ";"); accepted(db, cursor))
+            return atLeastHighestRowid(cursor->field(1).integerValue());
+    }
     if (std::int64_t bound = 0; highestRowid(bound))
         return bound;
     if (const auto cursor = db.select("SELECT rowid FROM " + q + ";"); accepted(db, cursor)) {

@@ -66,7 +66,13 @@ std::string GetSQL(ostrell::Database& db, const std::string& table);
 // one can hand rows out of order), also when the scan breaks off after its first row; a scan that
 // cannot read even one row hands over to probe 5.
 // -1 when no probe answers. Failing probes are passed over in silence.
-std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table);
+// `stores` says which of probes 1 and 2 can answer at all: asking a table the file lacks costs
+// SQLite a search of the whole schema, for every table of the file.
+struct BoundStores {
+    bool sequence = true;    // sqlite_sequence exists
+    bool statistics = true;  // sqlite_stat1 exists
+};
+std::int64_t GetMaxRowID(ostrell::Database& db, const std::string& table, BoundStores stores = {});
 
 // Reads the row with this row id from the table and builds the INSERT statement that writes it.
 // One row id at a time, so only the tests use it (of the literals, of protected and keyed opening);

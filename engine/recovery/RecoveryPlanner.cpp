@@ -12,8 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/DBModule.h"
 #include "engine/Database.h"
@@ -65,25 +68,44 @@ bool IsInternalTable(const std::string& name)
     return true;
 }
 
-// Same file by device and inode, when both exist.
-bool SameInode(const fs::path& a, const fs::path& b)
+// Where a path leads: its name with links resolved and the file's identity, each when known.
+// Resolved once per path: the clash checks compare every name of one side with every name of the
+// other, and resolving a name costs a system call per folder of it.
+struct Place {
+    std::optional<fs::path> resolved;
+    std::optional<std::pair<dev_t, ino_t>> identity;
+};
+
+Place PlaceOf(const fs::path& path)
 {
-    struct stat sa {};
-    struct stat sb {};
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    Place place;
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path), error);
+    if (!error)
+        place.resolved = std::move(resolved);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0)
+        place.identity = std::make_pair(status.st_dev, status.st_ino);
+    return place;
 }
 
-bool SamePlace(const fs::path& a, const fs::path& b)
+// The same name with links resolved, or the same file by device and inode when both exist.
+bool SamePlace(const Place& a, const Place& b)
 {
-    std::error_code ec1;
-    std::error_code ec2;
-    const fs::path ca = fs::weakly_canonical(fs::absolute(a), ec1);
-    const fs::path cb = fs::weakly_canonical(fs::absolute(b), ec2);
-    if (!ec1 && !ec2 && ca == cb)
+    if (a.resolved && b.resolved && *a.resolved == *b.resolved)
         return true;
-    return SameInode(a, b);
+    return a.identity && b.identity && *a.identity == *b.identity;
+}
+
+bool SamePlace(const fs::path& a, const fs::path& b) { return SamePlace(PlaceOf(a), PlaceOf(b)); }
+
+std::vector<Place> PlacesOf(const std::vector<std::string>& paths)
+{
+    std::vector<Place> places;
+    places.reserve(paths.size());
+    for (const std::string& path : paths)
+        places.push_back(PlaceOf(path));
+    return places;
 }
 
 // The path as typed and, when it differs, with its links resolved: SQLite names the companions
@@ -235,8 +257,9 @@ PlanOutcome RecoveryPlanner::OutputClash(const std::string& input, const std::st
     std::vector<std::string> outputSide = NamesOf(output);
     const std::vector<std::string> outputCompanions = CompanionsOf(output);
     outputSide.insert(outputSide.end(), outputCompanions.begin(), outputCompanions.end());
-    for (const std::string& written : outputSide)
-        for (const std::string& read : inputSide)
+    const std::vector<Place> readPlaces = PlacesOf(inputSide);
+    for (const Place& written : PlacesOf(outputSide))
+        for (const Place& read : readPlaces)
             if (SamePlace(read, written))
                 return {PlanStatus::OutputBelongsToInput, {}};
     return {};
@@ -244,10 +267,11 @@ PlanOutcome RecoveryPlanner::OutputClash(const std::string& input, const std::st
 
 bool RecoveryPlanner::TouchesInput(const std::string& input, const std::string& path)
 {
-    if (SamePlace(input, path))
+    const Place place = PlaceOf(path);
+    if (SamePlace(PlaceOf(input), place))
         return true;
     for (const std::string& companion : CompanionsOf(input))
-        if (SamePlace(companion, path))
+        if (SamePlace(PlaceOf(companion), place))
             return true;
     return false;
 }
@@ -456,10 +480,20 @@ PlanOutcome RecoveryPlanner::listTables(TableList& list)
     // DBModule::GetSQL's (first table row of that name, NULL as ""); if the pass fails, GetSQL is asked.
     std::unordered_map<std::string, std::string> createStatements;
     bool haveCreateStatements = false;
+    // The same pass tells whether the bound's first two probes have a table to ask.
+    DBModule::BoundStores stores;
     if (auto schema = mInput->select("SELECT name, sql FROM sqlite_master WHERE type='table';")) {
-        for (; !schema->atEnd(); schema->next())
-            createStatements.emplace(schema->field(1).textValue(), schema->field(2).textValue());
+        DBModule::BoundStores found{false, false};
+        for (; !schema->atEnd(); schema->next()) {
+            const std::string name = schema->field(1).textValue();
+            const std::string lower = DBModule::AsciiLower(name);
+            found.sequence = found.sequence || lower == "sqlite_sequence";
+            found.statistics = found.statistics || lower == "sqlite_stat1";
+            createStatements.emplace(name, schema->field(2).textValue());
+        }
         haveCreateStatements = mInput->errorCode() == 0;
+        if (haveCreateStatements)
+            stores = found;
     }
     const auto createStatementOf = [&](const std::string& name) {
         if (!haveCreateStatements)
@@ -473,7 +507,7 @@ PlanOutcome RecoveryPlanner::listTables(TableList& list)
         entry.name = tables->field(1).textValue();
         if (entry.name.empty())
             continue;
-        const int64_t bound = DBModule::GetMaxRowID(*mInput, entry.name);
+        const int64_t bound = DBModule::GetMaxRowID(*mInput, entry.name, stores);
         if (bound != -1)
             entry.bound = bound;
         entry.create = createStatementOf(entry.name);

@@ -16,6 +16,7 @@
 #include "engine/recovery/RecoveryRun.h"
 #include "engine/recovery/RowsDeclaration.h"
 #include "engine/recovery/TableLayout.h"
+#include "engine/recovery/TablesAhead.h"
 
 namespace ostrell::recovery {
 
@@ -480,12 +481,14 @@ void SchemaCopy::recreateObjects()
         mError("Indexes, views and triggers could not be read: " + unread, "");
         return;
     }
-    for (const auto& [type, name, table, sql] : objects) {
+    const std::vector<bool> made = indexesAhead(objects);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto& [type, name, table, sql] = objects[i];
         const Database::CreateKind kind = type == "index"  ? Database::CreateKind::Index
                                           : type == "view" ? Database::CreateKind::View
                                                            : Database::CreateKind::Trigger;
         std::string why;
-        if (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why)) {
+        if (made[i] || (mOutput.isOneCreateStatement(sql, kind, why) && exec(sql, why))) {
             // An index sorted by a stand-in is in another order than the program that defines the
             // collation expects: there it would miss rows and fail integrity_check. It is left out,
             // and the statement that makes it whole is given to run there; a table's rows need no
@@ -509,6 +512,51 @@ void SchemaCopy::recreateObjects()
         mLog(message + "\n");
         mError(message, sql);
     }
+}
+
+// Many indexes are made together, a group at a time against a schema of their own tables only
+// (see TablesAhead.h): one by one, each would cost SQLite walks of the whole schema. Only plain
+// statements on ordinary tables go ahead; the rest, and any that fails there, are run in turn as
+// ever, so their messages are SQLite's usual ones.
+std::vector<bool> SchemaCopy::indexesAhead(const std::vector<SchemaSource::Object>& objects)
+{
+    // Below this many, making them together saves less than it costs.
+    constexpr std::size_t kFewest = 8;
+    std::set<std::string> shadows;
+    for (const auto& [table, names] : mShadows)
+        for (const std::string& shadow : names)
+            shadows.insert(DBModule::AsciiLower(shadow));
+    // A collation not known here is announced in the log when a statement first needs it: an
+    // index that may name one, by itself or through its table's columns, keeps its turn.
+    const auto mayCollate = [](const std::string& sql) {
+        return DBModule::AsciiLower(sql).find("collate") != std::string::npos;
+    };
+    std::set<std::string> collating;
+    for (const SchemaSource::Object& object : mSource->tablesAndIndexes())
+        if (object.type == "table" && mayCollate(object.sql))
+            collating.insert(DBModule::AsciiLower(object.name));
+    std::vector<AheadIndex> ahead;
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const SchemaSource::Object& object = objects[i];
+        const std::string table = DBModule::AsciiLower(object.table);
+        std::string why;
+        // Names SQLite reserves are refused only while the schema is not writable, as it is there.
+        if (object.type != "index" || DBModule::AsciiLower(object.name).rfind("sqlite_", 0) == 0
+            || table.rfind("sqlite_", 0) == 0 || shadows.count(table) != 0 || isVirtualWithShadows(object.table)
+            || mayCollate(object.sql) || collating.count(table) != 0
+            || !mOutput.isOneCreateStatement(object.sql, Database::CreateKind::Index, why))
+            continue;
+        ahead.push_back({object.name, object.table, object.sql});
+        at.push_back(i);
+    }
+    std::vector<bool> made(objects.size(), false);
+    if (ahead.size() < kFewest)
+        return made;
+    const std::vector<bool> done = CreateIndexesAhead(mOutput.handle(), ahead);
+    for (std::size_t i = 0; i < done.size(); ++i)
+        made[at[i]] = done[i];
+    return made;
 }
 
 std::string SchemaCopy::standInCollations(const std::string& index)

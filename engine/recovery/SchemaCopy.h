@@ -100,6 +100,8 @@ private:
     bool replaceDeclaration(const std::string& table, const std::string& declaration, std::string& why);
     void copySequence();
     void recreateObjects();
+    // Per object of `objects`: true when it was made ahead of the others, with many indexes.
+    std::vector<bool> indexesAhead(const std::vector<SchemaSource::Object>& objects);
     // The collations not known here that `index` of the output sorts by, as "a, b"; "" for none.
     std::string standInCollations(const std::string& index);
     // Says which indexes of `table`'s own constraints were built under a stand-in collation.

@@ -118,16 +118,18 @@ public:
 
     bool indexesViewsTriggers(std::vector<Object>& objects, std::string& why) const override
     {
-        PreparedStatement list(mInput.handle(),
-                               "SELECT type, name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
-                               "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
-                               "ELSE 2 END, rowid");
+        PreparedStatement list(
+            mInput.handle(),
+            "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE type IN ('index','view','trigger') "
+            "AND sql IS NOT NULL ORDER BY CASE type WHEN 'index' THEN 0 WHEN 'view' THEN 1 "
+            "ELSE 2 END, rowid");
         if (!list.ok()) {
             why = list.errorMessage();
             return false;
         }
         while (list.step() == SQLITE_ROW)
-            objects.push_back({columnString(list, 0), columnString(list, 1), "", columnString(list, 2)});
+            objects.push_back(
+                {columnString(list, 0), columnString(list, 1), columnString(list, 2), columnString(list, 3)});
         return true;
     }
 

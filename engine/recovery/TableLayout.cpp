@@ -84,26 +84,28 @@ bool AffinityChanges(salvage::Affinity affinity, ValueClass value, double real, 
 TableLayout ReadTableLayout(sqlite3* db, const std::string& table)
 {
     TableLayout layout;
-    PreparedStatement info(db, "SELECT name, hidden, type, pk FROM pragma_table_xinfo(?1)");
+    // The pragma itself rather than its table-valued function: SQLite looks that function's name up
+    // among the tables first, a search of the whole schema that fails, for every table of a run.
+    // Columns: cid, name, type, notnull, dflt_value, pk, hidden.
+    PreparedStatement info(db, "PRAGMA table_xinfo(" + DBModule::SQLiteEscape(table) + ")");
     if (!info.ok()) {
         layout.why = info.errorMessage();
         return layout;
     }
-    (void)info.bindText(1, table);
     std::set<std::string> taken;
     int keyColumns = 0;
     int rc;
     while ((rc = info.step()) == SQLITE_ROW) {
-        const std::string name(info.columnText(0));
+        const std::string name(info.columnText(1));
         const std::string type(info.columnText(2));
-        const auto hidden = info.columnInt64(1);
+        const auto hidden = info.columnInt64(6);
         taken.insert(DBModule::AsciiLower(name));
         if (hidden == 0)
             layout.names.push_back(name);
         // A virtual generated column is not stored; hidden columns of virtual tables have no pages.
         if (hidden == 0 || hidden == 3)
             layout.record.push_back({name, type, hidden == 0, false});
-        if (info.columnInt64(3) > 0) {
+        if (info.columnInt64(5) > 0) {
             ++keyColumns;
             if (DBModule::AsciiLower(type) == "integer" && hidden == 0)
                 layout.integerKey = static_cast<int>(layout.record.size()) - 1;

@@ -57,6 +57,23 @@ public:
     // The lower-case names the schema holds, those taken out included.
     bool nameTaken(const std::string& name) const { return mNames.count(DBModule::AsciiLower(name)) != 0; }
 
+    // Puts back, for one group of statements, the rows of `tables` (lower-case names) and of the
+    // indexes their declarations made; takeOut() takes them out again without listing them twice.
+    bool lend(const std::set<std::string>& tables)
+    {
+        sqlite3_stmt* insert = prepareInsert();
+        bool ok = insert != nullptr;
+        for (const SchemaRow& row : mRows) {
+            const bool own = row.type == "table" || row.type == "view" || (row.type == "index" && row.sqlNull);
+            if (!ok || !own || row.name == kSequence || !tables.count(DBModule::AsciiLower(row.tableName)))
+                continue;
+            ok = insertRow(insert, row);
+            mLent.insert(DBModule::AsciiLower(row.name));
+        }
+        sqlite3_finalize(insert);
+        return ok && reset();
+    }
+
     // Takes out the rows the statements since the last call added. False: a new row's name was
     // already taken (SQLite could not tell, its row being out).
     bool takeOut()
@@ -65,6 +82,8 @@ public:
         if (!read(rows))
             return false;
         for (SchemaRow& row : rows) {
+            if (mLent.count(DBModule::AsciiLower(row.name)) != 0)
+                continue;
             if (row.name == kSequence && mSequenceListed)
                 continue;
             mSequenceListed = mSequenceListed || row.name == kSequence;
@@ -72,6 +91,7 @@ public:
                 return false;
             mRows.push_back(std::move(row));
         }
+        mLent.clear();
         return Exec(mDb, std::string("DELETE FROM main.sqlite_master WHERE name <> '") + kSequence + "';") && reset();
     }
 
@@ -80,34 +100,45 @@ public:
     {
         if (!Exec(mDb, "DELETE FROM main.sqlite_master;"))
             return false;
-        sqlite3_stmt* insert = nullptr;
-        if (sqlite3_prepare_v2(mDb,
-                               "INSERT INTO main.sqlite_master (type, name, tbl_name, rootpage, sql) "
-                               "VALUES (?1, ?2, ?3, ?4, ?5);",
-                               -1, &insert, nullptr)
-            != SQLITE_OK)
-            return false;
-        bool ok = true;
-        for (const SchemaRow& row : mRows) {
-            sqlite3_bind_text(insert, 1, row.type.c_str(), static_cast<int>(row.type.size()), SQLITE_STATIC);
-            sqlite3_bind_text(insert, 2, row.name.c_str(), static_cast<int>(row.name.size()), SQLITE_STATIC);
-            sqlite3_bind_text(insert, 3, row.tableName.c_str(), static_cast<int>(row.tableName.size()), SQLITE_STATIC);
-            sqlite3_bind_int64(insert, 4, row.rootPage);
-            if (row.sqlNull)
-                sqlite3_bind_null(insert, 5);
-            else
-                sqlite3_bind_text(insert, 5, row.sql.c_str(), static_cast<int>(row.sql.size()), SQLITE_STATIC);
-            ok = sqlite3_step(insert) == SQLITE_DONE;
-            sqlite3_reset(insert);
-            if (!ok)
-                break;
-        }
+        sqlite3_stmt* insert = prepareInsert();
+        bool ok = insert != nullptr;
+        for (std::size_t i = 0; ok && i < mRows.size(); ++i)
+            ok = insertRow(insert, mRows[i]);
         sqlite3_finalize(insert);
         std::vector<SchemaRow> back;
         return ok && Exec(mDb, "PRAGMA writable_schema = OFF;") && reset() && read(back) && back.size() == mRows.size();
     }
 
 private:
+    sqlite3_stmt* prepareInsert()
+    {
+        sqlite3_stmt* insert = nullptr;
+        if (sqlite3_prepare_v2(mDb,
+                               "INSERT INTO main.sqlite_master (type, name, tbl_name, rootpage, sql) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5);",
+                               -1, &insert, nullptr)
+            != SQLITE_OK) {
+            sqlite3_finalize(insert);
+            return nullptr;
+        }
+        return insert;
+    }
+
+    static bool insertRow(sqlite3_stmt* insert, const SchemaRow& row)
+    {
+        sqlite3_bind_text(insert, 1, row.type.c_str(), static_cast<int>(row.type.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, 2, row.name.c_str(), static_cast<int>(row.name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, 3, row.tableName.c_str(), static_cast<int>(row.tableName.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(insert, 4, row.rootPage);
+        if (row.sqlNull)
+            sqlite3_bind_null(insert, 5);
+        else
+            sqlite3_bind_text(insert, 5, row.sql.c_str(), static_cast<int>(row.sql.size()), SQLITE_STATIC);
+        const bool ok = sqlite3_step(insert) == SQLITE_DONE;
+        sqlite3_reset(insert);
+        return ok;
+    }
+
     // The schema as SQLite holds it in memory is read again by the next statement: a schema version
     // other than the one it remembers.
     bool reset()
@@ -148,6 +179,7 @@ private:
     sqlite3* mDb;
     std::vector<SchemaRow> mRows;
     std::set<std::string> mNames;
+    std::set<std::string> mLent;  // lower-case names of the rows lend() put back
     bool mSequenceListed = false;
 };
 
@@ -159,12 +191,13 @@ void GiveUp(sqlite3* db)
     (void)Exec(db, "PRAGMA writable_schema = OFF;");
 }
 
-}  // namespace
-
-std::vector<bool> DeclareTablesAhead(sqlite3* output, const std::vector<AheadTable>& tables)
+// Runs `statements` in groups against the workspace, each group with the rows of its tables lent
+// back (`tablesOf` gives them, none for declarations); see DeclareTablesAhead for the result.
+std::vector<bool> RunAhead(sqlite3* output, const std::vector<AheadTable>& statements,
+                           const std::vector<std::string>& tablesOf)
 {
-    std::vector<bool> declared(tables.size(), false);
-    const std::vector<bool> none = declared;
+    std::vector<bool> done(statements.size(), false);
+    const std::vector<bool> none = done;
     if (!Exec(output, "BEGIN EXCLUSIVE;"))
         return none;
     Workspace workspace(output);
@@ -172,14 +205,21 @@ std::vector<bool> DeclareTablesAhead(sqlite3* output, const std::vector<AheadTab
         GiveUp(output);
         return none;
     }
-    for (std::size_t first = 0; first < tables.size(); first += kGroup) {
-        const std::size_t end = std::min(tables.size(), first + kGroup);
+    for (std::size_t first = 0; first < statements.size(); first += kGroup) {
+        const std::size_t end = std::min(statements.size(), first + kGroup);
+        std::set<std::string> lent;
+        for (std::size_t i = first; i < end && !tablesOf.empty(); ++i)
+            lent.insert(DBModule::AsciiLower(tablesOf[i]));
+        if (!lent.empty() && !workspace.lend(lent)) {
+            GiveUp(output);
+            return none;
+        }
         for (std::size_t i = first; i < end; ++i) {
             // SQLite would not see the clash with a row taken out.
-            if (workspace.nameTaken(tables[i].name))
+            if (workspace.nameTaken(statements[i].name))
                 continue;
-            if (RunOne(output, tables[i].declaration)) {
-                declared[i] = true;
+            if (RunOne(output, statements[i].declaration)) {
+                done[i] = true;
                 continue;
             }
             // A failed statement is undone alone; anything worse ends the attempt.
@@ -199,7 +239,25 @@ std::vector<bool> DeclareTablesAhead(sqlite3* output, const std::vector<AheadTab
         GiveUp(output);
         return none;
     }
-    return declared;
+    return done;
+}
+
+}  // namespace
+
+std::vector<bool> DeclareTablesAhead(sqlite3* output, const std::vector<AheadTable>& tables)
+{
+    return RunAhead(output, tables, {});
+}
+
+std::vector<bool> CreateIndexesAhead(sqlite3* output, const std::vector<AheadIndex>& indexes)
+{
+    std::vector<AheadTable> statements;
+    std::vector<std::string> tables;
+    for (const AheadIndex& index : indexes) {
+        statements.push_back({index.name, index.statement});
+        tables.push_back(index.table);
+    }
+    return RunAhead(output, statements, tables);
 }
 
 bool DropTables(sqlite3* output, const std::vector<std::string>& tables, std::string& why)

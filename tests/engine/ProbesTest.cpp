@@ -1,8 +1,11 @@
 // Listing the tables, fetching their CREATE statements and finding each table's row id bound.
 #include "engine/DBModule.h"
 
+#include "engine/recovery/RecoveryPlanner.h"
+
 #include "EngineTestSupport.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace DBModule = ostrell::DBModule;
@@ -132,6 +135,16 @@ TEST(GetMaxRowID, ProbeChain)
         Database db(dir.file("probe.db"));
         ASSERT_TRUE(db.open(Database::OpenMode::Protected));
         EXPECT_EQ(DBModule::GetMaxRowID(db, "t"), c.bound);
+        // The planner asks only the stores the file has, and must come to the same bound.
+        ostrell::recovery::RecoveryPlanner planner;
+        ASSERT_TRUE(planner.openInput(dir.file("probe.db"), "").ok());
+        ostrell::recovery::TableList list;
+        ASSERT_TRUE(planner.listTables(list).ok());
+        const auto t = std::find_if(list.tables.begin(), list.tables.end(),
+                                    [](const ostrell::recovery::TableEntry& e) { return e.name == "t"; });
+        ASSERT_EQ(t != list.tables.end(), c.setup.find("CREATE TABLE t(") != std::string::npos);
+        if (t != list.tables.end())
+            EXPECT_EQ(t->bound.value_or(-1), c.bound);
     }
 }
 

@@ -270,5 +270,83 @@ TEST(TablesAhead, DeclaresWhatRunsAndLeavesTheRestToBeRunAlone)
     EXPECT_EQ(rowsOf(file, "SELECT seq FROM sqlite_sequence WHERE name = 'n149'"), std::vector<std::string>{"1"});
 }
 
+// Indexes of many tables are made together too: each group against its own tables only. What
+// fails there is left to be run alone; the rest must be the indexes SQLite makes one by one.
+TEST(TablesAhead, CreatesIndexesAgainstTheirOwnTablesOnly)
+{
+    TempDir dir;
+    const fs::path file = dir / "out.db";
+    std::string sql = "PRAGMA auto_vacuum = FULL; BEGIN;";
+    for (int t = 0; t < 100; ++t) {
+        const std::string name = "n" + std::to_string(t);
+        sql += t % 2 ? "CREATE TABLE " + name + "(a INTEGER PRIMARY KEY, b UNIQUE, c);"
+                     : "CREATE TABLE " + name + "(a, b, c, PRIMARY KEY (a, b)) WITHOUT ROWID;";
+        sql += "INSERT INTO " + name + " VALUES (1, 'x', 5), (2, 'y', 5), (3, 'z', NULL);";
+    }
+    runSql(file, sql + "COMMIT;");
+    std::vector<recovery::AheadIndex> indexes;
+    for (int i = 0; i < 150; ++i) {
+        const std::string table = "n" + std::to_string(i % 100);
+        indexes.push_back({"x" + std::to_string(i), table,
+                           "CREATE INDEX x" + std::to_string(i) + " ON " + table
+                               + (i < 100 ? "(c DESC, b)" : "(lower(b)) WHERE c IS NOT NULL")});
+    }
+    // A name a table holds (other letter case), an index over duplicate values, a table the
+    // output lacks, and a name the group itself made before.
+    indexes[3] = {"N7", "n3", "CREATE INDEX N7 ON n3(c)"};
+    indexes[70] = {"dup", "n70", "CREATE UNIQUE INDEX dup ON n70(c)"};
+    indexes[100] = {"lost", "nowhere", "CREATE INDEX lost ON nowhere(a)"};
+    indexes[140] = {"X139", "n40", "CREATE INDEX X139 ON n40(b)"};
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::vector<bool> made = recovery::CreateIndexesAhead(db, indexes);
+    ASSERT_EQ(made.size(), indexes.size());
+    sqlite3_close(db);
+
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        EXPECT_EQ(made[i], i != 3 && i != 70 && i != 100 && i != 140) << indexes[i].statement;
+        if (made[i])
+            expected.push_back(indexes[i].name);
+    }
+    EXPECT_EQ(rowsOf(file, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid"),
+              expected);
+    // Every index holds its table's entries, the automatic ones untouched, no page astray.
+    EXPECT_EQ(rowsOf(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    EXPECT_EQ(rowsOf(file, "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND sql IS NULL"),
+              std::vector<std::string>{"50"});
+    // The schema is SQLite's own again: the indexes take new rows and answer queries.
+    runSql(file, "INSERT INTO n9 VALUES (4, 'w', 6); CREATE INDEX later ON n8(c);");
+    EXPECT_EQ(rowsOf(file, "SELECT b FROM n9 INDEXED BY x9 WHERE c = 6"), std::vector<std::string>{"w"});
+    EXPECT_EQ(rowsOf(file, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+}
+
+// A whole run over tables with indexes: the indexes come back as the input has them, in its order.
+TEST(ManyTables, IndexesComeBackAsTheInputHasThem)
+{
+    TempDir dir;
+    const fs::path input = dir / "in.db", output = dir / "out.db";
+    std::string sql = "PRAGMA auto_vacuum = FULL; BEGIN;";
+    for (int t = 0; t < 90; ++t) {
+        const std::string name = "t" + std::to_string(t);
+        sql += "CREATE TABLE " + name + "(id INTEGER PRIMARY KEY, v TEXT UNIQUE, n REAL);";
+        sql += "INSERT INTO " + name + " VALUES (1, 'a" + std::to_string(t) + "', 2.5), (9, NULL, -1);";
+        sql += "CREATE INDEX " + name + "_n ON " + name + "(n, v);";
+        if (t % 3 == 0)
+            sql += "CREATE UNIQUE INDEX " + name + "_u ON " + name + "(n DESC) WHERE n > 0;";
+    }
+    runSql(input, sql + "CREATE VIEW v0 AS SELECT * FROM t0; COMMIT;");
+
+    PlannedRecovery run;
+    run.Recover(input, output);
+    ASSERT_TRUE(fs::exists(output)) << run.log;
+    EXPECT_EQ(run.errorCount, 0) << run.log;
+    EXPECT_TRUE(sameDatabase(input, output));
+    const std::string order = "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY rowid";
+    EXPECT_EQ(rowsOf(output, order), rowsOf(input, order));
+    EXPECT_EQ(rowsOf(output, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+}
+
 }  // namespace
 }  // namespace ostrell::test
