@@ -1,6 +1,8 @@
 #include "bench/BigShape.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -59,6 +61,29 @@ void BuildBigFile(const fs::path& file, std::int64_t rows)
     sqlite3_close(db);
 }
 
+// Builds in a child process: a child's peak memory counts the peak of the process that started it,
+// so the bench itself must never hold the builder's page cache.
+void BuildBigFileApart(const fs::path& file, std::int64_t rows)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int status = 0;
+        try {
+            BuildBigFile(file, rows);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "cannot build %s: %s\n", file.c_str(), e.what());
+            status = 1;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("cannot build " + file.string());
+}
+
 std::int64_t CountAllRows(const fs::path& file)
 {
     sqlite3* db = nullptr;
@@ -96,7 +121,7 @@ void MeasureBigShape(const std::string& cli, const fs::path& folder, int gigabyt
         const fs::path input = folder / "big.db", output = folder / "out-big.db";
         const std::int64_t rows = kRowsPerGigabyte * size;
         const auto start = std::chrono::steady_clock::now();
-        BuildBigFile(input, rows);
+        BuildBigFileApart(input, rows);
         const double gb = double(fs::file_size(input)) / 1073741824.0;
         std::printf("  %lld rows, %.2f GB, built in %.0f s\n", (long long)rows, gb,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

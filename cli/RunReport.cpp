@@ -95,6 +95,7 @@ nlohmann::ordered_json RunReport(const ReportFacts& facts, const recovery::RunAc
         {"outcome", RunOutcome(account)},
         {"errors", account.errors},
         {"seconds", account.seconds},
+        {"verify_seconds", account.verifySeconds},
         {"lost_and_found", account.lostAndFound},
         // Another program changed the input during the run: what was read may not hang together.
         {"input_changed", account.inputChanged},

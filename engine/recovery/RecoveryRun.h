@@ -174,6 +174,7 @@ struct RunAccount {
     bool inputChanged = false;   // another program changed the input (or its -wal) during the run
     DeletedAccount deleted;      // searched only when the plan asks
     double seconds = 0;          // the whole run
+    double verifySeconds = 0;    // of it, checking every tree against its pages before the copy
 };
 
 // How the run talks back. Called on the run's thread only.

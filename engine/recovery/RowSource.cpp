@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "engine/DBModule.h"
@@ -348,7 +349,9 @@ private:
             mTreeOf[row.name] = at->second;
             tablesAt[row.root].push_back(&row);
         }
+        const auto start = std::chrono::steady_clock::now();
         mAudit = salvage::AuditTrees(*mPageSource, trees);
+        mState.account.verifySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         mTableRows->useVerdicts(&mAudit.verdicts);
         for (const auto& [root, tables] : tablesAt) {
             const SchemaRow* owner = root == 1 ? nullptr : ownerOf(mAudit.trees[treeAt[root]], tables);
