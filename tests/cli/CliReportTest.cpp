@@ -50,6 +50,9 @@ void expectReportMatchesOutput(const Json& report, const fs::path& input, const 
     EXPECT_TRUE(report.at("errors").is_number_integer());
     EXPECT_TRUE(report.at("seconds").is_number());
     EXPECT_GE(report.at("seconds").get<double>(), 0.0);
+    // The check of the trees against their pages is part of the run's time.
+    EXPECT_GE(report.at("verify_seconds").get<double>(), 0.0);
+    EXPECT_LE(report.at("verify_seconds").get<double>(), report.at("seconds").get<double>());
     EXPECT_EQ(report.at("lost_and_found"), 0);
     ASSERT_TRUE(report.at("tables").is_array());
     for (const Json& table : report.at("tables")) {
