@@ -86,8 +86,9 @@ TEST_P(PlacementEvidence, EveryRowOfAnIntactLeafInItsOwnTable)
                 ++missing;
         }
         EXPECT_EQ(missing, 0u) << name << "\n" << run.log;
-        if (twin)
+        if (twin) {
             EXPECT_GT(kept, 100u) << name << ": its cut-off rows are not kept with both tables named\n" << run.log;
+        }
     }
     if (c.table) {
         int64_t placed = 0, fromOrphans = 0;

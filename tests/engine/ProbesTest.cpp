@@ -143,8 +143,9 @@ TEST(GetMaxRowID, ProbeChain)
         const auto t = std::find_if(list.tables.begin(), list.tables.end(),
                                     [](const ostrell::recovery::TableEntry& e) { return e.name == "t"; });
         ASSERT_EQ(t != list.tables.end(), c.setup.find("CREATE TABLE t(") != std::string::npos);
-        if (t != list.tables.end())
+        if (t != list.tables.end()) {
             EXPECT_EQ(t->bound.value_or(-1), c.bound);
+        }
     }
 }
 

@@ -136,7 +136,7 @@ std::vector<std::string> blockOf(const std::vector<std::string>& log, const std:
         in = in || line == "Recovering table: " + table;
         if (!in)
             continue;
-        if (line.empty() || line.rfind("Recovering table: ", 0) == 0 && line != "Recovering table: " + table)
+        if (line.empty() || (line.rfind("Recovering table: ", 0) == 0 && line != "Recovering table: " + table))
             break;
         block.push_back(line);
     }
