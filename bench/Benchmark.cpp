@@ -17,6 +17,7 @@
 #include "bench/Measure.h"
 #include "engine/codec/Codec.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -628,7 +629,18 @@ int Main(int argc, char** argv)
             clear(output)();
             RunPipeline(ostrell(healthy, output)(), errors);
             const std::string wrongCount = sameCounts(healthy, output);
-            std::vector<Peer> peers{{"ostrell-cli", ostrell(healthy, output), clear(output)}};
+            // Each run's report says how much of it went to checking the trees against their pages.
+            const fs::path report = folder / "report.json";
+            std::vector<double> verifyShares;
+            Peer measured{"ostrell-cli", ostrell(healthy, output, {"--report", report.string()}), clear(output)};
+            measured.after = [&] {
+                std::ifstream in(report);
+                const nlohmann::json facts = nlohmann::json::parse(in, nullptr, false);
+                if (facts.is_object() && facts.value("seconds", 0.0) > 0)
+                    verifyShares.push_back(facts.value("verify_seconds", 0.0) / facts.value("seconds", 0.0));
+                fs::remove(report);
+            };
+            std::vector<Peer> peers{measured};
             if (!recoverShell.empty())
                 peers.push_back({"sqlite3 .recover | sqlite3", recover(healthy, output), clear(output)});
             peers.push_back({"sqlite3 .dump | sqlite3", dump(healthy, output), clear(output)});
@@ -642,8 +654,16 @@ int Main(int argc, char** argv)
                 results.insert(results.begin() + 1,
                                Summary{"sqlite3 .recover | sqlite3", std::nullopt, 0, recoverMissing});
             PrintTable(results, results[0]);
-            PrintRatio("Ostrell / .dump | sqlite3", results[0], results[2], 0.4);
-            PrintRatio("Ostrell / VACUUM INTO", results[0], results[3], 5.0);
+            PrintRatio("Ostrell / .dump | sqlite3", results[0], results[2], 0.1);
+            PrintRatio("Ostrell / VACUUM INTO", results[0], results[3], 1.3);
+            if (!verifyShares.empty()) {
+                std::sort(verifyShares.begin(), verifyShares.end());
+                const double share = verifyShares[verifyShares.size() / 2];
+                std::printf(
+                    "  Ostrell's check of every tree against its pages: %.1f%% of its run (target: at most 10%%, "
+                    "%s)\n",
+                    100 * share, share <= 0.10 ? "met" : "missed");
+            }
             fs::remove(output);
         }
 
@@ -678,7 +698,7 @@ int Main(int argc, char** argv)
                 }
             }
             PrintTable(results, results[0]);
-            PrintRatio("encrypted / plain input", results[1], results[0], 1.3);
+            PrintRatio("encrypted / plain input", results[1], results[0], 1.1);
             fs::remove(plainOut);
             fs::remove(encryptedOut);
             fs::remove(encrypted);
@@ -695,10 +715,10 @@ int Main(int argc, char** argv)
             };
             std::vector<Case> cases;
             cases.push_back(
-                {"leaf page " + std::to_string(targets.leaf), folder / "damaged-leaf.db", targets.leaf, 1.5});
+                {"leaf page " + std::to_string(targets.leaf), folder / "damaged-leaf.db", targets.leaf, 1.3});
             if (targets.interior)
                 cases.push_back({"interior page " + std::to_string(targets.interior), folder / "damaged-interior.db",
-                                 targets.interior, 2.0});
+                                 targets.interior, 1.3});
             std::printf(
                 "\n3. Damaged input: the main database with one page of %s (%zu leaf pages) zeroed in its middle\n",
                 targets.table.c_str(), targets.leafCount);

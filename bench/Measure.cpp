@@ -105,6 +105,8 @@ std::vector<Summary> MeasureTogether(const std::vector<Peer>& peers, int runs, c
             }
             times[i].push_back(m.seconds);
             s.peakKilobytes = std::max(s.peakKilobytes, m.peakKilobytes);
+            if (peers[i].after)
+                peers[i].after();
         }
     }
     for (size_t i = 0; i < peers.size(); ++i) {

@@ -34,6 +34,7 @@ struct Peer {
     std::function<std::vector<Command>()> make;
     std::function<void()> prepare;
     int highestGoodStatus = 0;
+    std::function<void()> after = nullptr;  // after each run that succeeded, when set
 };
 
 // Runs one command, or a pipeline of two (the first's stdout into the second's stdin); other
