@@ -1,9 +1,7 @@
 // ostrell-cli refusing what would harm a file or cannot be opened: the input, its companions and
 // whatever stands at the output's place stay as they were, and the message says why.
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -35,16 +33,6 @@ TEST(Cli, NeverHarmsTheInputNorWhatStandsAtTheOutputsPlace)
         std::function<void(const TempDir&)> setUp;  // after the shop is written to `input`
         std::string line;
     };
-    const auto socketAt = [](const fs::path& path) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        ASSERT_LT(path.string().size(), sizeof address.sun_path);
-        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-        EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        ::close(fd);
-    };
     const std::string anotherPlace = " Please choose another location for the output database.\n";
     const Case cases[] = {
         {"data.db-journal", "data.db", [](const TempDir&) {},
@@ -63,7 +51,7 @@ TEST(Cli, NeverHarmsTheInputNorWhatStandsAtTheOutputsPlace)
          "ostrell-cli: The output database file pipe.db is not a regular file: it is a named pipe." + anotherPlace},
         {"shop.db", "folder.db", [](const TempDir& d) { fs::create_directory(d.file("folder.db")); },
          "ostrell-cli: The output database file folder.db is not a regular file: it is a folder." + anotherPlace},
-        {"shop.db", "socket.db", [&](const TempDir& d) { socketAt(d.file("socket.db")); },
+        {"shop.db", "socket.db", [&](const TempDir& d) { makeSocket(d.file("socket.db")); },
          "ostrell-cli: The output database file socket.db is not a regular file: it is a socket." + anotherPlace},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 #include "TestDatabases.h"
 
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -293,5 +296,17 @@ void overwritePage(const fs::path& file, int64_t page, int pageSize, unsigned ch
 }
 
 void expectSameRows(const fs::path& expected, const fs::path& actual) { EXPECT_TRUE(sameRows(expected, actual)); }
+
+void makeSocket(const fs::path& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
 
 }  // namespace ostrell::test

@@ -35,6 +35,10 @@ void runSql(const std::filesystem::path& file, const std::string& sql);
 // The value of the first column of the first row of `sql` on `file`, as text ("" when none).
 std::string queryText(const std::filesystem::path& file, const std::string& sql);
 
+// A unix socket bound at `path`, left in place when the descriptor is closed: an output path
+// that is no regular file.
+void makeSocket(const std::filesystem::path& path);
+
 // All bytes of a file ("" when it does not exist).
 std::string readBytes(const std::filesystem::path& file);
 

@@ -1,8 +1,6 @@
 // Step 1 on the recording fake: the checks of the input and the output, their messages, and the
 // promise that neither the input nor what stands at the output's place is ever harmed.
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -302,19 +300,6 @@ TEST(StepOne, SymbolicLinkToTheInputIsNeitherDeletedNorFollowedIntoTheInput)
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readBytes(input), before);
     EXPECT_FALSE(w.window.db2());
-}
-
-// A unix socket bound at `path`, left in place when the descriptor is closed.
-void makeSocket(const fs::path& path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.string().size(), sizeof address.sun_path);
-    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
 }
 
 std::string notARegularOutputMessage(const std::string& output, const std::string& what)
